@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing TARVIK needs on a Debian or
+# Ubuntu machine, when it is missing: the compiler, CMake, ncurses (wide),
+# GoogleTest, Google Benchmark and tmux (for the end-to-end tests).
+set -euo pipefail
+
+missing=()
+have_header() { [ -e "/usr/include/$1" ]; }
+
+command -v g++ >/dev/null 2>&1 || missing+=(g++)
+command -v make >/dev/null 2>&1 || missing+=(make)
+command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+have_header ncursesw/curses.h || have_header ncurses.h || missing+=(libncurses-dev)
+have_header gtest/gtest.h || missing+=(libgtest-dev)
+have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
+command -v tmux >/dev/null 2>&1 || missing+=(tmux)
+[ -e /usr/share/terminfo/x/xterm-256color ] || [ -e /lib/terminfo/x/xterm-256color ] || missing+=(ncurses-term)
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  apt_get=(apt-get)
+elif command -v sudo >/dev/null 2>&1; then
+  apt_get=(sudo apt-get)
+else
+  echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${apt_get[@]}" update -qq
+"${apt_get[@]}" install -y -qq "${missing[@]}"

@@ -1,0 +1,149 @@
+// Differentials, handicap index and non-slope handicap of one window of
+// rounds, with the yardage rating and the stroke control maximum. Window
+// position 0 is the oldest round of the window; every result is a 16-bit
+// integer and the sums wrap at 16 bits.
+#include "handicap/handicap.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "records/program_state.h"
+
+namespace {
+
+constexpr int least_rounds_for_index = 5;
+
+// Truncates toward zero into a 16-bit value. The values met here always fit
+// an int; a differential of a round with impossible data wraps to 16 bits
+// as the sums do.
+int16_t truncate16(double value)
+{
+    return static_cast<int16_t>(static_cast<int>(value));
+}
+
+// How many of the lowest differentials count for a window of n rounds.
+int16_t used_count_for(int n)
+{
+    if (n <= 16) return static_cast<int16_t>((n - 3) / 2);
+    if (n <= 19) return static_cast<int16_t>(n - 10);
+    return 10;
+}
+
+// The differentials of every window position; `first` is the round at
+// position 0.
+void fill_differentials(int first, int n)
+{
+    handicap_results& results = program.results;
+    for (int i = 0; i < n; ++i) {
+        const round_record& round = program.round_array[static_cast<size_t>(first + i)];
+        const int16_t rating = rating_used(round);
+        results.rating_used[i] = rating;
+        results.differential[i] = round_differential(round, rating);
+        results.ns_differential[i] = static_cast<int16_t>(10 * round.adjusted_score - rating);
+    }
+}
+
+// Ranks the window positions by ascending value into one column of
+// `best_order`, by bubble sort: passes over neighbours 0 .. last, last
+// dropping by one per pass, until a pass swaps nothing. Neighbours swap only
+// when the first is strictly greater, so of equal values the older round
+// keeps the better rank.
+void sort_best_order(int column, const int16_t values[], int n)
+{
+    auto& order = program.results.best_order;
+    for (int k = 0; k < n; ++k) order[k][column] = static_cast<int16_t>(k);
+    bool swapped = true;
+    for (int last = n - 2; swapped && last >= 0; --last) {
+        swapped = false;
+        for (int k = 0; k <= last; ++k) {
+            if (values[order[k][column]] > values[order[k + 1][column]]) {
+                std::swap(order[k][column], order[k + 1][column]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+// The 16-bit sum of the `count` lowest values by one column of `best_order`.
+int16_t sum_of_lowest(int column, const int16_t values[], int count)
+{
+    int16_t sum = 0;
+    for (int k = 0; k < count; ++k)
+        sum = static_cast<int16_t>(sum + values[program.results.best_order[k][column]]);
+    return sum;
+}
+
+// Index in tenths, truncated; the tiny addend keeps a quotient that is a
+// whole number of tenths (125 x 0.96 = 120) from landing one tenth low.
+int16_t index_from(int16_t sum, int count)
+{
+    return truncate16(sum * 0.96 / count + 0.00000001);
+}
+
+// Non-slope handicap in whole strokes, halves away from zero.
+int16_t ns_handicap_from(int16_t sum, int count)
+{
+    const double half = sum >= 0 ? 0.5 : -0.5;
+    return truncate16(sum * 0.96 / count / 10 + half);
+}
+
+// Ranks both kinds of differential and sums the lowest that count.
+void rank_and_sum(int n)
+{
+    handicap_results& results = program.results;
+    sort_best_order(0, results.differential, n);
+    sort_best_order(1, results.ns_differential, n);
+    results.used_count = used_count_for(n);
+    results.differential_sum = sum_of_lowest(0, results.differential, results.used_count);
+    results.ns_differential_sum = sum_of_lowest(1, results.ns_differential, results.used_count);
+}
+
+}  // namespace
+
+void compute_handicap()
+{
+    const int n = program.window_size;
+    const int window_end = program.list_top + program.slot;
+    const int first = window_end - n + 1;
+    assert(n >= 0 && n <= 20 && program.slot >= 0 && program.slot < 20);
+    assert(first >= 0 && static_cast<size_t>(window_end) < program.round_array.size());
+
+    fill_differentials(first, n);
+    if (n < least_rounds_for_index) return;
+
+    rank_and_sum(n);
+    handicap_results& results = program.results;
+    results.index_history[program.slot] = index_from(results.differential_sum, results.used_count);
+    results.ns_handicap_history[program.slot] =
+        ns_handicap_from(results.ns_differential_sum, results.used_count);
+    compute_tournament_reduction();
+}
+
+int16_t rating_used(const round_record& round)
+{
+    return round.rating != 0 ? round.rating : yardage_rating(round.yardage);
+}
+
+int16_t round_differential(const round_record& round, int16_t rating)
+{
+    // The strokes over the rating are worked in 16 bits before the slope.
+    const int16_t over = static_cast<int16_t>(10 * round.adjusted_score - rating);
+    const double slope = round.slope != 0 ? static_cast<double>(round.slope) : 113.0;
+    const double d = over * 113.0 / slope;
+    return truncate16(d > 0 ? d + 0.5 : d - 0.5);
+}
+
+int16_t yardage_rating(int16_t yardage)
+{
+    const bool man = program.golfer_sex == 'M';
+    const double full_length = man ? 6000.0 : 5500.0;
+    double rating = man ? yardage / 220.0 + 40.9 : yardage / 180.0 + 40.1;
+    if (yardage < full_length) rating -= (full_length - yardage) / 1000.0;
+    return truncate16(10.0 * rating + 0.5);
+}
+
+int esc_maximum(int ns_handicap)
+{
+    return std::clamp(6 + ns_handicap / 10, 6, 11);
+}

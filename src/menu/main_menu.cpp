@@ -1,0 +1,275 @@
+// Drawing of the main menu and its key loop over the name and sex fields.
+#include "menu/main_menu.h"
+
+#include <cstring>
+
+#include "handicap/handicap.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int name_first = 28, name_last = 50, sex_col = 56, field_row = 4;
+constexpr uint8_t value_attr = 0x1c;   // light red on blue
+
+// Sums and counts of one quantity over all rounds and over the last 20.
+struct average_pair {
+    long sum_all = 0, count_all = 0, sum_last = 0, count_last = 0;
+};
+
+int16_t average(long sum, long count)
+{
+    return count == 0 ? 0 : static_cast<int16_t>((sum + count / 2) / count);
+}
+
+void add(average_pair& pair, long value, bool counts, bool in_last_20)
+{
+    if (!counts)
+        return;
+    pair.sum_all += value;
+    ++pair.count_all;
+    if (in_last_20) {
+        pair.sum_last += value;
+        ++pair.count_last;
+    }
+}
+
+void draw_frame()
+{
+    program.screen_kind = ' ';
+    draw_title();
+    paint(1, 3, 12 * 80, 0x1f);
+    paint(1, 15, 10 * 80, 0x24);
+    paint(1, 25, 80, 0x4f);
+    put_text(35, 2, "MAIN MENU", 0, 0);
+    paint(name_first, field_row, name_last - name_first + 1, 0x74);
+    paint(sex_col, field_row, 1, 0x74);
+    put_text(24, field_row, "NAME", 0, 0);
+    put_text(53, field_row, "SEX", 0, 0);
+    put_text(name_first, field_row, program.golfer_name, golfer_name_length, 0);
+    put_char(sex_col, field_row, static_cast<uint8_t>(program.golfer_sex));
+}
+
+void run_engine_for_present()
+{
+    const int count = program.round_count;
+    program.list_top = static_cast<int16_t>(count > 0 ? count - 1 : 0);
+    program.slot = 0;
+    program.window_size = static_cast<int16_t>(count < 20 ? count : 20);
+    compute_handicap();
+}
+
+void draw_left_column()
+{
+    put_text(2, 6, "NUMBER OF ROUNDS PLAYED=", 0, 0);
+    put_number(29, 6, program.round_count, 3, '0', value_attr);
+    put_text(2, 7, "MAXIMUM NUMBER OF ROUNDS=", 0, 0);
+    put_number(27, 7, program.max_rounds, 5, '0', value_attr);
+    put_text(2, 8, "FIRST ROUND PLAYED=", 0, 0);
+    put_text(2, 9, "LAST ROUND PLAYED=", 0, 0);
+    if (program.round_count > 0) {
+        put_date(24, 8, program.round_array[0].date, value_attr);
+        put_date(24, 9, program.round_array[static_cast<size_t>(program.round_count - 1)].date,
+                 value_attr);
+    }
+    put_text(2, 10, "PRESENT HANDICAP INDEX=", 0, 0);
+    // Fewer than 5 rounds have no index: the engine's memory of an earlier,
+    // larger window (rounds deleted in this run) is not shown.
+    const handicap_results& r = program.results;
+    int16_t index = program.round_count >= 5 ? r.index_history[0] : 0;
+    if (program.round_count >= 5 && reduction_applies(index, r.reduced_index)) {
+        index = r.reduced_index;
+        put_char(32, 10, 't');
+    }
+    put_number(28, 10, index, 21, ' ', value_attr);
+}
+
+void draw_averages()
+{
+    average_pair raw, rating, slope, yardage;
+    const int count = program.round_count;
+    for (int i = 0; i < count; ++i) {
+        const round_record& round = program.round_array[static_cast<size_t>(i)];
+        const bool last_20 = i >= count - 20;
+        add(raw, round.raw_score, true, last_20);
+        add(rating, round.rating, round.rating != 0, last_20);
+        add(slope, round.slope, round.slope != 0, last_20);
+        add(yardage, round.yardage, round.yardage != 0, last_20);
+    }
+    put_text(37, 6, "AVERAGE RAW SCORE=       IN LAST 20=", 0, 0);
+    put_number(56, 6, average(raw.sum_all, raw.count_all), 3, ' ', value_attr);
+    put_number(75, 6, average(raw.sum_last, raw.count_last), 3, ' ', value_attr);
+    put_text(37, 7, "AVERAGE RATING=          IN LAST 20=", 0, 0);
+    put_number(57, 7, average(rating.sum_all, rating.count_all), 21, ' ', value_attr);
+    put_number(76, 7, average(rating.sum_last, rating.count_last), 21, ' ', value_attr);
+    put_text(37, 8, "AVERAGE SLOPE=           IN LAST 20=", 0, 0);
+    put_number(56, 8, average(slope.sum_all, slope.count_all), 3, ' ', value_attr);
+    put_number(75, 8, average(slope.sum_last, slope.count_last), 3, ' ', value_attr);
+    put_text(37, 9, "AVERAGE YARDAGE=         IN LAST 20=", 0, 0);
+    put_number(55, 9, average(yardage.sum_all, yardage.count_all), 4, ' ', value_attr);
+    put_number(74, 9, average(yardage.sum_last, yardage.count_last), 4, ' ', value_attr);
+    put_text(37, 10, "PRESENT NON-SLOPE HANDICAP=", 0, 0);
+    const int16_t handicap = program.round_count >= 5 ? program.results.ns_handicap_history[0] : 0;
+    put_number(65, 10, handicap, 2, ' ', value_attr);
+}
+
+void put_codes(int col, int row, const char* codes)
+{
+    put_text(col, row, codes, 0, 0);
+}
+
+// The box of rounds played in each of the last 14 calendar years, in code
+// page 437 box characters.
+void draw_year_box()
+{
+    int16_t year_counts[14] = {};
+    for (int i = 0; i < program.round_count; ++i) {
+        const int16_t year_field =
+            static_cast<int16_t>(program.round_array[static_cast<size_t>(i)].date >> 9);
+        const int k = year_field + 13 - program.this_year;
+        if (k >= 0 && k < 14)
+            ++year_counts[k];
+    }
+    put_codes(2, 11, "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xd2");
+    put_codes(2, 12, "\xb3ROUNDS\xba");
+    put_codes(2, 13, "\xb3PLAYED\xba");
+    put_codes(2, 14, "\xc0\xc4\xc4\xc4\xc4\xc4\xc4\xd0");
+    for (int k = 0; k < 14; ++k) {
+        const int col = 10 + 5 * k;
+        put_codes(col, 11, "\xc4\xc4\xc4\xc4\xc2");
+        put_number(col, 12, static_cast<int16_t>(program.this_year + 1972 + k), 4, '0', 0);
+        put_char(col + 4, 12, 0xb3);
+        put_number(col, 13, year_counts[k], 4, '0', value_attr);
+        put_char(col + 4, 13, 0xb3);
+        put_codes(col, 14, "\xc4\xc4\xc4\xc4\xc1");
+    }
+    put_char(79, 11, 0xbf);
+    put_char(79, 14, 0xd9);
+}
+
+void draw_command_list()
+{
+    static const char* const left[10] = {
+        "F1= ROUND EDITING", "F2= HANDICAP HISTORY DISPLAY", "F3= HANDICAP COMPUTATION DISPLAY",
+        "F4= PLAYING HISTORY GRAPH", "F5= WRITE HANDICAP HISTORY TO A FILE", "F6= RULES",
+        "F7= HELP", "", "F9= ABOUT TARVIK", "F10=EXIT TARVIK"};
+    static const char* const right[10] = {
+        "ALT-F1= EFFECT OF NEXT COURSE PLAYED", "ALT-F2= BEST ROUNDS", "ALT-F3= COURSE FREQUENCY",
+        "ALT-F4= COURSE LENGTHS", "ALT-F5= COURSE RATINGS", "ALT-F6= COURSE SLOPES",
+        "ALT-F7= COURSE DIFFICULTIES", "ALT-F8= OBSTACLE RATINGS BY DATE",
+        "ALT-F9= OBSTACLE RATINGS BY RATING", "ALT-F10=EFFECT OF SLOPE GRAPH"};
+    for (int i = 0; i < 10; ++i) {
+        put_text(1, 15 + i, left[i], 0, 0);
+        put_text(41, 15 + i, right[i], 0, 0);
+    }
+}
+
+void draw_menu()
+{
+    draw_frame();
+    run_engine_for_present();
+    draw_left_column();
+    draw_averages();
+    draw_year_box();
+    draw_command_list();
+    set_cursor_shape(cursor_shape::underline);
+    program.insert_mode = false;
+}
+
+bool is_command_key(int16_t code)
+{
+    return (code <= key::f1 && code >= key::f7) || code == key::f9 || code == key::f10 ||
+           (code <= key::alt_f1 && code >= key::alt_f10);
+}
+
+// Moves the characters of row 4 from columns first..last one column left,
+// blanking column last.
+void shift_left(int first, int last)
+{
+    for (int col = first; col < last; ++col)
+        put_char(col, field_row, get_char(col + 1, field_row));
+    put_char(last, field_row, ' ');
+}
+
+void shift_right(int first, int last)
+{
+    for (int col = last; col > first; --col)
+        put_char(col, field_row, get_char(col - 1, field_row));
+}
+
+void type_character(int& col, int16_t code)
+{
+    if (col < name_last && program.insert_mode)
+        shift_right(col, name_last);
+    put_char(col, field_row, static_cast<uint8_t>(code));
+    if (col == name_last)
+        col = sex_col;
+    else if (col < name_last)
+        ++col;
+    program.golfer_modified = true;
+}
+
+void act_on_key(int& col, int16_t code)
+{
+    if (code == key::tab) {
+        if (col < name_last)
+            col = sex_col;
+    } else if (code == key::shift_tab || code == key::enter) {
+        col = name_first;
+    } else if (code == key::right) {
+        if (col < sex_col)
+            col = col == name_last ? sex_col : col + 1;
+    } else if (code == key::left) {
+        if (col > name_first)
+            col = col == sex_col ? name_last : col - 1;
+    } else if (code == key::backspace) {
+        if (col == sex_col) {
+            col = name_last;
+        } else if (col > name_first) {
+            shift_left(col - 1, name_last);
+            --col;
+            program.golfer_modified = true;
+        }
+    } else if (code == key::del) {
+        if (col == sex_col)
+            put_char(sex_col, field_row, ' ');
+        else
+            shift_left(col, name_last);
+        program.golfer_modified = true;
+    } else if (code >= 32 && code <= 126) {
+        type_character(col, code);
+    }
+}
+
+// The name and sex on the screen are the working copy; they reach the
+// golfer header when a command is chosen after a change.
+void take_name_and_sex()
+{
+    program.edit_row = field_row;
+    read_field({name_first, name_last}, program.golfer_name);
+    char sex = ' ';
+    read_field({sex_col, sex_col}, &sex);
+    program.golfer_sex = sex;
+    if (sex != 'M' && sex != 'F') {
+        show_message("Sex is not M or F.", true);
+        program.command_key = 0;
+    }
+}
+
+}  // namespace
+
+void main_menu()
+{
+    draw_menu();
+    int col = name_first;
+    program.cursor_col = name_first;
+    program.cursor_row = field_row;
+    do {
+        place_cursor(col, field_row);
+        wait_key();
+        act_on_key(col, program.command_key);
+        program.cursor_col = static_cast<int16_t>(col);
+        if (program.golfer_modified && is_command_key(program.command_key))
+            take_name_and_sex();
+    } while (!is_command_key(program.command_key));
+}

@@ -1,0 +1,78 @@
+// The headless backend: keys come from a script, the time from a settable
+// clock, beeps are counted and the shown cells can be inspected. Whole
+// screens are tested through it key by key. When the script runs out while
+// the program waits for a key, it throws key_script_ended, so that a test
+// never hangs.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/key_decoder.h"
+#include "platform/platform.h"
+
+struct key_script_ended : std::runtime_error {
+    key_script_ended() : std::runtime_error("the key script ended") {}
+};
+
+// Thrown where the real program would end, with its exit code.
+struct program_exit {
+    int code;
+};
+
+class headless_backend : public platform_backend {
+public:
+    headless_backend();
+
+    // The script.
+    void push_key(int16_t code);
+    void push_keys(std::initializer_list<int16_t> codes);
+    void type_text(const std::string& text);   // each character as a key
+    void push_tick();                          // the clock moves on a second
+    // A raw terminal event at a time in milliseconds from the clock's start,
+    // decoded as the terminal backend decodes it.
+    void push_terminal_event(const key_event& event, long at_ms);
+    void push_plain_key(int key);
+    void set_clock(int year, int month, int day, int hour, int minute, int second);
+
+    // What the program did.
+    int beeps = 0;
+    int shows = 0;
+    bool screen_active = false;
+    std::string plain_output;
+    // Each new text of the message line (row 25) as it was shown, in order.
+    std::vector<std::string> messages_shown;
+    display_check display{true, "80 x 25, 16 colours (headless)"};
+    screen_cell shown[screen_cell_count];
+    int shown_cursor_col = 0, shown_cursor_row = 0;
+    cursor_shape shown_shape = cursor_shape::underline;
+
+    display_check check_display() override;
+    void print_plain(const std::string& text) override;
+    int read_plain_key() override;
+    void start_screen() override;
+    void end_screen() override;
+    void show(const screen_cell* cells, int cursor_col, int cursor_row,
+              cursor_shape shape) override;
+    int16_t read_key(int timeout_ms) override;
+    clock_reading now() override;
+    void beep() override;
+    [[noreturn]] void exit_program(int code) override;
+
+private:
+    struct script_item {
+        enum { key, tick, event } kind;
+        int16_t code;
+        key_event raw;
+        long at_ms;
+    };
+    bool next_event_before(long deadline_ms) const;
+
+    std::deque<script_item> script;
+    std::deque<int> plain_keys;
+    key_decoder decoder;
+    long long clock_start_s = 0;   // seconds since the epoch, UTC
+    long clock_ms = 0;             // time passed since clock_start_s
+};

@@ -1,0 +1,389 @@
+// The ncurses terminal backend (see terminal.h). No ncurses call of the
+// program stands outside this file and the key decoder.
+#include "platform/terminal.h"
+
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+#include "platform/cp437.h"
+#include "platform/curses_include.h"
+#include "platform/key_decoder.h"
+#include <term.h>
+
+namespace {
+
+bool screen_is_active = false;
+
+// A signal or a crash leaves the terminal as it was found.
+void restore_terminal_on_signal(int signal_number)
+{
+    if (screen_is_active)
+        endwin();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+void catch_fatal_signals()
+{
+    for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+        std::signal(s, restore_terminal_on_signal);
+}
+
+long monotonic_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The text screen's colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red,
+// 5 magenta, 6 brown, 7 light grey, +8 bright) in the terminal's ANSI order.
+short ansi_colour(int colour)
+{
+    static const short ansi[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                  COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    return static_cast<short>(ansi[colour & 7] + ((colour & 8) ? 8 : 0));
+}
+
+struct xterm_key {
+    const char* sequence;
+    int code;
+};
+
+// Sequences that xterm-like terminals send and a terminfo entry may lack.
+const xterm_key xterm_keys[] = {
+    {"\033OP", KEY_F(1)}, {"\033OQ", KEY_F(2)}, {"\033OR", KEY_F(3)}, {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},
+    {"\033[14~", KEY_F(4)}, {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},
+    {"\033[18~", KEY_F(7)}, {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)},
+    {"\033[21~", KEY_F(10)},
+    {"\033[1;3P", KEY_F(49)}, {"\033[1;3Q", KEY_F(50)}, {"\033[1;3R", KEY_F(51)},
+    {"\033[1;3S", KEY_F(52)}, {"\033[15;3~", KEY_F(53)}, {"\033[17;3~", KEY_F(54)},
+    {"\033[18;3~", KEY_F(55)}, {"\033[19;3~", KEY_F(56)}, {"\033[20;3~", KEY_F(57)},
+    {"\033[21;3~", KEY_F(58)},
+    {"\033[A", KEY_UP}, {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP}, {"\033OB", KEY_DOWN}, {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME},
+    {"\033[F", KEY_END}, {"\033OF", KEY_END}, {"\033[4~", KEY_END}, {"\033[8~", KEY_END},
+    {"\033[2~", KEY_IC}, {"\033[3~", KEY_DC}, {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
+    {"\033[Z", KEY_BTAB},
+};
+
+constexpr int own_ctrl_left = KEY_MAX + 1;
+constexpr int own_ctrl_right = KEY_MAX + 2;
+
+void define_missing_key(const char* sequence, int code)
+{
+    if (key_defined(sequence) == 0)
+        define_key(sequence, code);
+}
+
+// The library's code for a terminfo key extension such as kLFT5, defining
+// the xterm sequence under our own code when the entry lacks it.
+int extension_key_code(const char* capability, const char* xterm_sequence, int own_code)
+{
+    char* sequence = tigetstr(capability);
+    if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) {
+        const int code = key_defined(sequence);
+        if (code > 0)
+            return code;
+    }
+    define_missing_key(xterm_sequence, own_code);
+    const int code = key_defined(xterm_sequence);
+    return code > 0 ? code : -1;
+}
+
+class terminal_backend : public platform_backend {
+public:
+    display_check check_display() override;
+    void print_plain(const std::string& text) override;
+    int read_plain_key() override;
+    void start_screen() override;
+    void end_screen() override;
+    void show(const screen_cell* cells, int cursor_col, int cursor_row,
+              cursor_shape shape) override;
+    int16_t read_key(int timeout_ms) override;
+    clock_reading now() override;
+    void beep() override { ::beep(); }
+    [[noreturn]] void exit_program(int code) override;
+
+private:
+    bool large_enough() const { return LINES >= screen_rows && COLS >= screen_columns; }
+    void define_keys();
+    void put_cell(int index, const screen_cell& cell);
+    void set_cursor(cursor_shape shape);
+    void draw_cursor();
+    void send_changes();
+    void react_to_resize();
+    attr_t colour_of(uint8_t attr, short& pair);
+
+    key_decoder decoder;
+    bool sixteen_colours = false;
+    std::map<int, short> pairs;   // (background, foreground) -> colour pair
+    screen_cell wanted[screen_cell_count];
+    screen_cell on_terminal[screen_cell_count];
+    bool terminal_known = false;   // on_terminal holds what the terminal shows
+    int cursor_col = 1, cursor_row = 1;
+    cursor_shape shape_wanted = cursor_shape::underline;
+    int shape_shown = -1;
+};
+
+display_check terminal_backend::check_display()
+{
+    display_check check;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        check.found = "Found no terminal: standard input and output must be a terminal.";
+        return check;
+    }
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+        check.found = "Found a terminal type that the terminal database does not know.";
+        return check;
+    }
+    winsize size{};
+    int width = tigetnum("cols"), height = tigetnum("lines");
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        width = size.ws_col;
+        height = size.ws_row;
+    }
+    const int colours = tigetnum("colors");
+    check.usable = width >= screen_columns && height >= screen_rows && colours >= 8;
+    check.found = "Found " + std::to_string(width) + " x " + std::to_string(height) +
+                  " with " + std::to_string(colours > 0 ? colours : 0) + " colours.";
+    return check;
+}
+
+void terminal_backend::print_plain(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// One key without echo, on the plain screen. A key that sends a sequence
+// (an arrow, a function key) is read whole and reported as 0.
+int terminal_backend::read_plain_key()
+{
+    termios saved{};
+    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+        return -1;
+    termios raw_mode = saved;
+    raw_mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw_mode.c_cc[VMIN] = 1;
+    raw_mode.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+    unsigned char byte = 0;
+    int key = read(STDIN_FILENO, &byte, 1) == 1 ? byte : -1;
+    if (key == 27) {
+        raw_mode.c_cc[VMIN] = 0;
+        raw_mode.c_cc[VTIME] = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+        while (read(STDIN_FILENO, &byte, 1) == 1) {
+        }
+        key = 0;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return key;
+}
+
+void terminal_backend::start_screen()
+{
+    catch_fatal_signals();
+    initscr();
+    screen_is_active = true;
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    set_escdelay(25);
+    start_color();
+    sixteen_colours = COLORS >= 16;
+    define_keys();
+    terminal_known = false;
+    shape_shown = -1;
+}
+
+void terminal_backend::define_keys()
+{
+    for (const xterm_key& k : xterm_keys)
+        define_missing_key(k.sequence, k.code);
+    decoder = key_decoder(extension_key_code("kLFT5", "\033[1;5D", own_ctrl_left),
+                          extension_key_code("kRIT5", "\033[1;5C", own_ctrl_right));
+}
+
+void terminal_backend::end_screen()
+{
+    if (!screen_is_active)
+        return;
+    char* reset_shape = tigetstr("Se");
+    if (reset_shape != nullptr && reset_shape != reinterpret_cast<char*>(-1))
+        putp(reset_shape);
+    curs_set(1);
+    endwin();
+    screen_is_active = false;
+}
+
+void terminal_backend::exit_program(int code)
+{
+    end_screen();
+    std::fflush(stdout);
+    std::exit(code);
+}
+
+// Colour pairs are made as the screens use them: few combinations occur.
+attr_t terminal_backend::colour_of(uint8_t attr, short& pair)
+{
+    const int foreground = attr & 15, background = (attr >> 4) & 7;
+    const int bold = !sixteen_colours && (foreground & 8);
+    const int key = background * 16 + (sixteen_colours ? foreground : foreground & 7);
+    auto found = pairs.find(key);
+    if (found == pairs.end()) {
+        const short next = static_cast<short>(pairs.size() + 1);
+        if (next >= COLOR_PAIRS) {
+            pair = 0;
+            return bold ? A_BOLD : A_NORMAL;
+        }
+        init_pair(next, ansi_colour(sixteen_colours ? foreground : foreground & 7),
+                  ansi_colour(background));
+        found = pairs.emplace(key, next).first;
+    }
+    pair = found->second;
+    return bold ? A_BOLD : A_NORMAL;
+}
+
+void terminal_backend::put_cell(int index, const screen_cell& cell)
+{
+    short pair = 0;
+    const attr_t attributes = colour_of(cell.attr, pair);
+    wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+    cchar_t wide{};
+    setcchar(&wide, text, attributes, pair, nullptr);
+    mvadd_wch(index / screen_columns, index % screen_columns, &wide);
+    on_terminal[index] = cell;
+}
+
+void terminal_backend::set_cursor(cursor_shape shape)
+{
+    const int wanted_shape = static_cast<int>(shape);
+    if (wanted_shape == shape_shown)
+        return;
+    shape_shown = wanted_shape;
+    if (shape == cursor_shape::hidden) {
+        curs_set(0);
+        return;
+    }
+    curs_set(shape == cursor_shape::block ? 2 : 1);
+    char* set_shape = tigetstr("Ss");   // DECSCUSR: 2 steady block, 4 steady underline
+    if (set_shape != nullptr && set_shape != reinterpret_cast<char*>(-1))
+        putp(tiparm(set_shape, shape == cursor_shape::block ? 2 : 4));
+}
+
+void terminal_backend::draw_cursor()
+{
+    move(cursor_row - 1, cursor_col - 1);
+    refresh();
+    set_cursor(shape_wanted);
+}
+
+void terminal_backend::show(const screen_cell* cells, int col, int row, cursor_shape shape)
+{
+    std::copy(cells, cells + screen_cell_count, wanted);
+    cursor_col = col;
+    cursor_row = row;
+    shape_wanted = shape;
+    send_changes();
+}
+
+void terminal_backend::send_changes()
+{
+    if (!large_enough())
+        return;
+    for (int i = 0; i < screen_cell_count; ++i) {
+        if (!terminal_known || wanted[i].ch != on_terminal[i].ch ||
+            wanted[i].attr != on_terminal[i].attr)
+            put_cell(i, wanted[i]);
+    }
+    terminal_known = true;
+    draw_cursor();
+}
+
+// A terminal made smaller shows a notice until it is large enough again;
+// then every cell is sent anew. Nothing of the screen is lost meanwhile.
+void terminal_backend::react_to_resize()
+{
+    terminal_known = false;
+    if (!large_enough()) {
+        erase();
+        mvaddstr(0, 0, "TARVIK needs a terminal of 80 x 25.");
+        mvaddstr(1, 0, "Please make this one larger.");
+        refresh();
+        return;
+    }
+    clear();
+    send_changes();
+}
+
+int16_t terminal_backend::read_key(int timeout_ms)
+{
+    const long deadline = monotonic_ms() + timeout_ms;
+    for (;;) {
+        if (decoder.has_key())
+            return decoder.take_key();
+        long now_ms = monotonic_ms();
+        decoder.tick(now_ms);
+        if (decoder.has_key())
+            continue;
+        long wait = deadline - now_ms;
+        const long pending = decoder.pending_ms(now_ms);
+        if (pending >= 0 && pending < wait)
+            wait = pending;
+        if (wait < 0)
+            return 0;
+        timeout(static_cast<int>(wait));
+        wint_t ch = 0;
+        const int result = get_wch(&ch);
+        now_ms = monotonic_ms();
+        if (result == ERR) {
+            if (now_ms >= deadline && decoder.pending_ms(now_ms) != 0)
+                return 0;
+            continue;
+        }
+        if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
+            react_to_resize();
+            continue;
+        }
+        decoder.feed({result == KEY_CODE_YES, static_cast<long>(ch)}, now_ms);
+    }
+}
+
+clock_reading terminal_backend::now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    std::tm local{};
+    localtime_r(&t.tv_sec, &local);
+    clock_reading reading;
+    reading.year = local.tm_year + 1900;
+    reading.month = local.tm_mon + 1;
+    reading.day = local.tm_mday;
+    reading.hour = local.tm_hour;
+    reading.minute = local.tm_min;
+    reading.second = local.tm_sec;
+    reading.millisecond = static_cast<int>(t.tv_nsec / 1000000);
+    return reading;
+}
+
+}  // namespace
+
+std::unique_ptr<platform_backend> make_terminal_backend()
+{
+    return std::make_unique<terminal_backend>();
+}

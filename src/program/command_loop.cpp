@@ -1,0 +1,58 @@
+// The command loop: the main menu returns the command chosen, the loop runs
+// the screen for it, and the screen returns to the menu, until F10. Two kinds
+// of command are refused when there are too few rounds.
+#include "menu/main_menu.h"
+#include "program/program.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+struct screen_entry {
+    int16_t command;
+    void (*screen)();
+};
+
+// The screen behind each command of the main menu.
+const screen_entry dispatch_table[] = {
+    {key::main_menu, main_menu},
+};
+
+// With no rounds, only the round editor, the text viewers and F10 can run.
+bool needs_rounds(int16_t code)
+{
+    return code < key::f10 || (code >= key::f5 && code != key::f1);
+}
+
+void refuse(const char* message)
+{
+    show_message(message, true);
+    wait_key();
+    program.command_key = key::main_menu;
+}
+
+void run_screen(int16_t code)
+{
+    for (const screen_entry& entry : dispatch_table) {
+        if (entry.command == code) {
+            entry.screen();
+            return;
+        }
+    }
+    program.command_key = key::main_menu;   // a command with no screen yet
+}
+
+}  // namespace
+
+void command_loop()
+{
+    while (program.command_key != key::f10) {
+        const int16_t code = program.command_key;
+        if (code != key::main_menu && program.round_count == 0 && needs_rounds(code))
+            refuse("No rounds.  Strike a key.");
+        else if (code == key::alt_f1 && program.round_count < 5)
+            refuse("Not enough rounds.  No handicap.  Strike a key.");
+        else
+            run_screen(code);
+    }
+}

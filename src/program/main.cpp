@@ -1,0 +1,14 @@
+// TARVIK: keeps one golfer's record of rounds and computes the handicap.
+// Usage: tarvik name
+#include <clocale>
+
+#include "platform/terminal.h"
+#include "program/program.h"
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "");
+    auto terminal = make_terminal_backend();
+    set_platform(terminal.get());
+    return run_program(argc, argv);
+}

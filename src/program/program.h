@@ -1,0 +1,15 @@
+// The run of the program: start-up (display check, command line, golfer
+// file, arrays, text files, today's dates), the command loop between the
+// main menu and the screens, and the end of the run with the save.
+#pragma once
+
+// The whole run; returns the exit code of a normal end (0). Failures end the
+// program through the platform with exit code 1.
+int run_program(int argc, char** argv);
+
+void start_up(int argc, char** argv);
+void command_loop();
+void end_of_run();
+
+// today, yesterday, this_year and today_text from a calendar date.
+void set_dates_of_today(int year, int month, int day);

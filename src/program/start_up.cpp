@@ -1,0 +1,120 @@
+// Start-up, in its order: the display check, the command line, the golfer
+// file, the round arrays, the text-file tables and today's dates; and the end
+// of the run, which saves the golfer file when anything changed.
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+#include "program/program.h"
+#include "records/golfer_file.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+#include "viewer/text_file.h"
+
+namespace {
+
+[[noreturn]] void fail_start(const std::string& message)
+{
+    platform().print_plain(message + "\n");
+    end_program(1);
+}
+
+void check_display()
+{
+    const display_check check = platform().check_display();
+    if (!check.usable)
+        fail_start("25x80 color mode not available on this system.\n" + check.found);
+}
+
+void read_text_file_tables()
+{
+    for (text_file_kind kind : {rules_file, help_file, about_file}) {
+        const std::string path = find_text_file(kind);
+        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+        if (file == nullptr)
+            fail_start("Can't open " + text_file_name(kind) + ", re-copy it to your hard disk.");
+        count_text_file(kind, file);
+        std::fclose(file);
+        program.text_file_path[kind] = path;
+    }
+}
+
+// The day before today in packed-date fields, with February of the years
+// divisible by 4 holding 29 days.
+uint16_t day_before(int year_field, int month, int day)
+{
+    if (--day == 0) {
+        day = 31;
+        --month;
+        if (month == 4 || month == 6 || month == 9 || month == 11)
+            day = 30;
+        if (month == 2)
+            day = is_leap_year_field(year_field) ? 29 : 28;
+        if (month == 0) {
+            month = 12;
+            --year_field;
+        }
+    }
+    return static_cast<uint16_t>((year_field << 9 | month << 5 | day) & 0xffff);
+}
+
+}  // namespace
+
+void set_dates_of_today(int year, int month, int day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%2.2d", month, day, year % 100);
+    program.today_text = std::string(text).substr(0, 9);
+    program.this_year = static_cast<uint8_t>((year + 63) % 256);
+    program.today = static_cast<uint16_t>((program.this_year << 9 | month << 5 | day) & 0xffff);
+    program.yesterday = day_before(program.this_year, month, day);
+}
+
+void start_up(int argc, char** argv)
+{
+    program.startup_attribute = 0x07;
+    check_display();
+    if (argc < 2)
+        fail_start("Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.");
+    const std::string refused = build_file_names(argv[1]);
+    if (!refused.empty())
+        fail_start(refused);
+    std::FILE* file = open_golfer_file();
+    const int rounds = check_golfer_file(file);
+    program.max_rounds = max_rounds_capacity;
+    allocate_round_arrays();
+    program.round_count = static_cast<int16_t>(rounds);
+    load_golfer_file(file);
+    read_text_file_tables();
+    const clock_reading now = platform().now();
+    set_dates_of_today(now.year, now.month, now.day);
+}
+
+void end_of_run()
+{
+    if (program.golfer_modified) {
+        const std::string failure = save_golfer_file();
+        if (!failure.empty()) {
+            platform().end_screen();
+            fail_start(failure);
+        }
+    }
+    program.round_array.clear();
+    program.work_order.clear();
+    program.work_values.clear();
+    program.work_rounds.clear();
+    clear_screen(program.startup_attribute);
+    set_cursor_shape(cursor_shape::underline);
+    place_cursor(1, 1);
+    show_screen();
+    platform().end_screen();
+}
+
+int run_program(int argc, char** argv)
+{
+    start_up(argc, argv);
+    platform().start_screen();
+    command_loop();
+    end_of_run();
+    return 0;
+}

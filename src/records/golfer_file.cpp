@@ -1,0 +1,186 @@
+// Names, opening, checking, loading and saving of the golfer file.
+#include "records/golfer_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/file_ops.h"
+#include "platform/platform.h"
+#include "records/program_state.h"
+
+namespace {
+
+[[noreturn]] void fail_start(const std::string& message)
+{
+    platform().print_plain(message + "\n");
+    end_program(1);
+}
+
+bool is_name_character(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
+
+bool name_is_allowed(const std::string& name)
+{
+    if (name.empty() || name.size() > 8)
+        return false;
+    for (char c : name)
+        if (!is_name_character(c))
+            return false;
+    return true;
+}
+
+std::string upper_cased(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string with_extension(const std::string& path, const char* extension)
+{
+    return path.substr(0, path.size() - 3) + extension;
+}
+
+// Creates the new golfer file without ever replacing an existing one.
+bool create_new_golfer_file()
+{
+    const int fd = open(program.golfer_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const char blanks[golfer_header_size + 1] = "                        ";
+    const bool written = write(fd, blanks, golfer_header_size) == golfer_header_size;
+    return close(fd) == 0 && written;
+}
+
+}  // namespace
+
+std::string build_file_names(const std::string& argument)
+{
+    const auto slash = argument.rfind('/');
+    const std::string directory = slash == std::string::npos ? "" : argument.substr(0, slash + 1);
+    std::string name = upper_cased(argument.substr(directory.size()));
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".TVG") == 0)
+        name.erase(name.size() - 4);
+    if (!name_is_allowed(name))
+        return "\"" + argument + "\" is not a golfer file name: the name must be 1 to 8 "
+               "letters, digits, _ or -.";
+    program.golfer_path = directory + name + ".TVG";
+    program.backup_path = with_extension(program.golfer_path, "TVQ");
+    program.report_path = with_extension(program.golfer_path, "TVX");
+    return "";
+}
+
+std::string golfer_file_display_name()
+{
+    const auto slash = program.golfer_path.rfind('/');
+    return slash == std::string::npos ? program.golfer_path : program.golfer_path.substr(slash + 1);
+}
+
+std::FILE* open_golfer_file()
+{
+    const std::string& path = program.golfer_path;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr)
+        return file;
+    if (errno != ENOENT)
+        fail_start("Can't open " + path + ": " + std::strerror(errno) + ".");
+    platform().print_plain(path + " does not exist, create? (Y/N)");
+    const int answer = platform().read_plain_key();
+    program.command_key = static_cast<int16_t>(answer);
+    if (std::toupper(answer) != 'Y') {
+        platform().print_plain("\n");
+        end_program(1);
+    }
+    platform().print_plain("\n");
+    if (!create_new_golfer_file() || (file = std::fopen(path.c_str(), "rb")) == nullptr)
+        fail_start("Can't create new golfer " + path);
+    program.command_key = key::main_menu;
+    return file;
+}
+
+int check_golfer_file(std::FILE* file)
+{
+    const std::string& path = program.golfer_path;
+    std::fseek(file, 0, SEEK_END);
+    const long length = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    if (length == 0) {
+        std::fclose(file);
+        fail_start(path + " is a zero length file.");
+    }
+    const long rounds = length / round_record_size;
+    if (rounds * round_record_size + golfer_header_size != length) {
+        std::fclose(file);
+        fail_start(path + " is not a TARVIK data file or is corrupted.");
+    }
+    if (rounds > program.max_rounds) {
+        std::fclose(file);
+        fail_start(path + " holds " + std::to_string(rounds) + " rounds; TARVIK keeps at most " +
+                   std::to_string(program.max_rounds) + ".");
+    }
+    return static_cast<int>(rounds);
+}
+
+void load_golfer_file(std::FILE* file)
+{
+    uint8_t header[golfer_header_size];
+    bool complete = std::fread(header, golfer_header_size, 1, file) == 1;
+    std::memcpy(program.golfer_name, header, golfer_name_length);
+    program.golfer_name[golfer_name_length] = '\0';
+    program.golfer_sex = static_cast<char>(header[golfer_name_length]);
+    for (int i = 0; complete && i < program.round_count; ++i) {
+        uint8_t image[round_record_size];
+        complete = std::fread(image, round_record_size, 1, file) == 1;
+        program.round_array[static_cast<size_t>(i)] = decode_round(image);
+    }
+    std::fclose(file);
+    if (!complete)
+        fail_start(program.golfer_path + " is not a TARVIK data file or is corrupted.");
+}
+
+std::string golfer_file_image()
+{
+    std::string image(program.golfer_name, golfer_name_length);
+    image += program.golfer_sex;
+    for (int i = 0; i < program.round_count; ++i) {
+        uint8_t record[round_record_size];
+        encode_round(program.round_array[static_cast<size_t>(i)], record);
+        image.append(reinterpret_cast<const char*>(record), round_record_size);
+    }
+    return image;
+}
+
+// The new file is written in full beside the old one and flushed before any
+// rename, so that at every instant the previous file stands under the golfer
+// name or the backup name.
+std::string save_golfer_file()
+{
+    const std::string& path = program.golfer_path;
+    const std::string fresh = path + ".new";
+    const std::string image = golfer_file_image();
+    auto error_text = [] { return std::string(std::strerror(last_system_error())); };
+    if (!file_ops().write_whole_file(fresh, std::vector<uint8_t>(image.begin(), image.end()))) {
+        const std::string why = error_text();
+        file_ops().remove_file(fresh);
+        return "The golfer file was not saved: " + fresh + " could not be written (" + why +
+               "). " + path + " is as it was before this run.";
+    }
+    if (file_ops().file_exists(path) && !file_ops().rename_file(path, program.backup_path)) {
+        const std::string why = error_text();
+        file_ops().remove_file(fresh);
+        return "The golfer file was not saved: " + path + " could not be renamed to " +
+               program.backup_path + " (" + why + "). " + path + " is as it was before this run.";
+    }
+    if (!file_ops().rename_file(fresh, path))
+        return "The golfer file was not saved under its name: " + fresh + " could not be renamed to " +
+               path + " (" + error_text() + "). This run's data is in " + fresh +
+               "; the file as it was before is " + program.backup_path + ".";
+    file_ops().sync_directory_of(path);
+    return "";
+}

@@ -1,0 +1,32 @@
+// The golfer file NAME.TVG: its three names (with the backup NAME.TVQ and the
+// history report NAME.TVX), opening or creating it, the length check, the
+// load, and the save that keeps the previous file as the backup. Start-up
+// failures print their message on the plain screen and end with exit code 1.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Builds `golfer_path`, `backup_path` and `report_path` from the command-line
+// name. Only the last component of a name with a directory is upper-cased;
+// a ".TVG" ending in any case is dropped. Returns the message for a name the
+// rules refuse (1 to 8 letters, digits, '_' or '-'), empty when it is fine.
+std::string build_file_names(const std::string& argument);
+
+// The golfer file's name without its directory, as the title line shows it.
+std::string golfer_file_display_name();
+
+// Opens `golfer_path` for reading; offers to create it when it is missing.
+std::FILE* open_golfer_file();
+// The number of rounds from the file's length; ends the program on a bad one.
+int check_golfer_file(std::FILE* file);
+// Reads the header and the rounds into the program state, closes the file.
+void load_golfer_file(std::FILE* file);
+
+// Writes the golfer file with the previous one kept as the backup. Returns an
+// empty text on success, else the message that says what happened and where
+// the golfer's data now is.
+std::string save_golfer_file();
+
+// The golfer file's bytes: the header and the rounds in array order.
+std::string golfer_file_image();

@@ -1,0 +1,121 @@
+// The program state that every screen shares: the golfer and the rounds,
+// the dates of the run, the file names, the editing variables, the handicap
+// engine's window and results and the tables of the text files. There is
+// one instance, `program`, for the whole run; tests make a fresh one for
+// every case with `program = program_state{}`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/round_record.h"
+
+// Key codes of `command_key` that the screens test by name. Characters are
+// their upper-cased code; extended keys are the negative of their scan code.
+namespace key {
+constexpr int16_t none = 0;
+constexpr int16_t backspace = 8;
+constexpr int16_t tab = 9;
+constexpr int16_t enter = 13;
+constexpr int16_t esc = 27;
+constexpr int16_t shift_tab = -15;
+constexpr int16_t main_menu = -58;
+constexpr int16_t f1 = -59, f2 = -60, f3 = -61, f4 = -62, f5 = -63;
+constexpr int16_t f6 = -64, f7 = -65, f8 = -66, f9 = -67, f10 = -68;
+constexpr int16_t home = -71, up = -72, pgup = -73, left = -75;
+constexpr int16_t right = -77, end = -79, down = -80, pgdn = -81;
+constexpr int16_t ins = -82, del = -83;
+constexpr int16_t alt_f1 = -104, alt_f2 = -105, alt_f3 = -106, alt_f4 = -107;
+constexpr int16_t alt_f5 = -108, alt_f6 = -109, alt_f7 = -110, alt_f8 = -111;
+constexpr int16_t alt_f9 = -112, alt_f10 = -113;
+constexpr int16_t ctrl_left = -115, ctrl_right = -116;
+}  // namespace key
+
+constexpr int16_t max_rounds_capacity = 1985;  // what a 65,535-byte block holds
+
+// Results of one run of the handicap engine (all in tenths of a stroke
+// unless said otherwise). Only the three per-position arrays are written for
+// a window of fewer than 5 rounds; the rest keep what an earlier run left.
+struct handicap_results {
+    int16_t rating_used[20] = {};
+    int16_t differential[20] = {};
+    int16_t ns_differential[20] = {};
+    int16_t best_order[20][2] = {};   // by rank: [0] slope, [1] non-slope position
+    int16_t used_count = 0;
+    int16_t differential_sum = 0;
+    int16_t ns_differential_sum = 0;
+    int16_t index_history[20] = {};
+    int16_t ns_handicap_history[20] = {};   // whole strokes
+    int16_t t_count = 0;
+    int16_t t_best1 = 0, t_best2 = 0;
+    int16_t t_best1_round = 0, t_best2_round = 0;
+    int16_t t_best1_rating = 0, t_best2_rating = 0;
+    int16_t t_average = 0;    // hundredths
+    int16_t etp_limit = 0;    // hundredths
+    int16_t reduced_index = 0;
+};
+
+// Line counts and topic index of one of the text files (rules, help, about).
+struct text_file_table {
+    int16_t line_count = 0;   // lines read plus one
+    int16_t topic_count = 0;
+    int16_t topic_line[20] = {};
+    char topic_title[15][20] = {};
+};
+
+enum text_file_kind { rules_file = 0, help_file = 1, about_file = 2 };
+
+struct program_state {
+    int16_t command_key = key::main_menu;
+
+    // The golfer.
+    std::vector<round_record> round_array;   // capacity max_rounds, in file order
+    int16_t round_count = 0;
+    int16_t max_rounds = max_rounds_capacity;
+    std::vector<int16_t> work_order, work_values, work_rounds;
+    char golfer_name[golfer_name_length + 1] = {};
+    char golfer_sex = ' ';
+    bool golfer_modified = false;
+
+    // File names: the golfer file, its backup and the history report.
+    std::string golfer_path, backup_path, report_path;
+
+    // Dates of the run, fixed at start.
+    uint16_t today = 0, yesterday = 0;
+    uint8_t this_year = 0;
+    std::string today_text;
+
+    // Screens and editing.
+    char screen_kind = ' ';
+    int16_t list_top = 0;
+    int16_t cursor_col = 1, cursor_row = 1, edit_row = 1;
+    bool entry_ok = true;
+    bool insert_mode = false;
+    uint8_t startup_attribute = 0x07;
+
+    // The handicap engine's window and results.
+    int16_t slot = 0;
+    int16_t window_size = 0;
+    handicap_results results;
+
+    // The round editor's memory between entries.
+    char search_text[24] = {};
+    int16_t found_round = -1;
+    bool row_changed = false;
+
+    // The clock's memory: the last time and date texts drawn.
+    std::string clock_text, clock_date_text;
+
+    // The history report's memory of the last handicap written.
+    int16_t previous_handicap = 0;
+
+    text_file_table text_files[3];
+    std::string text_file_path[3];   // where each text file was found at start
+};
+
+extern program_state program;
+
+// The round array sized to `max_rounds` and the work arrays beside it, all
+// zero-filled; done once at start-up (and by tests that load rounds).
+void allocate_round_arrays();

@@ -1,0 +1,64 @@
+// Byte images of round records and the packed-date helpers.
+#include "records/round_record.h"
+
+#include <cstring>
+
+namespace {
+
+void put16(uint8_t* at, uint16_t value)
+{
+    at[0] = static_cast<uint8_t>(value & 0xff);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+uint16_t get16(const uint8_t* at)
+{
+    return static_cast<uint16_t>(at[0] | (at[1] << 8));
+}
+
+}  // namespace
+
+round_record blank_round()
+{
+    round_record round;
+    std::memset(round.course, ' ', course_length);
+    return round;
+}
+
+void encode_round(const round_record& round, uint8_t out[round_record_size])
+{
+    put16(out + 0, round.date);
+    std::memcpy(out + 2, round.course, course_length);
+    put16(out + 25, static_cast<uint16_t>(round.yardage));
+    out[27] = round.raw_score;
+    out[28] = round.adjusted_score;
+    put16(out + 29, static_cast<uint16_t>(round.rating));
+    out[31] = round.slope;
+    out[32] = static_cast<uint8_t>(round.tournament);
+}
+
+round_record decode_round(const uint8_t in[round_record_size])
+{
+    round_record round;
+    round.date = get16(in + 0);
+    std::memcpy(round.course, in + 2, course_length);
+    round.yardage = static_cast<int16_t>(get16(in + 25));
+    round.raw_score = in[27];
+    round.adjusted_score = in[28];
+    round.rating = static_cast<int16_t>(get16(in + 29));
+    round.slope = in[31];
+    round.tournament = static_cast<char>(in[32]);
+    return round;
+}
+
+uint16_t pack_date(int year, int month, int day)
+{
+    return static_cast<uint16_t>(((year - 1985) << 9 | month << 5 | day) & 0xffff);
+}
+
+int date_year_field(uint16_t date) { return date >> 9; }
+int date_month(uint16_t date) { return (date >> 5) & 15; }
+int date_day(uint16_t date) { return date & 31; }
+int date_year(uint16_t date) { return date_year_field(date) + 1985; }
+int two_digit_year(int year) { return year % 100; }
+bool is_leap_year_field(int year_field) { return year_field % 4 == 3; }

@@ -1,0 +1,44 @@
+// The round record and the golfer header as they stand in a golfer file,
+// and the packed date every round carries. Records are kept in memory as
+// plain structs and turned into their exact 33-byte (and 24-byte header)
+// little-endian file image only when the file is read or written.
+#pragma once
+
+#include <cstdint>
+
+constexpr int round_record_size = 33;
+constexpr int golfer_header_size = 24;
+constexpr int course_length = 23;
+constexpr int golfer_name_length = 23;
+
+struct round_record {
+    uint16_t date = 0;            // packed date, 0 = none
+    char course[course_length];   // blank-padded, no terminator
+    int16_t yardage = 0;          // yards, 0 = not entered
+    uint8_t raw_score = 0;        // 0 = not entered
+    uint8_t adjusted_score = 0;
+    int16_t rating = 0;           // tenths of a stroke, 0 = not entered
+    uint8_t slope = 0;            // 0 = not entered
+    char tournament = ' ';        // 'T' or blank
+};
+
+// A round with every field empty: no date, a blank course, no numbers.
+round_record blank_round();
+
+// The 33-byte file image of a round, and back.
+void encode_round(const round_record& round, uint8_t out[round_record_size]);
+round_record decode_round(const uint8_t in[round_record_size]);
+
+// Packed dates: (year - 1985) << 9 | month << 5 | day. The year field is
+// the offset from 1985 (0 .. 127); compared as unsigned 16-bit numbers the
+// dates are in calendar order.
+uint16_t pack_date(int year, int month, int day);
+int date_year_field(uint16_t date);   // years after 1985
+int date_month(uint16_t date);
+int date_day(uint16_t date);
+// The calendar year of a packed date, and its two-digit form shown on
+// screen and in the report (1991 -> 91, 2026 -> 26).
+int date_year(uint16_t date);
+int two_digit_year(int year);
+// Leap years are the years divisible by 4 (exact for 1985 .. 2084).
+bool is_leap_year_field(int year_field);

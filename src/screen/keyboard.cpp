@@ -1,0 +1,83 @@
+// The key reader with its clock, and the shared key loop of the list screens.
+// While it waits, the reader sleeps until a key arrives or the clock's second
+// changes; it never spins.
+#include <cstdio>
+
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+std::string two_digit_text(const char* format, int a, int b, int c)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+// The time in row 1 from column 73 and the live date from column 1, each
+// written only when it changed, in the colours the title line gave them.
+void draw_clock(const clock_reading& now)
+{
+    const std::string time_text =
+        two_digit_text("%2.2d:%2.2d:%2.2d", now.hour, now.minute, now.second);
+    if (time_text != program.clock_text) {
+        put_text(73, 1, time_text.c_str(), 0, 0);
+        program.clock_text = time_text;
+    }
+    const std::string date_text =
+        two_digit_text("%2.2d/%2.2d/%2.2d", now.month, now.day, now.year % 100);
+    if (date_text != program.clock_date_text) {
+        put_text(1, 1, date_text.c_str(), 0, 0);
+        program.clock_date_text = date_text;
+    }
+}
+
+int16_t upper_cased(int16_t code)
+{
+    return code >= 'a' && code <= 'z' ? static_cast<int16_t>(code - 'a' + 'A') : code;
+}
+
+bool is_scroll_key(int16_t code)
+{
+    return code == key::f10 || code == key::up || code == key::down || code == key::pgup ||
+           code == key::pgdn || code == key::home || code == key::end;
+}
+
+}  // namespace
+
+void wait_key()
+{
+    int16_t code = 0;
+    while (code == 0) {
+        const clock_reading now = platform().now();
+        draw_clock(now);
+        show_screen();
+        code = platform().read_key(1000 - now.millisecond);
+    }
+    program.command_key = upper_cased(code);
+    if (program.command_key == key::ins) {
+        program.insert_mode = !program.insert_mode;
+        set_cursor_shape(program.insert_mode ? cursor_shape::block : cursor_shape::underline);
+    }
+}
+
+void scroll_keys(int count, int page)
+{
+    const int step = program.screen_kind == 'C' || program.screen_kind == 'S' ? 20 : page;
+    program.command_key = 0;
+    while (!is_scroll_key(program.command_key)) {
+        wait_key();
+        int top = program.list_top;
+        switch (program.command_key) {
+        case key::up: --top; break;
+        case key::down: ++top; break;
+        case key::pgup: top -= step; break;
+        case key::pgdn: top += step; break;
+        case key::home: top = 0; break;
+        case key::end: top = count - page; break;
+        default: break;
+        }
+        program.list_top = static_cast<int16_t>(top);
+    }
+}

@@ -1,0 +1,49 @@
+// The message line (row 25), the field error report and the fatal error
+// report that ends the program when a screen cannot open a file.
+#include <cstdio>
+
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+void show_message(const std::string& text, bool beep)
+{
+    if (beep) {
+        platform().beep();
+        program.entry_ok = false;
+    }
+    const std::string line = (text + std::string(80, ' ')).substr(0, 80);
+    put_text(1, 25, line.c_str(), 80, 0);
+}
+
+void field_error(const std::string& text, int col)
+{
+    show_message(text, true);
+    program.entry_ok = false;
+    program.cursor_col = static_cast<int16_t>(col);
+    program.cursor_row = program.edit_row;
+    program.command_key = 0;
+}
+
+void clear_message()
+{
+    show_message("", false);
+}
+
+void fatal_error(const std::string& verb, char file_char, const std::string& screen_label)
+{
+    std::string report = "There is an unexpected error in TARVIK:\n\n";
+    if (verb == "register") {
+        report += "Can't register video drivers or fonts in " + screen_label + "Screen.";
+    } else {
+        report += "Can't " + verb + " file #" + std::string(1, file_char) + " in " + screen_label +
+                  "Screen\n\nMake sure your hard disk is not full.\n"
+                  "Make sure SORT.EXE is in the current directory or path.";
+    }
+    if (last_system_error() != 0)
+        report += "\n\nDOS error number " + std::to_string(last_system_error()) + ", " +
+                  system_error_text(last_system_error()) + ".";
+    report += "\n\nRecord this message and communicate it to the author.\n";
+    platform().end_screen();
+    platform().print_plain(report);
+    end_program(1);
+}

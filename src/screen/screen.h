@@ -1,0 +1,55 @@
+// The text screen kit: the 80 x 25 cells that every text screen writes and
+// reads back, number and date fields, the key reader with its clock, list
+// scrolling, the title line, the message line and the fatal error report.
+// Columns and rows are counted from 1; an attribute of 0 leaves the cells'
+// colours as they are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+// The cells as the program holds them; the platform only shows them.
+struct text_screen {
+    screen_cell cells[screen_cell_count];
+    int cursor_col = 1, cursor_row = 1;
+    cursor_shape shape = cursor_shape::underline;
+};
+extern text_screen screen;
+
+// First and last column of a field on one row (the row is `edit_row`).
+struct field_descriptor {
+    int first, last;
+};
+
+// Cells.
+void put_char(int col, int row, uint8_t ch);
+uint8_t get_char(int col, int row);
+uint8_t get_attr(int col, int row);
+void clear_screen(uint8_t attr);
+void place_cursor(int col, int row);
+void set_cursor_shape(cursor_shape shape);
+void show_screen();   // sends what changed to the display
+
+// Fields.
+void put_text(int col, int row, const char* text, int max_len, uint8_t attr);
+void put_date(int col, int row, uint16_t date, uint8_t attr);
+void put_number(int col, int row, int16_t value, int width_code, char blank, uint8_t attr);
+void paint(int col, int row, int count, uint8_t attr);
+void read_field(field_descriptor field, char* out);
+// The text of a date field and of a number field, as put_date and put_number
+// write them (also used for the report file).
+std::string date_text(uint16_t date);
+std::string number_text(int16_t value, int width_code, char blank);
+
+// Keyboard, clock and title line.
+void wait_key();
+void scroll_keys(int count, int page);
+void draw_title();
+
+// Messages and fatal errors.
+void show_message(const std::string& text, bool beep);
+void field_error(const std::string& text, int col);
+void clear_message();
+[[noreturn]] void fatal_error(const std::string& verb, char file_char, const std::string& screen_label);

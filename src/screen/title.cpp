@@ -1,0 +1,19 @@
+// The two-row title line that every text screen starts with.
+#include <string>
+
+#include "records/golfer_file.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+void draw_title()
+{
+    clear_screen(program.startup_attribute);
+    paint(1, 1, 160, 0x24);
+    put_text(1, 1, program.today_text.c_str(), 0, 0);
+    put_text(31, 1, "T  A  R  V  I  K", 0, 0);
+    put_text(1, 2, program.golfer_name, golfer_name_length, 0);
+    const std::string name = golfer_file_display_name();
+    const int len = static_cast<int>(name.size());
+    put_text(75 - len, 2, "FILE:", 0, 0);
+    put_text(81 - len, 2, name.c_str(), 0, 0);
+}

@@ -1,0 +1,36 @@
+// The rules, help and about files: where they are found, what a line of
+// them is, and the line counts and topic tables built from them at start.
+// The start-up count and the viewer's pages read lines with the same
+// function, so that they always agree on what a line is.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "records/program_state.h"
+
+// "TARVIK.RUL", "TARVIK.HLP" or "TARVIK.ABO".
+std::string text_file_name(text_file_kind kind);
+
+// The file in the current directory, else in the installed data directory,
+// else in the source tree's data folder; empty when none can be opened.
+std::string find_text_file(text_file_kind kind);
+// Replaces the folders searched, in their order (for tests); an empty list
+// brings back the usual three.
+void set_text_file_folders(const std::vector<std::string>& folders);
+
+// The longest piece of a line that is read as one line; a longer line of
+// the file is read in pieces of this length, each of them one line.
+constexpr size_t text_line_piece = 75;
+
+// Reads the next line (without its line end) into line; false at the end.
+bool read_text_line(std::FILE* file, std::string& line);
+
+// A topic line has a backquote in column 48 and its title in columns 49-63.
+bool is_topic_line(const std::string& line);
+
+// Counts the lines of the open file into program.text_files[kind] and, for
+// the rules and the help, builds the topic index (at most 15 topics; later
+// topic lines are shown as text but get no entry).
+void count_text_file(text_file_kind kind, std::FILE* file);

@@ -1,0 +1,63 @@
+# Helpers of the end-to-end tests: the real binary in a real terminal (tmux,
+# 80 x 25), keys struck with send-keys and the screen read with capture-pane.
+# Each test runs on its own tmux server and in its own scratch folder.
+# Usage in a test script:  source "$(dirname "$0")/lib.sh" "$@"
+
+set -euo pipefail
+
+TARVIK=$1
+MAKE_DEMO=$2
+KEY_PROBE=$3
+E2E_SOCKET="tarvik-e2e-$$"
+E2E_DIR=$(mktemp -d /tmp/tarvik-e2e.XXXXXX)
+export TERM=xterm-256color
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen ---" >&2
+  screen_text >&2 || true
+  exit 1
+}
+
+# Starts a command in an 80 x 25 tmux window in the scratch folder; when it
+# ends, the window shows "EXIT=<code>" and stays until the test ends.
+start_in_terminal() {
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+    "cd '$E2E_DIR' && TERM=\${E2E_TERM:-tmux-256color} $*; echo EXIT=\$?; sleep 600"
+}
+
+# Ends the terminal of the last start, so that the next start gets a new one.
+end_terminal() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  sleep 0.2
+}
+
+keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
+
+screen_text() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
+
+# The text of one row of the screen, counted from 1.
+screen_line() { screen_text | sed -n "${1}p"; }
+
+# Waits up to 10 seconds for a text to show on the screen.
+wait_for() {
+  local text=$1
+  for _ in $(seq 1 100); do
+    if screen_text | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  fail "the screen never showed: $text"
+}
+
+expect_screen() { screen_text | grep -qF -- "$1" || fail "the screen does not show: $1"; }
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+  wait_for "EXIT=$1"
+}

@@ -1,0 +1,140 @@
+// Start-up in its order, with its failure messages, today's dates, and whole
+// runs of the program on the headless backend from start to the save.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "program/program.h"
+#include "records/golfer_file.h"
+#include "test_support.h"
+#include "viewer/text_file.h"
+
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(dates_of_today, yesterday_crosses_months_years_and_leap_days)
+{
+    struct day_case {
+        int year, month, day;
+        int y_year, y_month, y_day;
+    };
+    const day_case cases[] = {
+        {1992, 3, 1, 1992, 2, 29}, {1991, 3, 1, 1991, 2, 28}, {1990, 1, 1, 1989, 12, 31},
+        {2000, 3, 1, 2000, 2, 29}, {2026, 1, 1, 2025, 12, 31}, {2026, 5, 1, 2026, 4, 30},
+        {2026, 12, 22, 2026, 12, 21},
+    };
+    for (const day_case& c : cases) {
+        set_dates_of_today(c.year, c.month, c.day);
+        EXPECT_EQ(program.yesterday, pack_date(c.y_year, c.y_month, c.y_day))
+            << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(program.today, pack_date(c.year, c.month, c.day));
+    }
+    set_dates_of_today(2026, 12, 22);
+    EXPECT_EQ(program.this_year, 41);
+    EXPECT_EQ(program.today_text, "12/22/26");
+    set_dates_of_today(1991, 3, 21);
+    EXPECT_EQ(program.today_text, "03/21/91");
+    EXPECT_EQ(program.today, 3189);
+}
+
+// Whole runs in a scratch folder of their own.
+class run_test : public program_test {
+protected:
+    void SetUp() override
+    {
+        program_test::SetUp();
+        program = program_state{};
+        char pattern[] = "/tmp/tarvik-run.XXXXXX";
+        dir = mkdtemp(pattern);
+        path = dir + "/SMITH.TVG";
+    }
+    void TearDown() override
+    {
+        set_text_file_folders({});
+        std::system(("rm -rf '" + dir + "'").c_str());
+        program_test::TearDown();
+    }
+
+    int run(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "tarvik");
+        std::vector<char*> argv;
+        for (std::string& a : arguments)
+            argv.push_back(a.data());
+        try {
+            return run_program(static_cast<int>(argv.size()), argv.data());
+        } catch (const program_exit& exit) {
+            return exit.code;
+        }
+    }
+
+    void write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+    std::string dir, path;
+};
+
+TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
+{
+    keys.display = {false, "Found 70 x 20 with 8 colours."};
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    EXPECT_EQ(keys.plain_output,
+              "25x80 color mode not available on this system.\nFound 70 x 20 with 8 colours.\n");
+
+    keys.display.usable = true;
+    keys.plain_output.clear();
+    EXPECT_EQ(run({}), 1);
+    EXPECT_EQ(keys.plain_output,
+              "Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.\n");
+
+    write(std::string(24, ' '));
+    set_text_file_folders({dir});
+    keys.plain_output.clear();
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    EXPECT_EQ(keys.plain_output, "Can't open TARVIK.RUL, re-copy it to your hard disk.\n");
+    EXPECT_FALSE(keys.screen_active);
+}
+
+TEST_F(run_test, a_run_without_changes_touches_nothing)
+{
+    const std::string bytes = "JOHN SMITH             M" + std::string(33, ' ');
+    write(bytes);
+    keys.push_key(key::f10);
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+    EXPECT_EQ(read_file(path), bytes);
+    EXPECT_NE(access((dir + "/SMITH.TVQ").c_str(), F_OK), 0);
+    EXPECT_FALSE(keys.screen_active);
+}
+
+TEST_F(run_test, a_run_with_changes_saves_and_keeps_the_backup)
+{
+    write(std::string(24, ' '));
+    keys.type_text("jo");
+    keys.push_keys({key::tab, 'f', key::f10});
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+    EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), std::string(24, ' '));
+    EXPECT_EQ(read_file(path), "JO                     F");
+}
+
+TEST_F(run_test, the_end_of_the_run_leaves_a_blank_screen_with_the_cursor_home)
+{
+    write(std::string(24, ' '));
+    keys.push_key(key::f10);
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+    for (const screen_cell& cell : keys.shown) {
+        EXPECT_EQ(cell.ch, ' ');
+        EXPECT_EQ(cell.attr, 0x07);
+    }
+    EXPECT_EQ(keys.shown_cursor_col, 1);
+    EXPECT_EQ(keys.shown_cursor_row, 1);
+    EXPECT_EQ(keys.shown_shape, cursor_shape::underline);
+}
+
+}  // namespace

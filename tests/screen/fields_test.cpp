@@ -1,0 +1,84 @@
+// Text, date and number fields in the cells, painting and reading back.
+#include <gtest/gtest.h>
+
+#include "records/round_record.h"
+#include "test_support.h"
+
+namespace {
+
+using fields_test = program_test;
+
+TEST_F(fields_test, number_and_date_fields_write_their_formats)
+{
+    struct number_case {
+        int16_t value;
+        int width_code;
+        char blank;
+        const char* cells;
+    };
+    const number_case cases[] = {
+        {0, 3, ' ', "   "},     {0, 3, '0', "  0"},    {12345, 3, '0', "345"},
+        {-5, 3, ' ', " -5"},    {712, 21, ' ', "71.2"}, {0, 21, '.', "  . "},
+        {0, 21, '0', " 0.0"},   {0, 21, ' ', "    "},   {1000, 21, ' ', "100."},
+        {1234, 22, '0', "12.34"}, {0, 22, '0', " 0.00"}, {-25, 31, '0', " -2.5"},
+        {0, 31, ' ', "  0.0"},  {7, 2, ' ', " 7"},      {1985, 5, '0', " 1985"},
+        {0, 4, '0', "   0"},    {-23, 21, ' ', "-2.3"},
+    };
+    for (const number_case& c : cases) {
+        put_text(1, 5, "XXXXXXXX", 0, 0);
+        put_number(1, 5, c.value, c.width_code, c.blank, 0);
+        const std::string expected = std::string(c.cells) + std::string(8 - strlen(c.cells), 'X');
+        EXPECT_EQ(row_text(5, 1, 8), expected) << c.value << " code " << c.width_code;
+    }
+    put_date(1, 6, 0, 0);
+    EXPECT_EQ(row_text(6, 1, 8), "  /  /  ");
+    put_date(1, 6, 3189, 0);
+    EXPECT_EQ(row_text(6, 1, 8), "03/21/91");
+    put_date(1, 6, pack_date(2005, 7, 4), 0);
+    EXPECT_EQ(row_text(6, 1, 8), "07/04/05");
+}
+
+TEST_F(fields_test, attributes_are_painted_only_on_the_cells_written)
+{
+    paint(1, 7, 80, 0x1f);
+    put_number(10, 7, 5, 3, ' ', 0x1c);
+    put_number(20, 7, 712, 21, ' ', 0x1c);
+    put_date(30, 7, 3189, 0);
+    EXPECT_EQ(attr_at(9, 7), 0x1f);
+    EXPECT_EQ(attr_at(10, 7), 0x1c);
+    EXPECT_EQ(attr_at(12, 7), 0x1c);
+    EXPECT_EQ(attr_at(13, 7), 0x1f);
+    EXPECT_EQ(attr_at(23, 7), 0x1c);
+    EXPECT_EQ(attr_at(24, 7), 0x1f);
+    EXPECT_EQ(attr_at(30, 7), 0x1f);   // attribute 0 leaves the colours
+    paint(1, 8, 0, 0x4f);
+    EXPECT_EQ(attr_at(1, 8), 0x07);
+}
+
+TEST_F(fields_test, text_stops_at_its_limit_and_runs_on_to_the_next_row)
+{
+    const char* thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
+    put_text(1, 9, thirty, 23, 0);
+    EXPECT_EQ(row_text(9, 1, 24), "ABCDEFGHIJKLMNOPQRSTUVW ");
+    put_text(1, 10, thirty, 0, 0x1e);
+    EXPECT_EQ(row_text(10, 1, 31), std::string(thirty) + " ");
+    EXPECT_EQ(attr_at(30, 10), 0x1e);
+    EXPECT_EQ(attr_at(31, 10), 0x07);
+    put_text(75, 3, "0123456789", 0, 0);
+    EXPECT_EQ(row_text(3, 75, 80), "012345");
+    EXPECT_EQ(row_text(4, 1, 5), "6789 ");
+}
+
+TEST_F(fields_test, read_field_copies_the_columns_of_the_edit_row_only)
+{
+    put_text(28, 4, "JOHN SMITH", 0, 0);
+    put_text(51, 4, "!", 0, 0);
+    char out[30];
+    std::memset(out, '#', sizeof out);
+    program.edit_row = 4;
+    read_field({28, 50}, out);
+    EXPECT_EQ(std::string(out, 23), "JOHN SMITH             ");
+    EXPECT_EQ(out[23], '#');
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The key reader with its clock, list scrolling, the title line and the
+// message line.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace {
+
+using keyboard_test = program_test;
+
+TEST_F(keyboard_test, keys_arrive_upper_cased_and_ins_flips_the_cursor)
+{
+    keys.push_keys({'a', 'Z', '1', key::f1, key::alt_f10, key::shift_tab, key::ins, key::ins});
+    const int16_t expected[] = {'A', 'Z', '1', -59, -113, -15};
+    for (int16_t code : expected) {
+        wait_key();
+        EXPECT_EQ(program.command_key, code);
+    }
+    wait_key();
+    EXPECT_TRUE(program.insert_mode);
+    EXPECT_EQ(screen.shape, cursor_shape::block);
+    wait_key();
+    EXPECT_FALSE(program.insert_mode);
+    EXPECT_EQ(screen.shape, cursor_shape::underline);
+}
+
+TEST_F(keyboard_test, the_clock_shows_the_time_in_row_1_and_keeps_the_colours)
+{
+    draw_title();
+    keys.push_tick();
+    keys.push_key('X');
+    wait_key();
+    EXPECT_EQ(row_text(1, 73, 80), "10:30:01");
+    EXPECT_EQ(row_text(1, 1, 8), "12/22/26");
+    EXPECT_EQ(attr_at(73, 1), 0x24);
+    EXPECT_EQ(program.clock_text, "10:30:01");
+    EXPECT_GE(keys.shows, 2);   // shown again when the second changed
+}
+
+TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
+{
+    struct scroll_case {
+        int16_t key;
+        char kind;
+        int top_after;
+    };
+    const scroll_case cases[] = {
+        {key::pgdn, ' ', 31}, {key::pgup, ' ', -11}, {key::end, ' ', 29}, {key::home, ' ', 0},
+        {key::up, ' ', 9},    {key::down, ' ', 11},  {key::pgdn, 'C', 30}, {key::end, 'S', 29},
+    };
+    for (const scroll_case& c : cases) {
+        program.screen_kind = c.kind;
+        program.list_top = 10;
+        keys.push_keys({'A', key::enter, c.key});
+        scroll_keys(50, 21);
+        EXPECT_EQ(program.list_top, c.top_after) << c.key << " on '" << c.kind << "'";
+        EXPECT_EQ(program.command_key, c.key);
+    }
+}
+
+TEST_F(keyboard_test, the_title_line_names_the_golfer_and_the_file)
+{
+    std::memcpy(program.golfer_name, "JOHN SMITH             ", 23);
+    put_text(1, 10, "old text", 0, 0x4f);
+    draw_title();
+    EXPECT_EQ(screen_row(1), "12/22/26                      T  A  R  V  I  K" + std::string(34, ' '));
+    EXPECT_EQ(row_text(2, 1, 23), "JOHN SMITH             ");
+    EXPECT_EQ(row_text(2, 65, 80), " FILE: SMITH.TVG");
+    EXPECT_EQ(attr_at(80, 2), 0x24);
+    EXPECT_EQ(attr_at(1, 3), 0x07);
+    EXPECT_EQ(row_text(10, 1, 8), "        ");
+    EXPECT_EQ(attr_at(1, 10), 0x07);
+}
+
+TEST_F(keyboard_test, messages_write_row_25_and_keep_its_colours)
+{
+    paint(1, 25, 80, 0x4f);
+    put_text(1, 25, std::string(80, 'x').c_str(), 0, 0);
+    show_message("Sex is not M or F.", true);
+    EXPECT_EQ(screen_row(25), "Sex is not M or F." + std::string(62, ' '));
+    EXPECT_EQ(keys.beeps, 1);
+    EXPECT_FALSE(program.entry_ok);
+    EXPECT_EQ(attr_at(40, 25), 0x4f);
+
+    program.entry_ok = true;
+    show_message(std::string(80, 'M'), false);
+    EXPECT_EQ(screen_row(25), std::string(80, 'M'));
+    EXPECT_TRUE(program.entry_ok);
+    EXPECT_EQ(keys.beeps, 1);
+
+    clear_message();
+    EXPECT_EQ(screen_row(25), std::string(80, ' '));
+}
+
+TEST_F(keyboard_test, a_field_error_sends_the_cursor_back_to_the_field)
+{
+    program.edit_row = 7;
+    program.command_key = key::enter;
+    field_error("Slope not 55 - 155", 43);
+    EXPECT_EQ(program.cursor_col, 43);
+    EXPECT_EQ(program.cursor_row, 7);
+    EXPECT_EQ(program.command_key, 0);
+    EXPECT_FALSE(program.entry_ok);
+    EXPECT_EQ(keys.beeps, 1);
+    EXPECT_EQ(row_text(25, 1, 18), "Slope not 55 - 155");
+}
+
+TEST_F(keyboard_test, the_fatal_error_report_ends_the_program)
+{
+    keys.screen_active = true;
+    try {
+        fatal_error("open", '1', "File");
+        FAIL() << "fatal_error returned";
+    } catch (const program_exit& exit) {
+        EXPECT_EQ(exit.code, 1);
+    }
+    EXPECT_FALSE(keys.screen_active);
+    EXPECT_EQ(keys.plain_output,
+              "There is an unexpected error in TARVIK:\n\n"
+              "Can't open file #1 in FileScreen\n\n"
+              "Make sure your hard disk is not full.\n"
+              "Make sure SORT.EXE is in the current directory or path.\n\n"
+              "Record this message and communicate it to the author.\n");
+
+    keys.plain_output.clear();
+    note_system_error(ENOENT);
+    EXPECT_THROW(fatal_error("register", ' ', "Graph"), program_exit);
+    EXPECT_EQ(keys.plain_output,
+              "There is an unexpected error in TARVIK:\n\n"
+              "Can't register video drivers or fonts in GraphScreen.\n\n"
+              "DOS error number 2, No such file or directory.\n\n"
+              "Record this message and communicate it to the author.\n");
+}
+
+}  // namespace

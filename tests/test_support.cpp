@@ -1,0 +1,64 @@
+// The shared test fixture (see test_support.h).
+#include "test_support.h"
+
+#include <cstring>
+
+#include "program/program.h"
+#include "records/golfer_file.h"
+
+void program_test::SetUp()
+{
+    program = program_state{};
+    screen = text_screen{};
+    set_platform(&keys);
+    note_system_error(0);
+    allocate_round_arrays();
+    set_dates_of_today(2026, 12, 22);
+    build_file_names("SMITH");
+    program.golfer_sex = 'M';
+    std::memset(program.golfer_name, ' ', golfer_name_length);
+}
+
+void program_test::TearDown()
+{
+    set_platform(nullptr);
+}
+
+round_record& program_test::add_round(uint16_t date, int adjusted, int rating, int slope,
+                                      int yardage, const char* course, char tournament, int raw)
+{
+    round_record round = blank_round();
+    round.date = date;
+    std::memcpy(round.course, course, std::min(std::strlen(course), size_t{23}));
+    round.adjusted_score = static_cast<uint8_t>(adjusted);
+    round.raw_score = static_cast<uint8_t>(raw);
+    round.rating = static_cast<int16_t>(rating);
+    round.slope = static_cast<uint8_t>(slope);
+    round.yardage = static_cast<int16_t>(yardage);
+    round.tournament = tournament;
+    round_record& slot = program.round_array[static_cast<size_t>(program.round_count)];
+    slot = round;
+    ++program.round_count;
+    return slot;
+}
+
+std::string program_test::row_text(int row, int first, int last) const
+{
+    std::string text;
+    for (int col = first; col <= last; ++col)
+        text += static_cast<char>(get_char(col, row));
+    return text;
+}
+
+uint8_t program_test::attr_at(int col, int row) const
+{
+    return get_attr(col, row);
+}
+
+std::string screen_row(int row)
+{
+    std::string text;
+    for (int col = 1; col <= 80; ++col)
+        text += static_cast<char>(get_char(col, row));
+    return text;
+}

@@ -1,0 +1,35 @@
+// Shared support of the tests: a fresh program state on the headless backend
+// for every case, rounds made from a few numbers, and the text and colours of
+// screen cells read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/headless.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+// A run on 22 December 2026 at 10:30:00 for a man with no rounds, with the
+// text screen blank and the headless backend in place.
+class program_test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Appends a round to the round array.
+    round_record& add_round(uint16_t date, int adjusted, int rating, int slope = 0,
+                            int yardage = 6500, const char* course = "TEST COURSE",
+                            char tournament = ' ', int raw = 0);
+
+    // The characters of columns first..last of a row, as shown.
+    std::string row_text(int row, int first = 1, int last = 80) const;
+    uint8_t attr_at(int col, int row) const;
+
+    headless_backend keys;   // the script of keys, the clock, the beeps
+};
+
+// The characters of a whole screen row, a test's quick look at a screen.
+std::string screen_row(int row);

@@ -19,7 +19,7 @@ struct average_pair {
 
 int16_t average(long sum, long count)
 {
-    return count == 0 ? 0 : static_cast<int16_t>((sum + count / 2) / count);
+    return static_cast<int16_t>(count == 0 ? 0 : (sum + count / 2) / count);
 }
 
 void add(average_pair& pair, long value, bool counts, bool in_last_20)

@@ -5,6 +5,7 @@
 #include "program/program.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
+#include "viewer/text_viewer.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ struct screen_entry {
 // The screen behind each command of the main menu.
 const screen_entry dispatch_table[] = {
     {key::main_menu, main_menu},
+    {key::f6, text_viewer},
+    {key::f7, text_viewer},
+    {key::f9, text_viewer},
 };
 
 // With no rounds, only the round editor, the text viewers and F10 can run.

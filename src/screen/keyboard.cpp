@@ -56,9 +56,12 @@ void wait_key()
         code = platform().read_key(1000 - now.millisecond);
     }
     program.command_key = upper_cased(code);
+    // Ins flips insert mode; the cursor shows it as a block, except on the
+    // screens that keep the cursor hidden.
     if (program.command_key == key::ins) {
         program.insert_mode = !program.insert_mode;
-        set_cursor_shape(program.insert_mode ? cursor_shape::block : cursor_shape::underline);
+        if (screen.shape != cursor_shape::hidden)
+            set_cursor_shape(program.insert_mode ? cursor_shape::block : cursor_shape::underline);
     }
 }
 

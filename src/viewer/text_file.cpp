@@ -72,8 +72,11 @@ bool read_text_line(std::FILE* file, std::string& line)
         if (c == EOF)
             return read_any;
         read_any = true;
-        if (c == '\n')
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();   // a line end written as CR LF
             return true;
+        }
         line += static_cast<char>(c);
     }
     // A full piece: a line end right after it still belongs to it.

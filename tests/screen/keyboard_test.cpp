@@ -133,3 +133,16 @@ TEST_F(keyboard_test, the_fatal_error_report_ends_the_program)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(keyboard_test, ins_keeps_a_hidden_cursor_hidden)
+{
+    set_cursor_shape(cursor_shape::hidden);
+    keys.push_key(key::ins);
+    wait_key();
+    EXPECT_TRUE(program.insert_mode);
+    EXPECT_EQ(screen.shape, cursor_shape::hidden);
+}
+
+}  // namespace

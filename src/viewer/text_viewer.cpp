@@ -1,0 +1,192 @@
+// The viewer screen: its frame and topic panel, the page of lines read from
+// the file on every drawing, and the keys that page through the file or go
+// to a topic. Every line is read with read_text_line, the same reader that
+// counted the file at start-up, so pages and counts agree.
+#include "viewer/text_viewer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int page_lines = 22;
+constexpr int first_text_row = 3, last_text_row = 24;
+constexpr size_t shown_of_topic_line = 47;   // the backquote in column 48 ends the text
+
+// What tells the three files apart on screen.
+struct viewer_layout {
+    text_file_kind kind;
+    const char* title;
+    int title_col;
+    int text_col, text_width;
+    const char* screen_label;   // for the fatal error report
+};
+
+viewer_layout layout_for(int16_t command)
+{
+    if (command == key::f6)
+        return {rules_file, "RULES", 39, 1, 64, "RulesHelp"};
+    if (command == key::f7)
+        return {help_file, "HELP", 39, 1, 64, "RulesHelp"};
+    return {about_file, "ABOUT TARVIK", 32, 5, 72, "RegisterAbout"};
+}
+
+bool has_topics(const viewer_layout& v)
+{
+    return v.kind != about_file;
+}
+
+void paint_frame(const viewer_layout& v)
+{
+    if (has_topics(v)) {
+        paint(1, 3, 64, 0x1c);
+        for (int row = 4; row <= last_text_row; ++row)
+            paint(1, row, 64, 0x1f);
+        for (int row = first_text_row; row <= last_text_row; ++row)
+            paint(65, row, 16, 0x24);
+        paint(59, 24, 6, 0x1c);
+    } else {
+        for (int row = first_text_row; row <= last_text_row; ++row) {
+            paint(1, row, 4, 0x24);
+            paint(5, row, 72, 0x1f);
+            paint(77, row, 4, 0x24);
+        }
+        paint(5, 3, 72, 0x1c);
+    }
+    paint(1, 25, 80, 0x24);
+}
+
+void write_labels(const viewer_layout& v)
+{
+    put_text(v.title_col, 2, v.title, 0, 0);
+    if (has_topics(v)) {
+        const text_file_table& table = program.text_files[v.kind];
+        put_text(66, 4, "TOPICS", 0, 0);
+        for (int k = 0; k < table.topic_count && k < 15; ++k)
+            put_text(66, 6 + k, table.topic_title[k], 15, 0);
+        put_text(1, 25,
+                 "PgDn, PgUp,    Home, End,    1st character of TOPIC,        F10=Exit this screen",
+                 0, 0);
+    } else {
+        put_text(1, 25, "PgDn, PgUp,    Home, End,", 0, 0);
+        put_text(61, 25, "F10=Exit this screen", 0, 0);
+    }
+}
+
+int last_page_start(const viewer_layout& v)
+{
+    const int lines = program.text_files[v.kind].line_count - 1;
+    return (lines - 1) / page_lines * page_lines + 1;
+}
+
+// A wanted first line brought onto the last page and to at least line 1.
+void move_to(const viewer_layout& v, int top)
+{
+    const int last = last_page_start(v);
+    if (top > last)
+        top = last;
+    if (top < 1)
+        top = 1;
+    program.list_top = static_cast<int16_t>(top);
+}
+
+// The next line as the screen shows it: a topic line ends after column 47,
+// the last character left (the line end when it has one) becomes a blank
+// unless it is a printable character, and the text fills the width. The
+// reader drops the line end; the file position tells whether it took one.
+std::string next_shown_line(std::FILE* file, int width)
+{
+    const long start = std::ftell(file);
+    std::string text;
+    if (read_text_line(file, text) && std::ftell(file) - start > static_cast<long>(text.size()))
+        text += '\n';
+    if (is_topic_line(text))
+        text.resize(shown_of_topic_line);
+    if (!text.empty()) {
+        const unsigned char last = static_cast<unsigned char>(text.back());
+        if (last < 33 || last > 127)
+            text.back() = ' ';
+    }
+    text.resize(static_cast<size_t>(width), ' ');
+    return text;
+}
+
+void draw_page(std::FILE* file, const viewer_layout& v)
+{
+    const int line_count = program.text_files[v.kind].line_count;
+    std::rewind(file);
+    std::string skipped;
+    for (int line = 1; line < program.list_top; ++line)
+        read_text_line(file, skipped);
+    const std::string blank_row(static_cast<size_t>(v.text_width), ' ');
+    for (int row = first_text_row; row <= last_text_row; ++row) {
+        const bool exists = program.list_top + row - first_text_row < line_count;
+        const std::string text = exists ? next_shown_line(file, v.text_width) : blank_row;
+        for (int i = 0; i < v.text_width; ++i)
+            put_char(v.text_col + i, row, static_cast<uint8_t>(text[static_cast<size_t>(i)]));
+    }
+}
+
+// The line of the first topic whose title begins with the key, or 0.
+int topic_for_key(const viewer_layout& v, int16_t code)
+{
+    if (!has_topics(v) || code <= 0)
+        return 0;
+    const text_file_table& table = program.text_files[v.kind];
+    for (int k = 0; k < table.topic_count && k < 15; ++k) {
+        if (static_cast<unsigned char>(table.topic_title[k][0]) == code)
+            return table.topic_line[k];
+    }
+    return 0;
+}
+
+// Waits for F10 or a key that moves the page, and moves it.
+void read_page_key(const viewer_layout& v)
+{
+    program.command_key = 0;
+    for (;;) {
+        wait_key();
+        const int top = program.list_top;
+        switch (program.command_key) {
+        case key::f10: return;
+        case key::pgup: move_to(v, top - page_lines); return;
+        case key::pgdn: move_to(v, top + page_lines); return;
+        case key::home: move_to(v, 0); return;
+        case key::end: move_to(v, last_page_start(v)); return;
+        default: break;
+        }
+        const int topic = topic_for_key(v, program.command_key);
+        if (topic > 0) {
+            move_to(v, topic);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void text_viewer()
+{
+    const viewer_layout v = layout_for(program.command_key);
+    program.screen_kind = ' ';
+    draw_title();
+    paint_frame(v);
+    write_labels(v);
+    set_cursor_shape(cursor_shape::hidden);
+    std::FILE* file = std::fopen(program.text_file_path[v.kind].c_str(), "r");
+    if (file == nullptr) {
+        note_system_error(errno);
+        fatal_error("open", '1', v.screen_label);
+    }
+    move_to(v, 1);
+    while (program.command_key != key::f10) {
+        draw_page(file, v);
+        read_page_key(v);
+    }
+    std::fclose(file);
+    program.command_key = key::main_menu;
+}

@@ -1,0 +1,15 @@
+# A terminal made smaller than 80 x 25 while the program runs shows a notice;
+# made large again, the screen comes back whole and the program goes on.
+source "$(dirname "$0")/lib.sh" "$@"
+
+"$MAKE_DEMO" "$E2E_DIR/DEMO.TVG"
+start_in_terminal "$TARVIK demo"
+wait_for "MAIN MENU"
+tmux -L "$E2E_SOCKET" resize-window -t e2e -x 70 -y 20
+wait_for "TARVIK needs a terminal of 80 x 25."
+tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
+wait_for "MAIN MENU"
+expect_screen "F10=EXIT TARVIK"
+keys F10
+expect_exit 0
+echo ok

@@ -1,6 +1,7 @@
 // The command loop: the main menu returns the command chosen, the loop runs
 // the screen for it, and the screen returns to the menu, until F10. Two kinds
 // of command are refused when there are too few rounds.
+#include "displays/displays.h"
 #include "menu/main_menu.h"
 #include "program/program.h"
 #include "records/program_state.h"
@@ -17,6 +18,9 @@ struct screen_entry {
 // The screen behind each command of the main menu.
 const screen_entry dispatch_table[] = {
     {key::main_menu, main_menu},
+    {key::f2, history_display},
+    {key::f3, computation_display},
+    {key::f5, history_report},
     {key::f6, text_viewer},
     {key::f7, text_viewer},
     {key::f9, text_viewer},

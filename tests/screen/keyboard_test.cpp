@@ -35,6 +35,8 @@ TEST_F(keyboard_test, the_clock_shows_the_time_in_row_1_and_keeps_the_colours)
     EXPECT_EQ(attr_at(73, 1), 0x24);
     EXPECT_EQ(program.clock_text, "10:30:01");
     EXPECT_GE(keys.shows, 2);   // shown again when the second changed
+    draw_title();
+    EXPECT_EQ(row_text(1, 73, 80), "10:30:01");   // a cleared screen keeps the time
 }
 
 TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)

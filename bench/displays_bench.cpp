@@ -1,0 +1,96 @@
+// Timing of the handicap displays and the report on a full golfer file: the
+// history report of 1985 rounds, the engine pass of one history page (20
+// engine runs) and a whole redraw of the history display for one key.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "displays/displays.h"
+#include "displays/history_rows.h"
+#include "platform/headless.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+// A full file of a man's rounds from 1985 to 2026, oldest first: every
+// seventh a tournament, the early ones without slope, some without rating.
+void make_full_file()
+{
+    program = program_state{};
+    allocate_round_arrays();
+    program.golfer_sex = 'M';
+    program.this_year = 2026 - 1985;
+    program.today_text = "12/22/26";
+    program.clock_text = "10:30:00";
+    program.round_count = program.max_rounds;
+    for (int i = 0; i < program.round_count; ++i) {
+        round_record& round = program.round_array[static_cast<size_t>(i)];
+        round.date = pack_date(1985 + i * 42 / program.round_count, 1 + i % 12, 1 + i % 28);
+        for (char& c : round.course) c = ' ';
+        round.course[0] = static_cast<char>('A' + i % 26);
+        round.yardage = static_cast<int16_t>(5800 + (i * 37) % 900);
+        round.adjusted_score = static_cast<uint8_t>(75 + (i * 13) % 26);
+        round.raw_score = static_cast<uint8_t>(round.adjusted_score + i % 4);
+        round.rating = i % 11 == 0 ? 0 : static_cast<int16_t>(680 + (i * 7) % 60);
+        round.slope = i < 300 ? 0 : static_cast<uint8_t>(113 + (i * 5) % 28);
+        round.tournament = i % 7 == 0 ? 'T' : ' ';
+    }
+}
+
+void history_report_of_a_full_file(benchmark::State& state)
+{
+    make_full_file();
+    headless_backend keys;
+    set_platform(&keys);
+    char pattern[] = "/tmp/tarvik_bench_XXXXXX";
+    const std::string directory = mkdtemp(pattern);
+    program.report_path = directory + "/BENCH.TVX";
+    for (auto _ : state) {
+        keys.push_key('X');   // the key that closes the report's message
+        history_report();
+    }
+    std::remove(program.report_path.c_str());
+    rmdir(directory.c_str());
+    set_platform(nullptr);
+}
+BENCHMARK(history_report_of_a_full_file)->Unit(benchmark::kMillisecond);
+
+// The engine pass of the page that the display shows first: the last 20
+// rounds, each window scanning every round before it for tournaments.
+void history_page_engine_pass(benchmark::State& state)
+{
+    make_full_file();
+    program.list_top = static_cast<int16_t>(program.round_count - 20);
+    for (auto _ : state) {
+        const history_page page = run_history_page();
+        benchmark::DoNotOptimize(page.bottom_index);
+    }
+}
+BENCHMARK(history_page_engine_pass)->Unit(benchmark::kMicrosecond);
+
+// The display drawn once on entry and redrawn for each of 200 keys; the
+// time per iteration divided by 201 is the time of one page.
+void history_display_redraws(benchmark::State& state)
+{
+    make_full_file();
+    headless_backend keys;
+    set_platform(&keys);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) keys.push_keys({key::up, key::down});
+        keys.push_key(key::f10);
+        program.command_key = key::f2;
+        history_display();
+    }
+    state.counters["per_page"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 201,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    set_platform(nullptr);
+}
+BENCHMARK(history_display_redraws)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+// The handicap displays and the report: the history of index and handicap
+// round by round (F2), the worked computation for any round (F3) and the
+// same history written to the report file NAME.TVX (F5). Each reads the
+// rounds and the handicap engine and changes nothing of the golfer's data.
+#pragma once
+
+void history_display();
+void computation_display();
+void history_report();

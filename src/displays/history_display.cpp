@@ -1,0 +1,125 @@
+// The handicap history display (F2): up to 20 rounds a page, each with its
+// data, rating used and both differentials, and beside it the index and
+// non-slope handicap as they stood after that round. Stars mark what counts
+// toward the bottom row's handicap; every key redraws the whole page.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "displays/displays.h"
+#include "displays/history_rows.h"
+#include "handicap/handicap.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int first_list_row = 4;
+constexpr uint8_t bottom_value_attr = 0x1c;   // light red on blue
+constexpr uint8_t value_attr = 0x1e;          // yellow on blue
+constexpr uint8_t mark_attr = 0x1b;           // light cyan on blue
+
+const char column_header[] =
+    "DATE     COURSE NAME             YARD RAW ADJ RATE SLP T DIFF INDEX  DIFF HCP  \xf1";
+const char key_line[] =
+    "CrDn, CrUp,   PgDn, PgUp,    Home, End,                     F10=Exit this screen";
+
+void draw_frame()
+{
+    program.screen_kind = ' ';
+    draw_title();
+    paint(1, 3, 80, 0x1c);
+    paint(1, 4, 1600, 0x1f);
+    paint(1, 24, 160, 0x24);
+    put_text(29, 2, "HANDICAP HISTORY DISPLAY", 0, 0);
+    put_text(1, 3, column_header, 0, 0);
+    set_cursor_shape(cursor_shape::hidden);
+}
+
+void keep_list_in_range()
+{
+    const int top = std::min(static_cast<int>(program.list_top), program.round_count - 20);
+    program.list_top = static_cast<int16_t>(std::max(top, 0));
+}
+
+// The round's own data and both differentials of its window position.
+void draw_round(int row, const history_page& page)
+{
+    const int y = row + first_list_row;
+    const round_record& round = round_at(program.list_top + row);
+    const handicap_results& results = program.results;
+    put_text(1, y, std::string(80, ' ').c_str(), 0, 0);
+    put_date(1, y, round.date, 0);
+    put_text(10, y, round.course, course_length, 0);
+    put_number(34, y, round.yardage, 4, ' ', 0);
+    put_number(39, y, round.raw_score, 3, ' ', 0);
+    put_number(43, y, round.adjusted_score, 3, ' ', 0);
+    put_number(47, y, results.rating_used[row], 21, ' ', 0);
+    if (round.rating == 0)
+        put_char(51, y, 'y');
+    put_number(52, y, round.slope, 3, ' ', 0);
+    put_char(56, y, static_cast<uint8_t>(round.tournament));
+    put_number(57, y, results.differential[row], 31, '0', 0);
+    put_char(62, y, static_cast<uint8_t>(page.slope_mark[row]));
+    put_number(69, y, results.ns_differential[row], 31, '0', 0);
+    put_char(74, y, static_cast<uint8_t>(page.ns_mark[row]));
+}
+
+// The index and handicap after the round, from its fifth round on, and the
+// change of the handicap from the row above.
+void draw_standing(int row, const history_page& page)
+{
+    const int y = row + first_list_row;
+    const int round_index = program.list_top + row;
+    if (round_index < least_rounds_for_index - 1)
+        return;
+    const handicap_results& results = program.results;
+    const uint8_t attr = row == page.rows - 1 ? bottom_value_attr : value_attr;
+    put_number(64, y, results.index_history[row], 21, '0', attr);
+    const char mark[2] = {page.reduced_mark[row], '\0'};
+    put_text(68, y, mark, 1, mark_attr);
+    const int16_t handicap = results.ns_handicap_history[row];
+    put_number(76, y, handicap, 2, '0', attr);
+    if (row > 0 && round_index >= least_rounds_for_index &&
+        handicap != results.ns_handicap_history[row - 1]) {
+        char change[8];
+        std::snprintf(change, sizeof change, "%+3d", handicap - results.ns_handicap_history[row - 1]);
+        put_text(78, y, change, 3, 0);
+    }
+}
+
+void draw_stroke_control_line(const history_page& page)
+{
+    const int handicap = page.bottom_has_index
+                             ? program.results.ns_handicap_history[page.rows - 1]
+                             : (program.golfer_sex == 'M' ? 36 : 40);
+    char line[81];
+    std::snprintf(line, sizeof line, "%-80s", ("Equitable Stroke Control- Maximum of " +
+                  std::to_string(esc_maximum(handicap)) + " Strokes on any hole").c_str());
+    put_text(1, 24, line, 0, 0);   // padded: a shorter maximum leaves nothing behind
+}
+
+void draw_page()
+{
+    keep_list_in_range();
+    const history_page page = run_history_page();
+    for (int row = 0; row < page.rows; ++row) {
+        draw_round(row, page);
+        draw_standing(row, page);
+    }
+    draw_stroke_control_line(page);
+    put_text(1, 25, key_line, 0, 0);
+}
+
+}  // namespace
+
+void history_display()
+{
+    draw_frame();
+    program.list_top = static_cast<int16_t>(program.round_count - 20);
+    while (program.command_key != key::f10) {
+        draw_page();
+        scroll_keys(program.round_count, 20);
+    }
+    program.command_key = key::main_menu;
+}

@@ -1,0 +1,181 @@
+// The history report (F5): the golfer's whole handicap history written to
+// the text file NAME.TVX, the older rounds first, then the last 20 rounds
+// with their star marks as on the history display, then the worked
+// computation of the present handicap. Row 25 shows the progress.
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "displays/displays.h"
+#include "displays/history_rows.h"
+#include "displays/report_computation.h"
+#include "records/golfer_file.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+double tenths(int value) { return value / 10.0; }
+
+std::FILE* open_report()
+{
+    // Text mode, which on Linux writes every line break as "\n".
+    std::FILE* file = std::fopen(program.report_path.c_str(), "w");
+    if (file == nullptr) {
+        note_system_error(errno);
+        fatal_error("open", '1', "File");
+    }
+    return file;
+}
+
+void write_header(std::FILE* file)
+{
+    std::fprintf(file,
+                 "%s                          T A R V I K%35s\n%s        HANDICAP HISTORY%31s\n\n"
+                 "%33sYARD RAW ADJ RAT- SL-   SLOPE       NON-SLOPE +\n"
+                 "DATE     COURSE%18s-AGE SCR SCR ING  OPE T DIFF INDEX  DIFF HCP  -\n",
+                 program.today_text.c_str(), program.clock_text.c_str(), program.golfer_name,
+                 golfer_file_display_name().c_str(), "", "");
+}
+
+// The round's own data, from the line break before it up to its slope; a
+// NUL in the course name ends it early and blanks fill its 23 places.
+void write_round_fields(std::FILE* file, const round_record& round, int rating)
+{
+    std::string course(round.course, course_length);
+    course = course.substr(0, course.find('\0'));
+    std::fprintf(file, "\n%2.2d/%2.2d/%2.2d %-23s", date_month(round.date), date_day(round.date),
+                 two_digit_year(date_year(round.date)), course.c_str());
+    if (round.yardage != 0)
+        std::fprintf(file, "%5d", round.yardage);
+    else
+        std::fputs("     ", file);
+    std::fprintf(file, "%4d%4d%5.1f%c", round.raw_score, round.adjusted_score, tenths(rating),
+                 round.rating != 0 ? ' ' : 'y');
+    if (round.slope != 0)
+        std::fprintf(file, "%3d", round.slope);
+    else
+        std::fputs("   ", file);
+}
+
+long per_cent_done(long rounds_done)
+{
+    const long count = program.round_count;
+    return (rounds_done * 100 + count / 2) / count;
+}
+
+// Row 25 shows how far the writing is after every round; the display is
+// brought up to date only when the per cent shown changes.
+void show_progress(int rounds_done, const char* format)
+{
+    const long per_cent = per_cent_done(rounds_done);
+    char text[160];
+    std::snprintf(text, sizeof text, format, program.report_path.c_str(), per_cent);
+    show_message(text, false);
+    if (rounds_done == 1 || per_cent != per_cent_done(rounds_done - 1))
+        show_screen();
+}
+
+// A NUL where the tournament flag stands is written as a blank, so that the
+// report stays plain text.
+char flag_of(const round_record& round)
+{
+    return round.tournament != '\0' ? round.tournament : ' ';
+}
+
+void write_change(std::FILE* file, int handicap)
+{
+    if (handicap != program.previous_handicap)
+        std::fprintf(file, "%+3d", handicap - program.previous_handicap);
+}
+
+// The line of round j before the last 20, from its own window in slot 0:
+// the window position of round j is the window's last.
+void write_older_line(std::FILE* file, int j)
+{
+    const handicap_results& results = program.results;
+    program.list_top = static_cast<int16_t>(j);
+    int16_t index_before_reduction = 0;
+    const char mark = run_history_row(0, index_before_reduction);
+    const int p = program.window_size - 1;
+    const bool has_index = program.window_size >= least_rounds_for_index;
+    const round_record& round = round_at(j);
+    write_round_fields(file, round, results.rating_used[p]);
+    std::fprintf(file, " %c%5.1f", flag_of(round), tenths(results.differential[p]));
+    if (has_index)
+        std::fprintf(file, "%6.1f%c", tenths(results.index_history[0]), mark);
+    else
+        std::fputs("       ", file);
+    std::fprintf(file, "%5.1f", tenths(results.ns_differential[p]));
+    if (has_index)
+        std::fprintf(file, "%4d", results.ns_handicap_history[0]);
+    if (has_index && j > 5)
+        write_change(file, results.ns_handicap_history[0]);
+    program.previous_handicap = results.ns_handicap_history[0];
+}
+
+// The line of list row k of the last rounds, with its star marks; the first
+// part's index and handicap fields are one narrower here to make room.
+void write_last_line(std::FILE* file, int k, const history_page& page)
+{
+    const handicap_results& results = program.results;
+    const int r = program.list_top + k;
+    const bool has_index = r >= least_rounds_for_index - 1;
+    const round_record& round = round_at(r);
+    write_round_fields(file, round, results.rating_used[k]);
+    std::fprintf(file, " %c%5.1f%c", flag_of(round), tenths(results.differential[k]),
+                 page.slope_mark[k]);
+    if (has_index)
+        std::fprintf(file, "%5.1f%c", tenths(results.index_history[k]), page.reduced_mark[k]);
+    else
+        std::fputs("      ", file);
+    std::fprintf(file, "%5.1f%c", tenths(results.ns_differential[k]), page.ns_mark[k]);
+    if (has_index)
+        std::fprintf(file, "%3d", results.ns_handicap_history[k]);
+    if (r >= least_rounds_for_index)
+        write_change(file, results.ns_handicap_history[k]);
+    program.previous_handicap = results.ns_handicap_history[k];
+}
+
+// Every round before the last 20, oldest first.
+void write_older_rounds(std::FILE* file)
+{
+    for (int j = 0; j < program.round_count - 20; ++j) {
+        write_older_line(file, j);
+        show_progress(j + 1, "Writing history to %s,%3ld%% complete. Please wait...");
+    }
+}
+
+// The last 20 rounds (all when there are fewer), as the history display
+// shows them when it starts.
+history_page write_last_rounds(std::FILE* file)
+{
+    program.list_top = static_cast<int16_t>(program.round_count > 20 ? program.round_count - 20 : 0);
+    const history_page page = run_history_page();
+    for (int k = 0; k < page.rows; ++k) {
+        write_last_line(file, k, page);
+        show_progress(program.list_top + k + 1,
+                      "Writing history to %s,%3ld%% complete.  Please wait...");
+    }
+    return page;
+}
+
+}  // namespace
+
+void history_report()
+{
+    program.screen_kind = ' ';
+    std::FILE* file = open_report();
+    write_header(file);
+    write_older_rounds(file);
+    if (program.round_count > 20)
+        std::fprintf(file, "\n%s", std::string(80, '=').c_str());
+    const history_page page = write_last_rounds(file);
+    write_report_computation(file, page);
+    std::fclose(file);
+    show_message(std::to_string(program.round_count) + " rounds have been written to " +
+                     program.report_path + ".  Strike a key.",
+                 false);
+    wait_key();
+    program.command_key = key::main_menu;
+}

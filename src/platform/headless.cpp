@@ -139,15 +139,7 @@ clock_reading headless_backend::now()
     const std::time_t seconds = static_cast<std::time_t>(clock_start_s + clock_ms / 1000);
     std::tm t{};
     gmtime_r(&seconds, &t);
-    clock_reading reading;
-    reading.year = t.tm_year + 1900;
-    reading.month = t.tm_mon + 1;
-    reading.day = t.tm_mday;
-    reading.hour = t.tm_hour;
-    reading.minute = t.tm_min;
-    reading.second = t.tm_sec;
-    reading.millisecond = static_cast<int>(clock_ms % 1000);
-    return reading;
+    return clock_reading_of(t, static_cast<int>(clock_ms % 1000));
 }
 
 void headless_backend::beep()

@@ -30,6 +30,19 @@ void end_program(int code)
     std::abort();   // no backend returns from exit_program
 }
 
+clock_reading clock_reading_of(const std::tm& time, int millisecond)
+{
+    clock_reading reading;
+    reading.year = time.tm_year + 1900;
+    reading.month = time.tm_mon + 1;
+    reading.day = time.tm_mday;
+    reading.hour = time.tm_hour;
+    reading.minute = time.tm_min;
+    reading.second = time.tm_sec;
+    reading.millisecond = millisecond;
+    return reading;
+}
+
 void note_system_error(int code)
 {
     last_error_code = code;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 constexpr int screen_columns = 80;
@@ -25,6 +26,9 @@ struct clock_reading {
     int hour = 0, minute = 0, second = 0;
     int millisecond = 0;
 };
+
+// A calendar time as the clock reads it.
+clock_reading clock_reading_of(const std::tm& time, int millisecond);
 
 // What start-up learns of the display: whether it can show 80 x 25 cells in
 // colour, and a line that says what was found.

@@ -155,6 +155,8 @@ display_check terminal_backend::check_display()
         height = size.ws_row;
     }
     const int colours = tigetnum("colors");
+    del_curterm(cur_term);   // the full screen reads the description again
+    cur_term = nullptr;
     check.usable = width >= screen_columns && height >= screen_rows && colours >= 8;
     check.found = "Found " + std::to_string(width) + " x " + std::to_string(height) +
                   " with " + std::to_string(colours > 0 ? colours : 0) + " colours.";
@@ -370,15 +372,7 @@ clock_reading terminal_backend::now()
     clock_gettime(CLOCK_REALTIME, &t);
     std::tm local{};
     localtime_r(&t.tv_sec, &local);
-    clock_reading reading;
-    reading.year = local.tm_year + 1900;
-    reading.month = local.tm_mon + 1;
-    reading.day = local.tm_mday;
-    reading.hour = local.tm_hour;
-    reading.minute = local.tm_min;
-    reading.second = local.tm_sec;
-    reading.millisecond = static_cast<int>(t.tv_nsec / 1000000);
-    return reading;
+    return clock_reading_of(local, static_cast<int>(t.tv_nsec / 1000000));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the screen for it, and the screen returns to the menu, until F10. Two kinds
 // of command are refused when there are too few rounds.
 #include "displays/displays.h"
+#include "editor/round_editor.h"
 #include "menu/main_menu.h"
 #include "program/program.h"
 #include "records/program_state.h"
@@ -18,6 +19,7 @@ struct screen_entry {
 // The screen behind each command of the main menu.
 const screen_entry dispatch_table[] = {
     {key::main_menu, main_menu},
+    {key::f1, round_editor},
     {key::f2, history_display},
     {key::f3, computation_display},
     {key::f5, history_report},

@@ -11,6 +11,8 @@ KEY_PROBE=$3
 E2E_SOCKET="tarvik-e2e-$$"
 E2E_DIR=$(mktemp -d /tmp/tarvik-e2e.XXXXXX)
 export TERM=xterm-256color
+# In the sanitizer build, what ncurses keeps until the end is no leak of ours.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true

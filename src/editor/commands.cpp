@@ -1,0 +1,154 @@
+// The commands of the round editor: add, insert and delete a round, copy a
+// course into the row, find a course and the next older one, and the dates
+// of yesterday and today; and the refusal to add to a full round array.
+#include <algorithm>
+#include <string>
+
+#include "editor/editor_internal.h"
+#include "records/program_state.h"
+
+namespace {
+
+size_t at(int index)
+{
+    return static_cast<size_t>(index);
+}
+
+void add_round()
+{
+    program.round_array[at(program.round_count)] = blank_round();
+    ++program.round_count;
+    program.list_top = static_cast<int16_t>(std::max(program.round_count - 20, 0));
+    program.cursor_col = 1;
+    program.cursor_row = static_cast<int16_t>(std::min(program.round_count + 3, last_list_row));
+    program.row_changed = true;
+    edit_pass.redraw = true;
+}
+
+// The list placed so that round `index` stands on `row`, or as near to it
+// as the page allows.
+void show_round_near_row(int index, int row)
+{
+    const int last_top = std::max(program.round_count - list_rows, 0);
+    const int top = std::clamp(index - row + first_list_row, 0, last_top);
+    program.list_top = static_cast<int16_t>(top);
+    program.cursor_row = static_cast<int16_t>(index - top + first_list_row);
+}
+
+// The blank round goes in place of the cursor's round, which moves down.
+// On a list longer than the page the rounds above scroll up a row instead,
+// unless the cursor is on the first row. The list is placed from the new
+// round's index, so that the cursor is on it also when leaving the row has
+// just removed a blank round (which moved the list by one).
+void insert_round()
+{
+    const int index = std::clamp<int>(edit_pass.current_round, 0, program.round_count);
+    auto& rounds = program.round_array;
+    std::copy_backward(rounds.begin() + index, rounds.begin() + program.round_count,
+                       rounds.begin() + program.round_count + 1);
+    rounds[at(index)] = blank_round();
+    ++program.round_count;
+    program.cursor_col = 1;
+    program.row_changed = true;
+    edit_pass.redraw = true;
+    int row = program.cursor_row;
+    if (row != first_list_row && program.round_count > list_rows)
+        --row;
+    show_round_near_row(index, row);
+}
+
+// Removing the cursor's round also drops its unchecked changes, so that no
+// row is ever checked for a round that is gone.
+void delete_round()
+{
+    program.command_key = 0;
+    do {
+        show_message("Warning!  Round will be deleted!  Key another ALT-F3 to delete, Esc to forget.",
+                     true);
+        wait_key();
+    } while (program.command_key != key::alt_f3 && program.command_key != key::esc);
+    if (program.command_key == key::alt_f3) {
+        auto& rounds = program.round_array;
+        const auto gone = rounds.begin() + edit_pass.current_round;
+        std::copy(gone + 1, rounds.begin() + program.round_count, gone);
+        --program.round_count;
+        --program.list_top;
+        program.golfer_modified = true;
+        program.row_changed = false;
+        edit_pass.redraw = true;
+    }
+    clear_message();
+}
+
+void copy_course()
+{
+    course_prompt();
+    if (program.found_round < 0)
+        return;
+    draw_course_fields(program.edit_row, program.round_array[at(program.found_round)]);
+    program.row_changed = true;
+    program.cursor_col = 39;
+    program.cursor_row = program.edit_row;
+}
+
+// The found round shown first, or on the last page where it lies there.
+void land_on(int found)
+{
+    const int count = program.round_count;
+    program.list_top = static_cast<int16_t>(found);
+    edit_pass.redraw = true;
+    program.cursor_col = 10;
+    int row = found + 4;
+    if (count >= list_rows)
+        row = found <= count - list_rows ? first_list_row : found + 25 - count;
+    program.cursor_row = static_cast<int16_t>(row);
+}
+
+void put_date_of(uint16_t date)
+{
+    put_date(1, program.edit_row, date, 0);
+    program.row_changed = true;
+    program.cursor_col = 10;
+    program.cursor_row = program.edit_row;
+}
+
+}  // namespace
+
+void refuse_when_full()
+{
+    const int16_t code = program.command_key;
+    if ((code != key::alt_f1 && code != key::alt_f2) || program.round_count < program.max_rounds)
+        return;
+    show_message("No more rounds can be added: TARVIK keeps at most " +
+                     std::to_string(program.max_rounds) + " rounds.  Strike a key.",
+                 true);
+    wait_key();
+    clear_message();
+    program.command_key = 0;
+}
+
+void run_command(int16_t code)
+{
+    switch (code) {
+    case key::alt_f1: if (program.entry_ok) add_round(); break;
+    case key::alt_f2: if (program.entry_ok) insert_round(); break;
+    case key::alt_f3: if (program.entry_ok) delete_round(); break;
+    case key::alt_f4: copy_course(); break;
+    case key::alt_f5:
+        course_prompt();
+        if (program.found_round >= 0)
+            land_on(program.found_round);
+        break;
+    case key::alt_f6: {
+        // From the round above the one the key was struck on, which leaving
+        // a blank row may have removed since.
+        const int found = find_next_course(edit_pass.current_round - 1);
+        if (found >= 0)
+            land_on(found);
+        break;
+    }
+    case key::alt_f7: put_date_of(program.yesterday); break;
+    case key::alt_f8: put_date_of(program.today); break;
+    default: break;
+    }
+}

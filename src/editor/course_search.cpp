@@ -1,0 +1,115 @@
+// Finding rounds by course name: the course prompt on the message line, the
+// search from the newest round back for a course that begins with the text
+// keyed, and Find Next, which goes on to the next older round.
+#include <cstring>
+#include <string>
+
+#include "editor/editor_internal.h"
+#include "records/program_state.h"
+
+namespace {
+
+constexpr int input_first = 44, input_last = 66;   // the prompt's 23 cells of row 25
+constexpr int message_row = 25;
+
+void shift_input_right(int col)
+{
+    for (int c = input_last; c > col; --c)
+        put_char(c, message_row, get_char(c - 1, message_row));
+}
+
+void shift_input_left(int col)
+{
+    for (int c = col; c < input_last; ++c)
+        put_char(c, message_row, get_char(c + 1, message_row));
+    put_char(input_last, message_row, ' ');
+}
+
+// One key of the prompt's input at position k (column 44 + k).
+void prompt_key(int16_t code, int& k)
+{
+    const int last_k = input_last - input_first;
+    if (code >= 32 && code <= 126) {
+        if (program.insert_mode)
+            shift_input_right(input_first + k);
+        put_char(input_first + k, message_row, static_cast<uint8_t>(code));
+        code = key::right;
+    }
+    if (code == key::right && k < last_k)
+        ++k;
+    else if (code == key::left && k > 0)
+        --k;
+    else if (code == key::home)
+        k = 0;
+    else if (code == key::end)
+        k = last_k;
+    else if (code == key::backspace && k > 0)
+        shift_input_left(input_first + --k);
+    else if (code == key::del)
+        shift_input_left(input_first + k);
+}
+
+// The text keyed, without trailing blanks but at least one character.
+void take_search_text()
+{
+    char text[course_length + 1];
+    for (int c = input_first; c <= input_last; ++c)
+        text[c - input_first] = static_cast<char>(get_char(c, message_row));
+    int length = course_length;
+    while (length > 1 && text[length - 1] == ' ')
+        --length;
+    text[length] = '\0';
+    std::memcpy(program.search_text, text, sizeof program.search_text);
+}
+
+// The newest round from `from` down to round 0 whose course begins with
+// search_text, byte for byte; -1 when there is none.
+int search_back_from(int from)
+{
+    const size_t length = std::strlen(program.search_text);
+    for (int i = from; i >= 0; --i)
+        if (std::memcmp(program.round_array[static_cast<size_t>(i)].course, program.search_text,
+                        length) == 0)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void course_prompt()
+{
+    show_message("Key course name and Enter.  Esc to forget:", false);
+    int k = 0;
+    do {
+        place_cursor(input_first + k, message_row);
+        wait_key();
+        prompt_key(program.command_key, k);
+    } while (program.command_key != key::enter && program.command_key != key::esc);
+    place_cursor(program.cursor_col, program.cursor_row);
+    program.found_round = -1;
+    if (program.command_key == key::esc) {
+        clear_message();
+        return;
+    }
+    take_search_text();
+    program.found_round = static_cast<int16_t>(search_back_from(program.round_count - 1));
+    if (program.found_round >= 0)
+        clear_message();
+    else
+        show_message(std::string("No course on file matching ") + program.search_text, true);
+}
+
+// Called with the round above the cursor's round; never wraps round.
+int find_next_course(int from)
+{
+    if (program.search_text[0] == '\0') {
+        clear_message();
+        return -1;
+    }
+    const int found = search_back_from(from);
+    if (found < 0)
+        show_message(std::string("There is no next course on file matching ") +
+                         program.search_text + ".",
+                     true);
+    return found;
+}

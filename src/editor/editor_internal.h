@@ -1,0 +1,70 @@
+// What the files of the round editor share among themselves: the fields of
+// a list row, the state of one editor pass, and the operations each file
+// gives the others (drawing, typing, reading, checking, searching).
+#pragma once
+
+#include <cstdint>
+
+#include "records/round_record.h"
+#include "screen/screen.h"
+
+// The list: rows 4 to 24 show rounds list_top onward.
+constexpr int first_list_row = 4;
+constexpr int last_list_row = 24;
+constexpr int list_rows = 21;
+constexpr int tournament_col = 56;
+
+// The 11 fields of a list row, left to right; the "/" of columns 3 and 6,
+// the "." of column 49 and the blank columns between fields are not fields.
+enum field_index {
+    month_field, day_field, year_field, course_field, yardage_field, raw_field,
+    adjusted_field, rating_whole_field, rating_tenths_field, slope_field, tournament_field,
+    field_count
+};
+extern const field_descriptor field_columns[field_count];
+
+// The field that holds a column, or the first one to the right of it.
+int field_at(int col);
+bool is_first_column(int col);
+bool is_last_column(int col);
+
+// What the editor keeps from one pass to the next besides the program state.
+struct editor_pass_state {
+    bool redraw = false;          // the 21 list rows must be drawn from the rounds
+    int16_t current_round = 0;    // edit_row + list_top - 4
+};
+extern editor_pass_state edit_pass;
+
+// Drawing (editor_screen.cpp).
+void draw_editor_frame();
+void draw_list();
+void draw_course_fields(int row, const round_record& round);
+
+// Typing and editing of the cursor's field (field_entry.cpp).
+void type_character(int16_t code);
+void delete_at_cursor();
+void backspace();
+
+// Readers of the fields of edit_row (field_readers.cpp): the value, 0 when
+// blank, -1 when the field failed (its message has then been shown).
+int read_date();
+int read_number(char kind);
+int read_rating();
+
+// Leaving a row and the date order check (row_checks.cpp).
+void leave_row();
+void check_date_order();
+
+// Cursor moves and the Backspace and Del keys (movement.cpp).
+void move_cursor(int16_t code);
+void keep_cursor_on_list();
+
+// The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp).
+void refuse_when_full();
+void run_command(int16_t code);
+
+// The course prompt and Find Next (course_search.cpp).
+void course_prompt();
+// The next older round from `from` down whose course begins with the
+// search text: a round index, or -1.
+int find_next_course(int from);

@@ -1,0 +1,128 @@
+// Leaving a row: its text is read back field by field, checked, and stored
+// in its round; a row left blank removes its round. And the date order
+// check over the pairs of rounds around the shown page.
+#include <algorithm>
+#include <cstring>
+
+#include "editor/editor_internal.h"
+#include "records/program_state.h"
+
+namespace {
+
+bool course_blank(const round_record& round)
+{
+    for (char c : round.course)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+bool blank_but_date(const round_record& round)
+{
+    return course_blank(round) && round.yardage == 0 && round.raw_score == 0 &&
+           round.adjusted_score == 0 && round.rating == 0 && round.slope == 0 &&
+           round.tournament == ' ';
+}
+
+// The fields of edit_row in their order; the numbers after a failed field
+// are not read.
+round_record read_row()
+{
+    round_record row = blank_round();
+    row.date = static_cast<uint16_t>(read_date());
+    read_field(field_columns[course_field], row.course);
+    if (program.entry_ok)
+        row.yardage = static_cast<int16_t>(read_number('Y'));
+    if (program.entry_ok)
+        row.raw_score = static_cast<uint8_t>(read_number('W'));
+    if (program.entry_ok)
+        row.adjusted_score = static_cast<uint8_t>(read_number('A'));
+    if (program.entry_ok)
+        row.rating = static_cast<int16_t>(read_rating());
+    if (program.entry_ok)
+        row.slope = static_cast<uint8_t>(read_number('S'));
+    read_field(field_columns[tournament_field], &row.tournament);
+    return row;
+}
+
+// The checks across fields, each only while the ones before it passed.
+void check_row(const round_record& row)
+{
+    if (row.date == 0) {
+        if (!blank_but_date(row))
+            field_error("Date must be present", 1);
+        return;
+    }
+    if (row.adjusted_score == 0)
+        field_error("Adjusted score must be present", 43);
+    else if (row.raw_score != 0 && row.adjusted_score > row.raw_score)
+        field_error("Adjusted score greater than Raw Score", 43);
+    else if (row.yardage == 0 && row.rating == 0)
+        field_error("Must have either Yardage or Rating or both", 34);
+}
+
+void remove_round(int index)
+{
+    auto& rounds = program.round_array;
+    const auto at = rounds.begin() + index;
+    std::copy(at + 1, rounds.begin() + program.round_count, at);
+    --program.round_count;
+    --program.list_top;
+    program.golfer_modified = true;
+    edit_pass.redraw = true;
+}
+
+void report_out_of_order(int k)
+{
+    field_error("Date Out Of Order", 1);
+    if (k == -1) {
+        --program.list_top;
+        edit_pass.redraw = true;
+        program.cursor_row = 5;
+    } else if (k == list_rows - 1) {
+        ++program.list_top;
+        edit_pass.redraw = true;
+        program.cursor_row = 23;
+    } else {
+        program.cursor_row = static_cast<int16_t>(k + 5);
+    }
+}
+
+}  // namespace
+
+// The round keeps what it held until the whole row passes, so a failed
+// check loses nothing that was stored; the text stays on screen for
+// correction. A row with no round under it is never read.
+void leave_row()
+{
+    const int index = edit_pass.current_round;
+    if (index < 0 || index >= program.round_count)
+        return;
+    const round_record row = read_row();
+    program.golfer_modified = true;
+    if (program.entry_ok)
+        check_row(row);
+    if (!program.entry_ok)
+        return;
+    program.round_array[static_cast<size_t>(index)] = row;
+    if (row.date == 0)
+        remove_round(index);
+    program.row_changed = false;
+}
+
+// No round may be dated later than the next one; a round without a date is
+// never out of order. Only the pairs from the one above the page to the one
+// below it are looked at. Dates compare as unsigned 16-bit numbers.
+void check_date_order()
+{
+    const int last_k = std::min<int>(program.round_count - 1, list_rows) - 1;
+    for (int k = -1; k <= last_k && program.entry_ok; ++k) {
+        const int i = program.list_top + k;
+        if (i < 0 || i + 1 > program.round_count - 1)
+            continue;
+        const uint16_t date = program.round_array[static_cast<size_t>(i)].date;
+        const uint16_t next = program.round_array[static_cast<size_t>(i + 1)].date;
+        if (date > next && next != 0)
+            report_out_of_order(k);
+    }
+}

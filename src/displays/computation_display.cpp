@@ -38,11 +38,6 @@ void put_h5(int col, int row, int value)
     put_number(col, row, static_cast<int16_t>(value), 22, '0', 0);
 }
 
-int slope_or_113(const round_record& round)
-{
-    return round.slope != 0 ? round.slope : 113;
-}
-
 void draw_frame()
 {
     program.screen_kind = 'C';
@@ -81,7 +76,7 @@ void draw_ranked_row(int rank, int n)
     put_text(1, row, "(    -   . ) x 113 /     =   .", 0, 0);
     put_whole(2, row, round.adjusted_score, 3, true);
     put_t4(8, row, results.rating_used[p]);
-    put_whole(22, row, slope_or_113(round), 3, true);
+    put_whole(22, row, slope_used(round), 3, true);
     put_t4(28, row, results.differential[p]);
 
     const int q = results.best_order[rank][1];
@@ -121,7 +116,7 @@ void draw_tournament_round(int row, int round_index, int rating, int differentia
     put_text(1, row, "(    -     ) x 113 /     =", 0, 0);
     put_whole(2, row, round.adjusted_score, 3, true);
     put_t4(8, row, rating);
-    put_whole(22, row, slope_or_113(round), 3, true);
+    put_whole(22, row, slope_used(round), 3, true);
     put_t4(28, row, differential);
 }
 

@@ -11,11 +11,6 @@ namespace {
 double tenths(int value) { return value / 10.0; }
 double hundredths(int value) { return value / 100.0; }
 
-int slope_or_113(const round_record& round)
-{
-    return round.slope != 0 ? round.slope : 113;
-}
-
 void write_ranked_lines(std::FILE* file)
 {
     const handicap_results& r = program.results;
@@ -25,7 +20,7 @@ void write_ranked_lines(std::FILE* file)
         const round_record& round = round_at(program.list_top + p);
         const round_record& ns_round = round_at(program.list_top + q);
         std::fprintf(file, "(%3d -%5.1f) x 113 /%4d =%5.1f%25s  (%3d -%5.1f) =%5.1f\n",
-                     round.adjusted_score, tenths(r.rating_used[p]), slope_or_113(round),
+                     round.adjusted_score, tenths(r.rating_used[p]), slope_used(round),
                      tenths(r.differential[p]), "|", ns_round.adjusted_score,
                      tenths(r.rating_used[q]), tenths(r.ns_differential[q]));
     }
@@ -47,7 +42,7 @@ void write_tournament_round(std::FILE* file, int round_index, int rating, int di
 {
     const round_record& round = round_at(round_index);
     std::fprintf(file, "(%3d -%5.1f) x 113 /%4d =%5.1f%25s\n", round.adjusted_score,
-                 tenths(rating), slope_or_113(round), tenths(differential), "|");
+                 tenths(rating), slope_used(round), tenths(differential), "|");
 }
 
 void write_reduction(std::FILE* file, int index)

@@ -68,14 +68,8 @@ void delete_round()
         wait_key();
     } while (program.command_key != key::alt_f3 && program.command_key != key::esc);
     if (program.command_key == key::alt_f3) {
-        auto& rounds = program.round_array;
-        const auto gone = rounds.begin() + edit_pass.current_round;
-        std::copy(gone + 1, rounds.begin() + program.round_count, gone);
-        --program.round_count;
-        --program.list_top;
-        program.golfer_modified = true;
+        remove_round(edit_pass.current_round);
         program.row_changed = false;
-        edit_pass.redraw = true;
     }
     clear_message();
 }

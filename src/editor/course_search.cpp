@@ -12,26 +12,13 @@ namespace {
 constexpr int input_first = 44, input_last = 66;   // the prompt's 23 cells of row 25
 constexpr int message_row = 25;
 
-void shift_input_right(int col)
-{
-    for (int c = input_last; c > col; --c)
-        put_char(c, message_row, get_char(c - 1, message_row));
-}
-
-void shift_input_left(int col)
-{
-    for (int c = col; c < input_last; ++c)
-        put_char(c, message_row, get_char(c + 1, message_row));
-    put_char(input_last, message_row, ' ');
-}
-
 // One key of the prompt's input at position k (column 44 + k).
 void prompt_key(int16_t code, int& k)
 {
     const int last_k = input_last - input_first;
     if (code >= 32 && code <= 126) {
         if (program.insert_mode)
-            shift_input_right(input_first + k);
+            shift_right(input_first + k, input_last, message_row);
         put_char(input_first + k, message_row, static_cast<uint8_t>(code));
         code = key::right;
     }
@@ -44,9 +31,9 @@ void prompt_key(int16_t code, int& k)
     else if (code == key::end)
         k = last_k;
     else if (code == key::backspace && k > 0)
-        shift_input_left(input_first + --k);
+        shift_left(input_first + --k, input_last, message_row);
     else if (code == key::del)
-        shift_input_left(input_first + k);
+        shift_left(input_first + k, input_last, message_row);
 }
 
 // The text keyed, without trailing blanks but at least one character.

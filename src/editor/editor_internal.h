@@ -54,6 +54,8 @@ int read_rating();
 // Leaving a row and the date order check (row_checks.cpp).
 void leave_row();
 void check_date_order();
+// Removes round `index`: the rounds after it move up, the list with them.
+void remove_round(int index);
 
 // Cursor moves and the Backspace and Del keys (movement.cpp).
 void move_cursor(int16_t code);

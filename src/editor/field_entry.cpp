@@ -4,20 +4,6 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
-namespace {
-
-// Moves the characters of columns from+1 .. last of the cursor's row one
-// column left and blanks the last column.
-void close_up(int from, int last)
-{
-    const int row = program.cursor_row;
-    for (int col = from; col < last; ++col)
-        put_char(col, row, get_char(col + 1, row));
-    put_char(last, row, ' ');
-}
-
-}  // namespace
-
 // In insert mode the field's characters from the cursor on move one column
 // right and the last one is lost. The tournament flag is "T" or a blank.
 void type_character(int16_t code)
@@ -25,8 +11,7 @@ void type_character(int16_t code)
     const int col = program.cursor_col, row = program.cursor_row;
     const int last = field_columns[field_at(col)].last;
     if (program.insert_mode)
-        for (int c = last; c > col; --c)
-            put_char(c, row, get_char(c - 1, row));
+        shift_right(col, last, row);
     uint8_t ch = static_cast<uint8_t>(code);
     if (col == tournament_col && ch != ' ')
         ch = 'T';
@@ -36,7 +21,8 @@ void type_character(int16_t code)
 
 void delete_at_cursor()
 {
-    close_up(program.cursor_col, field_columns[field_at(program.cursor_col)].last);
+    shift_left(program.cursor_col, field_columns[field_at(program.cursor_col)].last,
+               program.cursor_row);
     program.row_changed = true;
 }
 
@@ -47,7 +33,7 @@ void backspace()
 {
     const int col = program.cursor_col;
     if (!is_first_column(col)) {
-        close_up(col - 1, field_columns[field_at(col)].last);
+        shift_left(col - 1, field_columns[field_at(col)].last, program.cursor_row);
         program.cursor_col = static_cast<int16_t>(col - 1);
         program.row_changed = true;
         return;

@@ -83,15 +83,6 @@ std::string illegal_date_message()
     return std::string("Illegal Date, must be 01/01/85 to") + tail;
 }
 
-int days_in_month(int month, int year_field)
-{
-    if (month == 4 || month == 6 || month == 9 || month == 11)
-        return 30;
-    if (month == 2)
-        return is_leap_year_field(year_field) ? 29 : 28;
-    return 31;
-}
-
 }  // namespace
 
 // Only the yardage takes a typed 0, which means "not entered".

@@ -61,17 +61,6 @@ void check_row(const round_record& row)
         field_error("Must have either Yardage or Rating or both", 34);
 }
 
-void remove_round(int index)
-{
-    auto& rounds = program.round_array;
-    const auto at = rounds.begin() + index;
-    std::copy(at + 1, rounds.begin() + program.round_count, at);
-    --program.round_count;
-    --program.list_top;
-    program.golfer_modified = true;
-    edit_pass.redraw = true;
-}
-
 void report_out_of_order(int k)
 {
     field_error("Date Out Of Order", 1);
@@ -108,6 +97,17 @@ void leave_row()
     if (row.date == 0)
         remove_round(index);
     program.row_changed = false;
+}
+
+void remove_round(int index)
+{
+    auto& rounds = program.round_array;
+    const auto at = rounds.begin() + index;
+    std::copy(at + 1, rounds.begin() + program.round_count, at);
+    --program.round_count;
+    --program.list_top;
+    program.golfer_modified = true;
+    edit_pass.redraw = true;
 }
 
 // No round may be dated later than the next one; a round without a date is

@@ -125,12 +125,16 @@ int16_t rating_used(const round_record& round)
     return round.rating != 0 ? round.rating : yardage_rating(round.yardage);
 }
 
+int slope_used(const round_record& round)
+{
+    return round.slope != 0 ? round.slope : 113;
+}
+
 int16_t round_differential(const round_record& round, int16_t rating)
 {
     // The strokes over the rating are worked in 16 bits before the slope.
     const int16_t over = static_cast<int16_t>(10 * round.adjusted_score - rating);
-    const double slope = round.slope != 0 ? static_cast<double>(round.slope) : 113.0;
-    const double d = over * 113.0 / slope;
+    const double d = over * 113.0 / slope_used(round);
     return truncate16(d > 0 ? d + 0.5 : d - 0.5);
 }
 

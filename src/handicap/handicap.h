@@ -29,6 +29,9 @@ void compute_tournament_reduction();
 // worked out from its yardage when it has none.
 int16_t rating_used(const round_record& round);
 
+// The slope a round is scored against: its own, or 113 when it has none.
+int slope_used(const round_record& round);
+
 // The round's differential against `rating`: (10 x adjusted score - rating)
 // x 113 / slope (113 when the round has none), to the nearest tenth with
 // halves away from zero.

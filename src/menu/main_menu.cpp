@@ -182,25 +182,10 @@ bool is_command_key(int16_t code)
            (code <= key::alt_f1 && code >= key::alt_f10);
 }
 
-// Moves the characters of row 4 from columns first..last one column left,
-// blanking column last.
-void shift_left(int first, int last)
-{
-    for (int col = first; col < last; ++col)
-        put_char(col, field_row, get_char(col + 1, field_row));
-    put_char(last, field_row, ' ');
-}
-
-void shift_right(int first, int last)
-{
-    for (int col = last; col > first; --col)
-        put_char(col, field_row, get_char(col - 1, field_row));
-}
-
 void type_character(int& col, int16_t code)
 {
     if (col < name_last && program.insert_mode)
-        shift_right(col, name_last);
+        shift_right(col, name_last, field_row);
     put_char(col, field_row, static_cast<uint8_t>(code));
     if (col == name_last)
         col = sex_col;
@@ -226,7 +211,7 @@ void act_on_key(int& col, int16_t code)
         if (col == sex_col) {
             col = name_last;
         } else if (col > name_first) {
-            shift_left(col - 1, name_last);
+            shift_left(col - 1, name_last, field_row);
             --col;
             program.golfer_modified = true;
         }
@@ -234,7 +219,7 @@ void act_on_key(int& col, int16_t code)
         if (col == sex_col)
             put_char(sex_col, field_row, ' ');
         else
-            shift_left(col, name_last);
+            shift_left(col, name_last, field_row);
         program.golfer_modified = true;
     } else if (code >= 32 && code <= 126) {
         type_character(col, code);

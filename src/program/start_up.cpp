@@ -44,16 +44,11 @@ void read_text_file_tables()
 uint16_t day_before(int year_field, int month, int day)
 {
     if (--day == 0) {
-        day = 31;
-        --month;
-        if (month == 4 || month == 6 || month == 9 || month == 11)
-            day = 30;
-        if (month == 2)
-            day = is_leap_year_field(year_field) ? 29 : 28;
-        if (month == 0) {
+        if (--month == 0) {
             month = 12;
             --year_field;
         }
+        day = days_in_month(month, year_field);
     }
     return static_cast<uint16_t>((year_field << 9 | month << 5 | day) & 0xffff);
 }

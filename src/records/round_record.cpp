@@ -62,3 +62,12 @@ int date_day(uint16_t date) { return date & 31; }
 int date_year(uint16_t date) { return date_year_field(date) + 1985; }
 int two_digit_year(int year) { return year % 100; }
 bool is_leap_year_field(int year_field) { return year_field % 4 == 3; }
+
+int days_in_month(int month, int year_field)
+{
+    if (month == 4 || month == 6 || month == 9 || month == 11)
+        return 30;
+    if (month == 2)
+        return is_leap_year_field(year_field) ? 29 : 28;
+    return 31;
+}

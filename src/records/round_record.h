@@ -42,3 +42,5 @@ int date_year(uint16_t date);
 int two_digit_year(int year);
 // Leap years are the years divisible by 4 (exact for 1985 .. 2084).
 bool is_leap_year_field(int year_field);
+// Days in a month (1 .. 12) of the year with this year field.
+int days_in_month(int month, int year_field);

@@ -95,6 +95,19 @@ void paint(int col, int row, int count, uint8_t attr)
             screen.cells[index].attr = attr;
 }
 
+void shift_left(int first, int last, int row)
+{
+    for (int col = first; col < last; ++col)
+        put_char(col, row, get_char(col + 1, row));
+    put_char(last, row, ' ');
+}
+
+void shift_right(int first, int last, int row)
+{
+    for (int col = last; col > first; --col)
+        put_char(col, row, get_char(col - 1, row));
+}
+
 void read_field(field_descriptor field, char* out)
 {
     for (int col = field.first; col <= field.last; ++col)

@@ -38,6 +38,12 @@ void put_date(int col, int row, uint16_t date, uint8_t attr);
 void put_number(int col, int row, int16_t value, int width_code, char blank, uint8_t attr);
 void paint(int col, int row, int count, uint8_t attr);
 void read_field(field_descriptor field, char* out);
+// Editing a field in place on a row: shift_left moves the characters of
+// columns first+1 .. last one column left and blanks column last;
+// shift_right moves those of first .. last-1 one column right, losing the
+// character of column last.
+void shift_left(int first, int last, int row);
+void shift_right(int first, int last, int row);
 // The text of a date field and of a number field, as put_date and put_number
 // write them (also used for the report file).
 std::string date_text(uint16_t date);

@@ -65,10 +65,9 @@ BENCHMARK(history_report_of_a_full_file)->Unit(benchmark::kMillisecond);
 void history_page_engine_pass(benchmark::State& state)
 {
     make_full_file();
-    program.list_top = static_cast<int16_t>(program.round_count - 20);
     for (auto _ : state) {
-        const history_page page = run_history_page();
-        benchmark::DoNotOptimize(page.bottom_index);
+        const history_page page = run_history_page(program.round_count - 20);
+        benchmark::DoNotOptimize(page.bottom.index);
     }
 }
 BENCHMARK(history_page_engine_pass)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,6 @@
 // (one call per round). The golfer's rounds are made up but typical.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "handicap/handicap.h"
 #include "records/program_state.h"
 
@@ -32,12 +30,9 @@ void make_full_file(bool all_tournaments_this_year)
     }
 }
 
-void run_window_ending_at(int round)
+int16_t run_window_ending_at(int round)
 {
-    program.list_top = static_cast<int16_t>(round);
-    program.slot = 0;
-    program.window_size = static_cast<int16_t>(std::min(round + 1, 20));
-    compute_handicap();
+    return compute_handicap(window_ending_at(program, round)).index;
 }
 
 // The main menu's call: the last 20 rounds of a file of `state.range(0)`
@@ -47,8 +42,7 @@ void handicap_present_window(benchmark::State& state)
     make_full_file(false);
     program.round_count = static_cast<int16_t>(state.range(0));
     for (auto _ : state) {
-        run_window_ending_at(program.round_count - 1);
-        benchmark::DoNotOptimize(program.results.index_history[0]);
+        benchmark::DoNotOptimize(run_window_ending_at(program.round_count - 1));
     }
 }
 BENCHMARK(handicap_present_window)->Arg(20)->Arg(max_rounds_capacity);
@@ -58,8 +52,7 @@ void history_pass(benchmark::State& state, bool all_tournaments_this_year)
     make_full_file(all_tournaments_this_year);
     for (auto _ : state) {
         for (int i = 0; i < program.round_count; ++i) {
-            run_window_ending_at(i);
-            benchmark::DoNotOptimize(program.results.index_history[0]);
+            benchmark::DoNotOptimize(run_window_ending_at(i));
         }
     }
 }

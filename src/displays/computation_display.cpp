@@ -66,9 +66,8 @@ void keep_selection_in_range()
 }
 
 // One row of counting differentials: rank `rank` by each method.
-void draw_ranked_row(int rank, int n)
+void draw_ranked_row(const handicap_results& results, int rank, int n)
 {
-    const handicap_results& results = program.results;
     const int first = program.list_top - n + 1;
     const int row = rank + 5;
     const int p = results.best_order[rank][0];
@@ -87,9 +86,9 @@ void draw_ranked_row(int rank, int n)
 }
 
 // The totals, the index (truncated) and the pre-slope handicap (rounded).
-void draw_totals(int used)
+void draw_totals(const handicap_results& results)
 {
-    const handicap_results& results = program.results;
+    const int used = results.used_count;
     if (used > 1)
         put_text(33, 5, "(Rounded)", 0, 0);
     put_text(35, used + 4, "Total =", 0, 0);
@@ -97,7 +96,7 @@ void draw_totals(int used)
     put_text(1, used + 5, "Handicap Index =       /    x .96 =", 0, 0);
     put_t5(18, used + 5, results.differential_sum);
     put_whole(26, used + 5, used, 2, false);
-    put_t5(36, used + 5, results.index_history[0], value_attr);
+    put_t5(36, used + 5, results.index, value_attr);
     put_text(42, used + 5, "(Truncated)", 0, 0);
     put_text(73, used + 5, "\xc4\xc4\xc4\xc4\xc4", 0, 0);
     put_text(59, used + 6, "Total =", 0, 0);
@@ -106,7 +105,7 @@ void draw_totals(int used)
     put_t5(59, used + 9, results.ns_differential_sum);
     put_text(65, used + 9, "/    x .96 =", 0, 0);
     put_whole(67, used + 9, used, 2, false);
-    put_whole(78, used + 9, results.ns_handicap_history[0], 2, false, answer_attr);
+    put_whole(78, used + 9, results.ns_handicap, 2, false, answer_attr);
     put_text(71, used + 10, "(Rounded)", 0, 0);
 }
 
@@ -122,10 +121,9 @@ void draw_tournament_round(int row, int round_index, int rating, int differentia
 
 // The average of the two best, the limit, the reduced index and which
 // index to use; `row` is the first of these lines.
-void draw_reduction(int row)
+void draw_reduction(const handicap_results& results, int row)
 {
-    const handicap_results& results = program.results;
-    const int index = results.index_history[0];
+    const int index = results.index;
     put_text(1, row, "2nd best Tourn Diff is < 3.0 below Handicap Index", 0, 0);
     put_text(1, row + 1, "Average of 2 best = (     +     ) / 2 =", 0, 0);
     put_t4(22, row + 1, results.t_best1);
@@ -138,7 +136,7 @@ void draw_reduction(int row)
     put_t4(33, row + 3, results.etp_limit / 10, true);
     put_t4(40, row + 3, results.reduced_index, false, value_attr);
     put_text(45, row + 3, "(Rounded)", 0, 0);
-    if (results.reduced_index + 10 < index) {
+    if (reduction_applies(results.index, results.reduced_index)) {
         put_text(1, row + 4, "Reduced Handicap Index is 1.0 less than", 0, 0);
         put_text(1, row + 5, "Handicap Index, use Reduced Handicap Index of", 0, 0);
         put_t4(47, row + 5, results.reduced_index, false, answer_attr);
@@ -149,9 +147,9 @@ void draw_reduction(int row)
     }
 }
 
-void draw_tournament_part(int used)
+void draw_tournament_part(const handicap_results& results)
 {
-    const handicap_results& results = program.results;
+    const int used = results.used_count;
     if (results.t_count < 2) {
         paint(37, used + 5, 4, answer_attr);   // the index is the answer
         return;
@@ -161,21 +159,19 @@ void draw_tournament_part(int used)
     draw_tournament_round(used + 7, results.t_best1_round, results.t_best1_rating, results.t_best1);
     draw_tournament_round(used + 8, results.t_best2_round, results.t_best2_rating, results.t_best2);
     put_text(33, used + 7, "(Rounded)", 0, 0);
-    if (results.t_best2 + 30 < results.index_history[0]) {
-        draw_reduction(used + 9);
+    if (tournament_reduction_tried(results)) {
+        draw_reduction(results, used + 9);
         return;
     }
     put_text(1, used + 9, "2nd best Tourn Diff is not < 3.0", 0, 0);
     put_text(1, used + 10, "below Handicap Index, use Handicap Index of", 0, 0);
-    put_t4(45, used + 10, results.index_history[0], false, answer_attr);
+    put_t4(45, used + 10, results.index, false, answer_attr);
 }
 
 void draw_computation(int n)
 {
-    program.slot = 0;
-    program.window_size = static_cast<int16_t>(n);
-    compute_handicap();
-    const int used = program.results.used_count;
+    const handicap_results results = compute_handicap(window_ending_at(program, program.list_top));
+    const int used = results.used_count;
     put_text(1, 3, "As of         ,    best Differentials out of last   :", 0, 0);
     put_date(7, 3, round_at(program.list_top).date, 0);
     put_whole(17, 3, used, 2, true);
@@ -185,9 +181,9 @@ void draw_computation(int n)
     for (int row = 5; row <= 24; ++row)
         put_text(56, row, "\xba", 0, 0);
     for (int rank = 0; rank < used; ++rank)
-        draw_ranked_row(rank, n);
-    draw_totals(used);
-    draw_tournament_part(used);
+        draw_ranked_row(results, rank, n);
+    draw_totals(results);
+    draw_tournament_part(results);
 }
 
 void draw_selected_round()
@@ -197,7 +193,7 @@ void draw_selected_round()
     const int n = std::min(program.list_top + 1, 20);
     if (program.round_count == 0) {
         put_text(1, 3, "There are no rounds, no handicap", 0, 0);
-    } else if (n < least_rounds_for_index) {
+    } else if (n < fewest_rounds_for_index) {
         put_text(1, 3, "As of         , there are only   rounds, no handicap", 0, 0);
         put_date(7, 3, round_at(program.list_top).date, 0);
         put_whole(31, 3, n, 2, false);

@@ -46,8 +46,8 @@ void keep_list_in_range()
 void draw_round(int row, const history_page& page)
 {
     const int y = row + first_list_row;
-    const round_record& round = round_at(program.list_top + row);
-    const handicap_results& results = program.results;
+    const round_record& round = round_at(page.top + row);
+    const handicap_results& results = page.bottom;
     put_text(1, y, std::string(80, ' ').c_str(), 0, 0);
     put_date(1, y, round.date, 0);
     put_text(10, y, round.course, course_length, 0);
@@ -70,29 +70,26 @@ void draw_round(int row, const history_page& page)
 void draw_standing(int row, const history_page& page)
 {
     const int y = row + first_list_row;
-    const int round_index = program.list_top + row;
-    if (round_index < least_rounds_for_index - 1)
+    const history_row& standing = page.row[row];
+    if (!standing.has_index)
         return;
-    const handicap_results& results = program.results;
     const uint8_t attr = row == page.rows - 1 ? bottom_value_attr : value_attr;
-    put_number(64, y, results.index_history[row], 21, '0', attr);
-    const char mark[2] = {page.reduced_mark[row], '\0'};
+    put_number(64, y, standing.index, 21, '0', attr);
+    const char mark[2] = {standing.reduced_mark, '\0'};
     put_text(68, y, mark, 1, mark_attr);
-    const int16_t handicap = results.ns_handicap_history[row];
+    const int16_t handicap = standing.ns_handicap;
     put_number(76, y, handicap, 2, '0', attr);
-    if (row > 0 && round_index >= least_rounds_for_index &&
-        handicap != results.ns_handicap_history[row - 1]) {
+    const int16_t before = row > 0 ? page.row[row - 1].ns_handicap : handicap;
+    if (row > 0 && page.row[row - 1].has_index && handicap != before) {
         char change[8];
-        std::snprintf(change, sizeof change, "%+3d", handicap - results.ns_handicap_history[row - 1]);
+        std::snprintf(change, sizeof change, "%+3d", handicap - before);
         put_text(78, y, change, 3, 0);
     }
 }
 
 void draw_stroke_control_line(const history_page& page)
 {
-    const int handicap = page.bottom_has_index
-                             ? program.results.ns_handicap_history[page.rows - 1]
-                             : (program.golfer_sex == 'M' ? 36 : 40);
+    const int handicap = stroke_control_handicap(page.bottom, program.golfer_sex);
     char line[81];
     std::snprintf(line, sizeof line, "%-80s", ("Equitable Stroke Control- Maximum of " +
                   std::to_string(esc_maximum(handicap)) + " Strokes on any hole").c_str());
@@ -102,7 +99,7 @@ void draw_stroke_control_line(const history_page& page)
 void draw_page()
 {
     keep_list_in_range();
-    const history_page page = run_history_page();
+    const history_page page = run_history_page(program.list_top);
     for (int row = 0; row < page.rows; ++row) {
         draw_round(row, page);
         draw_standing(row, page);

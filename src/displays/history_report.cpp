@@ -2,6 +2,7 @@
 // the text file NAME.TVX, the older rounds first, then the last 20 rounds
 // with their star marks as on the history display, then the worked
 // computation of the present handicap. Row 25 shows the progress.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -89,52 +90,49 @@ void write_change(std::FILE* file, int handicap)
         std::fprintf(file, "%+3d", handicap - program.previous_handicap);
 }
 
-// The line of round j before the last 20, from its own window in slot 0:
-// the window position of round j is the window's last.
+// The line of round j before the last 20, from its own window: the window
+// position of round j is the window's last.
 void write_older_line(std::FILE* file, int j)
 {
-    const handicap_results& results = program.results;
-    program.list_top = static_cast<int16_t>(j);
-    int16_t index_before_reduction = 0;
-    const char mark = run_history_row(0, index_before_reduction);
-    const int p = program.window_size - 1;
-    const bool has_index = program.window_size >= least_rounds_for_index;
+    const handicap_results results = compute_handicap(window_ending_at(program, j));
+    const history_row standing = history_row_of(results);
+    const int p = std::min(j, 19);
     const round_record& round = round_at(j);
     write_round_fields(file, round, results.rating_used[p]);
     std::fprintf(file, " %c%5.1f", flag_of(round), tenths(results.differential[p]));
-    if (has_index)
-        std::fprintf(file, "%6.1f%c", tenths(results.index_history[0]), mark);
+    if (standing.has_index)
+        std::fprintf(file, "%6.1f%c", tenths(standing.index), standing.reduced_mark);
     else
         std::fputs("       ", file);
     std::fprintf(file, "%5.1f", tenths(results.ns_differential[p]));
-    if (has_index)
-        std::fprintf(file, "%4d", results.ns_handicap_history[0]);
-    if (has_index && j > 5)
-        write_change(file, results.ns_handicap_history[0]);
-    program.previous_handicap = results.ns_handicap_history[0];
+    if (standing.has_index)
+        std::fprintf(file, "%4d", standing.ns_handicap);
+    if (standing.has_index && j > 5)
+        write_change(file, standing.ns_handicap);
+    program.previous_handicap = standing.ns_handicap;
 }
 
 // The line of list row k of the last rounds, with its star marks; the first
 // part's index and handicap fields are one narrower here to make room.
 void write_last_line(std::FILE* file, int k, const history_page& page)
 {
-    const handicap_results& results = program.results;
-    const int r = program.list_top + k;
-    const bool has_index = r >= least_rounds_for_index - 1;
+    const handicap_results& results = page.bottom;
+    const history_row& standing = page.row[k];
+    const int r = page.top + k;
     const round_record& round = round_at(r);
     write_round_fields(file, round, results.rating_used[k]);
     std::fprintf(file, " %c%5.1f%c", flag_of(round), tenths(results.differential[k]),
                  page.slope_mark[k]);
-    if (has_index)
-        std::fprintf(file, "%5.1f%c", tenths(results.index_history[k]), page.reduced_mark[k]);
+    if (standing.has_index)
+        std::fprintf(file, "%5.1f%c", tenths(standing.index), standing.reduced_mark);
     else
         std::fputs("      ", file);
     std::fprintf(file, "%5.1f%c", tenths(results.ns_differential[k]), page.ns_mark[k]);
-    if (has_index)
-        std::fprintf(file, "%3d", results.ns_handicap_history[k]);
-    if (r >= least_rounds_for_index)
-        write_change(file, results.ns_handicap_history[k]);
-    program.previous_handicap = results.ns_handicap_history[k];
+    if (standing.has_index)
+        std::fprintf(file, "%3d", standing.ns_handicap);
+    if (r >= fewest_rounds_for_index)
+        write_change(file, standing.ns_handicap);
+    program.previous_handicap = standing.ns_handicap;
 }
 
 // Every round before the last 20, oldest first.
@@ -150,11 +148,10 @@ void write_older_rounds(std::FILE* file)
 // shows them when it starts.
 history_page write_last_rounds(std::FILE* file)
 {
-    program.list_top = static_cast<int16_t>(program.round_count > 20 ? program.round_count - 20 : 0);
-    const history_page page = run_history_page();
+    const history_page page = run_history_page(std::max(program.round_count - 20, 0));
     for (int k = 0; k < page.rows; ++k) {
         write_last_line(file, k, page);
-        show_progress(program.list_top + k + 1,
+        show_progress(page.top + k + 1,
                       "Writing history to %s,%3ld%% complete.  Please wait...");
     }
     return page;

@@ -8,11 +8,9 @@
 #include <cassert>
 #include <utility>
 
-#include "records/program_state.h"
+#include "handicap/tournament.h"
 
 namespace {
-
-constexpr int least_rounds_for_index = 5;
 
 // Truncates toward zero into a 16-bit value. The values met here always fit
 // an int; a differential of a round with impossible data wraps to 16 bits
@@ -32,12 +30,11 @@ int16_t used_count_for(int n)
 
 // The differentials of every window position; `first` is the round at
 // position 0.
-void fill_differentials(int first, int n)
+void fill_differentials(handicap_results& results, const round_record* first, int n, char sex)
 {
-    handicap_results& results = program.results;
     for (int i = 0; i < n; ++i) {
-        const round_record& round = program.round_array[static_cast<size_t>(first + i)];
-        const int16_t rating = rating_used(round);
+        const round_record& round = first[i];
+        const int16_t rating = rating_used(round, sex);
         results.rating_used[i] = rating;
         results.differential[i] = round_differential(round, rating);
         results.ns_differential[i] = static_cast<int16_t>(10 * round.adjusted_score - rating);
@@ -49,9 +46,8 @@ void fill_differentials(int first, int n)
 // dropping by one per pass, until a pass swaps nothing. Neighbours swap only
 // when the first is strictly greater, so of equal values the older round
 // keeps the better rank.
-void sort_best_order(int column, const int16_t values[], int n)
+void sort_best_order(int16_t order[20][2], int column, const int16_t values[], int n)
 {
-    auto& order = program.results.best_order;
     for (int k = 0; k < n; ++k) order[k][column] = static_cast<int16_t>(k);
     bool swapped = true;
     for (int last = n - 2; swapped && last >= 0; --last) {
@@ -66,11 +62,11 @@ void sort_best_order(int column, const int16_t values[], int n)
 }
 
 // The 16-bit sum of the `count` lowest values by one column of `best_order`.
-int16_t sum_of_lowest(int column, const int16_t values[], int count)
+int16_t sum_of_lowest(const int16_t order[20][2], int column, const int16_t values[], int count)
 {
     int16_t sum = 0;
     for (int k = 0; k < count; ++k)
-        sum = static_cast<int16_t>(sum + values[program.results.best_order[k][column]]);
+        sum = static_cast<int16_t>(sum + values[order[k][column]]);
     return sum;
 }
 
@@ -89,40 +85,41 @@ int16_t ns_handicap_from(int16_t sum, int count)
 }
 
 // Ranks both kinds of differential and sums the lowest that count.
-void rank_and_sum(int n)
+void rank_and_sum(handicap_results& results, int n)
 {
-    handicap_results& results = program.results;
-    sort_best_order(0, results.differential, n);
-    sort_best_order(1, results.ns_differential, n);
+    sort_best_order(results.best_order, 0, results.differential, n);
+    sort_best_order(results.best_order, 1, results.ns_differential, n);
     results.used_count = used_count_for(n);
-    results.differential_sum = sum_of_lowest(0, results.differential, results.used_count);
-    results.ns_differential_sum = sum_of_lowest(1, results.ns_differential, results.used_count);
+    results.differential_sum =
+        sum_of_lowest(results.best_order, 0, results.differential, results.used_count);
+    results.ns_differential_sum =
+        sum_of_lowest(results.best_order, 1, results.ns_differential, results.used_count);
 }
 
 }  // namespace
 
-void compute_handicap()
+handicap_results compute_handicap(const handicap_window& window)
 {
-    const int n = program.window_size;
-    const int window_end = program.list_top + program.slot;
-    const int first = window_end - n + 1;
-    assert(n >= 0 && n <= 20 && program.slot >= 0 && program.slot < 20);
-    assert(first >= 0 && static_cast<size_t>(window_end) < program.round_array.size());
+    const int n = window.window_size;
+    const int first = window.window_end - n + 1;
+    assert(n >= 0 && n <= 20);
+    assert(n == 0 || (first >= 0 && window.window_end < window.round_count));
 
-    fill_differentials(first, n);
-    if (n < least_rounds_for_index) return;
+    handicap_results results;
+    fill_differentials(results, window.rounds + first, n, window.sex);
+    if (n < fewest_rounds_for_index) return results;
 
-    rank_and_sum(n);
-    handicap_results& results = program.results;
-    results.index_history[program.slot] = index_from(results.differential_sum, results.used_count);
-    results.ns_handicap_history[program.slot] =
-        ns_handicap_from(results.ns_differential_sum, results.used_count);
-    compute_tournament_reduction();
+    results.has_index = true;
+    rank_and_sum(results, n);
+    results.index = index_from(results.differential_sum, results.used_count);
+    results.ns_handicap = ns_handicap_from(results.ns_differential_sum, results.used_count);
+    find_tournament_reduction(results, window);
+    return results;
 }
 
-int16_t rating_used(const round_record& round)
+int16_t rating_used(const round_record& round, char sex)
 {
-    return round.rating != 0 ? round.rating : yardage_rating(round.yardage);
+    return round.rating != 0 ? round.rating : yardage_rating(round.yardage, sex);
 }
 
 int slope_used(const round_record& round)
@@ -138,9 +135,9 @@ int16_t round_differential(const round_record& round, int16_t rating)
     return truncate16(d > 0 ? d + 0.5 : d - 0.5);
 }
 
-int16_t yardage_rating(int16_t yardage)
+int16_t yardage_rating(int16_t yardage, char sex)
 {
-    const bool man = program.golfer_sex == 'M';
+    const bool man = sex == 'M';
     const double full_length = man ? 6000.0 : 5500.0;
     double rating = man ? yardage / 220.0 + 40.9 : yardage / 180.0 + 40.1;
     if (yardage < full_length) rating -= (full_length - yardage) / 1000.0;
@@ -150,4 +147,10 @@ int16_t yardage_rating(int16_t yardage)
 int esc_maximum(int ns_handicap)
 {
     return std::clamp(6 + ns_handicap / 10, 6, 11);
+}
+
+int stroke_control_handicap(const handicap_results& results, char sex)
+{
+    if (results.has_index) return results.ns_handicap;
+    return sex == 'M' ? 36 : 40;
 }

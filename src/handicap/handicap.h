@@ -8,26 +8,63 @@
 
 #include "records/round_record.h"
 
+struct program_state;
+
+// The fewest rounds a window must hold to give a handicap index.
+constexpr int fewest_rounds_for_index = 5;
+
 // `reduced_index` when no reduction was found, and the tournament best
 // differentials when there are not enough eligible rounds.
 constexpr int16_t no_reduction = 9999;
 constexpr int16_t no_tournament_differential = 999;
 
-// Runs the engine on the window that ends at round `list_top` + `slot` and
-// holds `window_size` rounds (0 .. 20, all on file), writing
-// `program.results`. With fewer than 5 rounds only the three per-position
-// arrays are written; every other result keeps its earlier value.
-void compute_handicap();
+// One window of rounds for the engine. `rounds` is the golfer's rounds in
+// file order (or a caller's own array, e.g. the last 19 rounds on file plus
+// one round not on file); the tournament rule looks at the rounds before the
+// window too, counting "the last 20 rounds" back from round_count.
+struct handicap_window {
+    const round_record* rounds = nullptr;
+    int round_count = 0;     // rounds held in `rounds`
+    int window_end = -1;     // position in `rounds` of the window's newest round
+    int window_size = 0;     // 0 .. 20 rounds ending at window_end
+    char sex = ' ';          // 'M' men, anything else women (yardage rating)
+    int this_year = 0;       // year field of today (years after 1985)
+};
 
-// The tournament half of `compute_handicap`: the eligible tournament rounds
-// up to the window end, their two best differentials and the reduced index
-// against `index_history[slot]`. `compute_handicap` runs it for windows of
-// 5 or more rounds; callers do not need it on its own.
-void compute_tournament_reduction();
+// What the engine gives for one window. Every 16-bit sum wraps at 16 bits.
+struct handicap_results {
+    // Per window position, 0 = the oldest round of the window (tenths):
+    int16_t rating_used[20] = {}, differential[20] = {}, ns_differential[20] = {};
+    int16_t best_order[20][2] = {};   // by rank: [0] slope, [1] non-slope position
+    bool has_index = false;           // window_size >= fewest_rounds_for_index
+    // Only meaningful when has_index (zero otherwise):
+    int16_t used_count = 0, differential_sum = 0, ns_differential_sum = 0;
+    int16_t index = 0;                // handicap index, tenths, before any tournament reduction
+    int16_t ns_handicap = 0;          // non-slope handicap, whole strokes
+    int16_t t_count = 0, t_best1 = 0, t_best2 = 0, t_best1_round = 0, t_best2_round = 0,
+            t_best1_rating = 0, t_best2_rating = 0;   // rounds are positions in `rounds`
+    int16_t t_average = 0, etp_limit = 0;             // hundredths
+    int16_t reduced_index = no_reduction;
+};
+
+// Runs the engine on one window; reads nothing but the window.
+handicap_results compute_handicap(const handicap_window& window);
+
+// The window of the present handicap: the last 20 rounds of the golfer
+// (all of them when there are fewer), as of today.
+handicap_window present_window(const program_state& state);
+
+// The window that ends at round `window_end` of the golfer's file and holds
+// up to 20 rounds: the handicap as it stood after that round.
+handicap_window window_ending_at(const program_state& state, int window_end);
+
+// A course rating from a yardage, by sex ('M' men, any other value women),
+// less a deduction for a short course.
+int16_t yardage_rating(int16_t yardage, char sex);
 
 // The rating a round is scored against: its own rating, or the rating
 // worked out from its yardage when it has none.
-int16_t rating_used(const round_record& round);
+int16_t rating_used(const round_record& round, char sex);
 
 // The slope a round is scored against: its own, or 113 when it has none.
 int slope_used(const round_record& round);
@@ -37,13 +74,19 @@ int slope_used(const round_record& round);
 // halves away from zero.
 int16_t round_differential(const round_record& round, int16_t rating);
 
-// A course rating from a yardage, by `program.golfer_sex` ('M' men, any
-// other value women), less a deduction for a short course.
-int16_t yardage_rating(int16_t yardage);
-
 // The most strokes that may be counted on one hole for a non-slope
 // handicap: 6 + handicap / 10, kept within 6 .. 11.
 int esc_maximum(int ns_handicap);
+
+// The non-slope handicap that stroke control counts with: the window's own
+// when it has an index, else the most a golfer may have (36 men, 40 women).
+int stroke_control_handicap(const handicap_results& results, char sex);
+
+// Whether the tournament rounds are close enough to lower the index: two or
+// more eligible and the second best more than 3.0 below the index. The
+// engine reduces the index only then, and the worked computations show the
+// reduction only then.
+bool tournament_reduction_tried(const handicap_results& results);
 
 // The index every screen shows: the reduced index when it is more than 1.0
 // below the handicap index, else the handicap index. `no_reduction` never

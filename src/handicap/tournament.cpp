@@ -1,11 +1,9 @@
 // The reduction of the handicap index for exceptional tournament
 // performance, and the effective index rule by which every screen decides
 // whether the reduced index replaces the handicap index.
-#include "handicap/handicap.h"
+#include "handicap/tournament.h"
 
 #include <algorithm>
-
-#include "records/program_state.h"
 
 namespace {
 
@@ -15,10 +13,10 @@ int year_field(uint16_t date) { return date >> 9; }
 
 // Keeps the two lowest differentials met so far. An equal differential does
 // not displace the best, so of equal values the older round ranks first.
-void rank_tournament_round(const round_record& round, int round_index)
+void rank_tournament_round(handicap_results& results, const round_record& round,
+                           int round_index, char sex)
 {
-    handicap_results& results = program.results;
-    const int16_t rating = rating_used(round);
+    const int16_t rating = rating_used(round, sex);
     const int16_t d = round_differential(round, rating);
     if (d < results.t_best1) {
         results.t_best2 = results.t_best1;
@@ -35,11 +33,12 @@ void rank_tournament_round(const round_record& round, int round_index)
 }
 
 // Counts an eligible round when it is a tournament round and ranks it.
-void consider_round(const round_record& round, int round_index)
+void consider_round(handicap_results& results, const round_record& round, int round_index,
+                    char sex)
 {
     if (round.tournament != 'T') return;
-    ++program.results.t_count;
-    rank_tournament_round(round, round_index);
+    ++results.t_count;
+    rank_tournament_round(results, round, round_index, sex);
 }
 
 // Exceptional tournament performance limit in hundredths of a stroke.
@@ -53,9 +52,8 @@ int16_t etp_limit_for(int t_count)
 
 // The reduced index from the two best tournament differentials: their
 // average plus the limit, rounded to tenths.
-void reduce_index()
+void reduce_index(handicap_results& results)
 {
-    handicap_results& results = program.results;
     results.t_average = static_cast<int16_t>((results.t_best1 + results.t_best2) * 5);
     results.etp_limit = etp_limit_for(results.t_count);
     results.reduced_index =
@@ -64,32 +62,35 @@ void reduce_index()
 
 }  // namespace
 
-void compute_tournament_reduction()
+void find_tournament_reduction(handicap_results& results, const handicap_window& window)
 {
-    handicap_results& results = program.results;
     results.t_count = 0;
     results.t_best1 = no_tournament_differential;
     results.t_best2 = no_tournament_differential;
 
-    // A tournament round counts when it is among the last 20 rounds on file
-    // or was played this year, both judged from today whatever the window;
+    // A tournament round counts when it is among the last 20 rounds held or
+    // was played this year, both judged from today whatever the window;
     // every round up to the window end is looked at, oldest first. Before
     // the last 20 the year is tested first: it rules out nearly every round.
-    const int window_end = program.list_top + program.slot;
-    const int looked_at = std::min(window_end + 1, static_cast<int>(program.round_count));
-    const int first_recent = std::clamp(program.round_count - 20, 0, std::max(looked_at, 0));
-    const round_record* rounds = program.round_array.data();
-    const int year = program.this_year;
+    const int looked_at = std::min(window.window_end + 1, window.round_count);
+    const int first_recent = std::clamp(window.round_count - 20, 0, std::max(looked_at, 0));
+    const round_record* rounds = window.rounds;
+    const int year = window.this_year;
+    const char sex = window.sex;
     for (int j = 0; j < first_recent; ++j) {
-        if (year_field(rounds[j].date) == year) consider_round(rounds[j], j);
+        if (year_field(rounds[j].date) == year) consider_round(results, rounds[j], j, sex);
     }
-    for (int j = first_recent; j < looked_at; ++j) consider_round(rounds[j], j);
+    for (int j = first_recent; j < looked_at; ++j) consider_round(results, rounds[j], j, sex);
 
-    const int index = results.index_history[program.slot];
-    if (results.t_count >= 2 && index > results.t_best2 + 30)
-        reduce_index();
+    if (tournament_reduction_tried(results))
+        reduce_index(results);
     else
         results.reduced_index = no_reduction;
+}
+
+bool tournament_reduction_tried(const handicap_results& results)
+{
+    return results.t_count >= 2 && results.index > results.t_best2 + 30;
 }
 
 bool reduction_applies(int16_t index, int16_t reduced_index)

@@ -50,16 +50,7 @@ void draw_frame()
     put_char(sex_col, field_row, static_cast<uint8_t>(program.golfer_sex));
 }
 
-void run_engine_for_present()
-{
-    const int count = program.round_count;
-    program.list_top = static_cast<int16_t>(count > 0 ? count - 1 : 0);
-    program.slot = 0;
-    program.window_size = static_cast<int16_t>(count < 20 ? count : 20);
-    compute_handicap();
-}
-
-void draw_left_column()
+void draw_left_column(const handicap_results& present)
 {
     put_text(2, 6, "NUMBER OF ROUNDS PLAYED=", 0, 0);
     put_number(29, 6, program.round_count, 3, '0', value_attr);
@@ -73,18 +64,15 @@ void draw_left_column()
                  value_attr);
     }
     put_text(2, 10, "PRESENT HANDICAP INDEX=", 0, 0);
-    // Fewer than 5 rounds have no index: the engine's memory of an earlier,
-    // larger window (rounds deleted in this run) is not shown.
-    const handicap_results& r = program.results;
-    int16_t index = program.round_count >= 5 ? r.index_history[0] : 0;
-    if (program.round_count >= 5 && reduction_applies(index, r.reduced_index)) {
-        index = r.reduced_index;
+    int16_t index = present.index;
+    if (present.has_index && reduction_applies(index, present.reduced_index)) {
+        index = present.reduced_index;
         put_char(32, 10, 't');
     }
     put_number(28, 10, index, 21, ' ', value_attr);
 }
 
-void draw_averages()
+void draw_averages(const handicap_results& present)
 {
     average_pair raw, rating, slope, yardage;
     const int count = program.round_count;
@@ -109,8 +97,7 @@ void draw_averages()
     put_number(55, 9, average(yardage.sum_all, yardage.count_all), 4, ' ', value_attr);
     put_number(74, 9, average(yardage.sum_last, yardage.count_last), 4, ' ', value_attr);
     put_text(37, 10, "PRESENT NON-SLOPE HANDICAP=", 0, 0);
-    const int16_t handicap = program.round_count >= 5 ? program.results.ns_handicap_history[0] : 0;
-    put_number(65, 10, handicap, 2, ' ', value_attr);
+    put_number(65, 10, present.ns_handicap, 2, ' ', value_attr);
 }
 
 void put_codes(int col, int row, const char* codes)
@@ -167,9 +154,9 @@ void draw_command_list()
 void draw_menu()
 {
     draw_frame();
-    run_engine_for_present();
-    draw_left_column();
-    draw_averages();
+    const handicap_results present = compute_handicap(present_window(program));
+    draw_left_column(present);
+    draw_averages(present);
     draw_year_box();
     draw_command_list();
     set_cursor_shape(cursor_shape::underline);

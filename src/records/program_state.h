@@ -1,8 +1,7 @@
 // The program state that every screen shares: the golfer and the rounds,
-// the dates of the run, the file names, the editing variables, the handicap
-// engine's window and results and the tables of the text files. There is
-// one instance, `program`, for the whole run; tests make a fresh one for
-// every case with `program = program_state{}`.
+// the dates of the run, the file names, the editing variables and the
+// tables of the text files. There is one instance, `program`, for the whole
+// run; tests make a fresh one for every case with `program = program_state{}`.
 #pragma once
 
 #include <cstdint>
@@ -33,28 +32,6 @@ constexpr int16_t ctrl_left = -115, ctrl_right = -116;
 }  // namespace key
 
 constexpr int16_t max_rounds_capacity = 1985;  // what a 65,535-byte block holds
-
-// Results of one run of the handicap engine (all in tenths of a stroke
-// unless said otherwise). Only the three per-position arrays are written for
-// a window of fewer than 5 rounds; the rest keep what an earlier run left.
-struct handicap_results {
-    int16_t rating_used[20] = {};
-    int16_t differential[20] = {};
-    int16_t ns_differential[20] = {};
-    int16_t best_order[20][2] = {};   // by rank: [0] slope, [1] non-slope position
-    int16_t used_count = 0;
-    int16_t differential_sum = 0;
-    int16_t ns_differential_sum = 0;
-    int16_t index_history[20] = {};
-    int16_t ns_handicap_history[20] = {};   // whole strokes
-    int16_t t_count = 0;
-    int16_t t_best1 = 0, t_best2 = 0;
-    int16_t t_best1_round = 0, t_best2_round = 0;
-    int16_t t_best1_rating = 0, t_best2_rating = 0;
-    int16_t t_average = 0;    // hundredths
-    int16_t etp_limit = 0;    // hundredths
-    int16_t reduced_index = 0;
-};
 
 // Line counts and topic index of one of the text files (rules, help, about).
 struct text_file_table {
@@ -93,11 +70,6 @@ struct program_state {
     bool entry_ok = true;
     bool insert_mode = false;
     uint8_t startup_attribute = 0x07;
-
-    // The handicap engine's window and results.
-    int16_t slot = 0;
-    int16_t window_size = 0;
-    handicap_results results;
 
     // The round editor's memory between entries.
     char search_text[24] = {};

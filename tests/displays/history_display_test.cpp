@@ -49,9 +49,6 @@ TEST_F(history_display_test, frame_rows_and_stroke_control_line_of_three_rounds)
     for (const test_case& c : cases) {
         SetUp();
         program.golfer_sex = c.sex;
-        // What an earlier run of the engine on a larger window left behind
-        // (rounds deleted since): fewer than 5 rounds still show no stars.
-        program.results.used_count = 2;
         // 03/21/91 at a rated course with a slope; a course without rating
         // or slope (a man's 6000 yards rate 68.2, a woman's 73.4).
         add_round(pack_date(1991, 3, 21), 90, 712, 125, 6500, "PINE VALLEY", 'T', 95);

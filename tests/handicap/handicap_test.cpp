@@ -5,21 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "handicap/handicap.h"
-#include "records/program_state.h"
 
 namespace {
 
 constexpr int present_year = 2026;
 
-// A fresh program with room for rounds, a man's golfer file, today in 2026.
-void reset_program(int this_year = present_year)
+// The rounds and the golfer of one case: a man's rounds, today in 2026.
+struct engine_case {
+    std::vector<round_record> rounds;
+    char sex = 'M';
+    int this_year = present_year - 1985;
+};
+engine_case golfer;
+
+void reset_golfer(int this_year = present_year)
 {
-    program = program_state{};
-    allocate_round_arrays();
-    program.golfer_sex = 'M';
-    program.this_year = static_cast<uint8_t>(this_year - 1985);
+    golfer = engine_case{};
+    golfer.this_year = this_year - 1985;
 }
 
 round_record make_round(int adjusted, int rating, int slope, int yardage,
@@ -44,28 +49,32 @@ round_record round_with_differential(int differential, uint16_t date = pack_date
     return make_round(85, 850 - differential, 113, 6500, date, tournament);
 }
 
-void add_round(const round_record& round)
-{
-    program.round_array[static_cast<size_t>(program.round_count)] = round;
-    ++program.round_count;
-}
+void add_round(const round_record& round) { golfer.rounds.push_back(round); }
 
 void add_rounds(int count, int differential)
 {
     for (int i = 0; i < count; ++i) add_round(round_with_differential(differential));
 }
 
-// Runs the engine the way the screens do for the window ending at round
-// `window_end`, filling result slot `slot`.
-void run_window(int window_end, int slot = 0)
+// The window of up to 20 rounds ending at round `window_end` of `rounds`.
+handicap_window window_of(const std::vector<round_record>& rounds, int window_end)
 {
-    program.list_top = static_cast<int16_t>(window_end - slot);
-    program.slot = static_cast<int16_t>(slot);
-    program.window_size = static_cast<int16_t>(std::min(window_end + 1, 20));
-    compute_handicap();
+    handicap_window window;
+    window.rounds = rounds.data();
+    window.round_count = static_cast<int>(rounds.size());
+    window.window_end = window_end;
+    window.window_size = std::min(window_end + 1, 20);
+    window.sex = golfer.sex;
+    window.this_year = golfer.this_year;
+    return window;
 }
 
-void run_present() { run_window(program.round_count - 1); }
+handicap_results run_window(int window_end)
+{
+    return compute_handicap(window_of(golfer.rounds, window_end));
+}
+
+handicap_results run_present() { return run_window(static_cast<int>(golfer.rounds.size()) - 1); }
 
 TEST(yardage_rating, men_and_women_with_the_shortfall_deduction)
 {
@@ -81,9 +90,7 @@ TEST(yardage_rating, men_and_women_with_the_shortfall_deduction)
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sex << " " << c.yardage);
-        reset_program();
-        program.golfer_sex = c.sex;
-        EXPECT_EQ(yardage_rating(static_cast<int16_t>(c.yardage)), c.rating);
+        EXPECT_EQ(yardage_rating(static_cast<int16_t>(c.yardage), c.sex), c.rating);
     }
 }
 
@@ -108,43 +115,41 @@ TEST(round_differential, rounds_to_tenths_with_halves_away_from_zero)
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.adjusted << " on " << c.rating << "/" << c.slope);
-        reset_program();
         const round_record round = make_round(c.adjusted, c.rating, c.slope, c.yardage);
-        EXPECT_EQ(rating_used(round), c.rating_used);
-        EXPECT_EQ(round_differential(round, rating_used(round)), c.differential);
+        EXPECT_EQ(rating_used(round, 'M'), c.rating_used);
+        EXPECT_EQ(round_differential(round, rating_used(round, 'M')), c.differential);
     }
 }
 
-TEST(compute_handicap, fewer_than_five_rounds_fill_only_the_differentials)
+TEST(compute_handicap, fewer_than_five_rounds_say_no_index_after_a_larger_window)
 {
-    reset_program();
-    handicap_results& results = program.results;
-    results.index_history[0] = 77;
-    results.ns_handicap_history[0] = 7;
-    results.used_count = 3;
-    results.differential_sum = 11;
-    results.best_order[0][0] = 9;
-    results.t_count = 4;
-    results.reduced_index = 66;
+    reset_golfer();
     add_round(make_round(90, 0, 0, 6000));     // 682, 218
     add_round(make_round(78, 715, 130, 6500)); // 65 on slope 130
     add_rounds(2, 40);
+    add_rounds(6, 100);
 
-    run_present();
+    const handicap_results larger = run_present();   // ten rounds: an index
+    ASSERT_TRUE(larger.has_index);
+    const handicap_results results = run_window(3);
 
+    EXPECT_FALSE(results.has_index);
     EXPECT_EQ(results.rating_used[0], 682);
     EXPECT_EQ(results.differential[0], 218);
     EXPECT_EQ(results.ns_differential[0], 218);
     EXPECT_EQ(results.differential[1], 57);
     EXPECT_EQ(results.ns_differential[1], 65);
     EXPECT_EQ(results.ns_differential[3], 40);
-    EXPECT_EQ(results.index_history[0], 77);
-    EXPECT_EQ(results.ns_handicap_history[0], 7);
-    EXPECT_EQ(results.used_count, 3);
-    EXPECT_EQ(results.differential_sum, 11);
-    EXPECT_EQ(results.best_order[0][0], 9);
-    EXPECT_EQ(results.t_count, 4);
-    EXPECT_EQ(results.reduced_index, 66);
+    // Nothing of the larger window is left behind.
+    EXPECT_EQ(results.index, 0);
+    EXPECT_EQ(results.ns_handicap, 0);
+    EXPECT_EQ(results.used_count, 0);
+    EXPECT_EQ(results.differential_sum, 0);
+    EXPECT_EQ(results.t_count, 0);
+    EXPECT_EQ(results.reduced_index, no_reduction);
+    EXPECT_EQ(stroke_control_handicap(results, 'M'), 36);
+    EXPECT_EQ(stroke_control_handicap(results, 'F'), 40);
+    EXPECT_EQ(stroke_control_handicap(larger, 'M'), larger.ns_handicap);
 }
 
 TEST(compute_handicap, window_size_sets_how_many_lowest_differentials_count)
@@ -162,15 +167,14 @@ TEST(compute_handicap, window_size_sets_how_many_lowest_differentials_count)
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n = " << c.n);
-        reset_program();
+        reset_golfer();
         for (int i = 0; i < c.n; ++i) add_round(round_with_differential(200 - 10 * i));
-        run_present();
-        const handicap_results& results = program.results;
+        const handicap_results results = run_present();
         EXPECT_EQ(results.used_count, c.used);
         EXPECT_EQ(results.differential_sum, c.sum);
         EXPECT_EQ(results.ns_differential_sum, c.sum);
-        EXPECT_EQ(results.index_history[0], c.index);
-        EXPECT_EQ(results.ns_handicap_history[0], c.ns_handicap);
+        EXPECT_EQ(results.index, c.index);
+        EXPECT_EQ(results.ns_handicap, c.ns_handicap);
         EXPECT_EQ(results.best_order[0][0], c.n - 1);
         EXPECT_EQ(results.best_order[c.used - 1][0], c.n - c.used);
         EXPECT_EQ(results.best_order[c.n - 1][1], 0);
@@ -179,7 +183,7 @@ TEST(compute_handicap, window_size_sets_how_many_lowest_differentials_count)
 
 TEST(compute_handicap, ranks_each_method_on_its_own_and_keeps_equal_rounds_in_order)
 {
-    reset_program();
+    reset_golfer();
     add_round(make_round(80, 700, 113, 6500));   // 100 / 100
     add_round(make_round(75, 700, 113, 6500));   //  50 /  50
     add_round(make_round(90, 700, 155, 6500));   // 146 / 200
@@ -187,19 +191,18 @@ TEST(compute_handicap, ranks_each_method_on_its_own_and_keeps_equal_rounds_in_or
     add_round(make_round(85, 700, 113, 6500));   // 150 / 150
     add_round(make_round(95, 700, 155, 6500));   // 182 / 250
 
-    run_present();
+    const handicap_results results = run_present();
 
     const int slope_order[] = {1, 3, 0, 2, 4, 5};
     const int ns_order[] = {1, 3, 0, 4, 2, 5};
-    const handicap_results& results = program.results;
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(results.best_order[k][0], slope_order[k]) << "rank " << k;
         EXPECT_EQ(results.best_order[k][1], ns_order[k]) << "rank " << k;
     }
     EXPECT_EQ(results.used_count, 1);
     EXPECT_EQ(results.differential_sum, 50);
-    EXPECT_EQ(results.index_history[0], 48);
-    EXPECT_EQ(results.ns_handicap_history[0], 5);
+    EXPECT_EQ(results.index, 48);
+    EXPECT_EQ(results.ns_handicap, 5);
 }
 
 TEST(compute_handicap, index_truncates_and_non_slope_handicap_rounds)
@@ -214,32 +217,58 @@ TEST(compute_handicap, index_truncates_and_non_slope_handicap_rounds)
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "lowest " << c.lowest);
-        reset_program();
+        reset_golfer();
         add_rounds(2, 300);
         add_round(round_with_differential(c.lowest));
         add_rounds(2, 300);
-        run_present();
-        EXPECT_EQ(program.results.best_order[0][0], 2);
-        EXPECT_EQ(program.results.index_history[0], c.index);
-        EXPECT_EQ(program.results.ns_handicap_history[0], c.ns_handicap);
+        const handicap_results results = run_present();
+        EXPECT_EQ(results.best_order[0][0], 2);
+        EXPECT_EQ(results.index, c.index);
+        EXPECT_EQ(results.ns_handicap, c.ns_handicap);
     }
 }
 
-TEST(compute_handicap, window_ends_at_list_top_plus_slot)
+TEST(compute_handicap, window_ends_where_asked_whatever_rounds_follow)
 {
-    reset_program();
+    reset_golfer();
     for (int i = 0; i < 30; ++i) add_round(round_with_differential(10 * i));
-    program.results.index_history[0] = 77;
 
-    run_window(23, 3);   // a history page topped by round 20, its fourth row
+    const handicap_results results = run_window(23);
 
-    const handicap_results& results = program.results;
     EXPECT_EQ(results.differential[0], 40);    // round 4 opens the window
     EXPECT_EQ(results.differential[19], 230);  // round 23 closes it
     EXPECT_EQ(results.differential_sum, 850);  // rounds 4 .. 13
-    EXPECT_EQ(results.index_history[3], 81);   // 81.6
-    EXPECT_EQ(results.ns_handicap_history[3], 8);
-    EXPECT_EQ(results.index_history[0], 77);
+    EXPECT_EQ(results.index, 81);              // 81.6
+    EXPECT_EQ(results.ns_handicap, 8);
+}
+
+TEST(compute_handicap, window_with_a_round_not_on_file)
+{
+    // The last 19 rounds on file and one more that is not: the same results
+    // as when that round is added to the file, tournament rounds included.
+    reset_golfer();
+    for (int i = 0; i < 25; ++i)
+        add_round(round_with_differential(100 + 7 * (i % 5), pack_date(present_year, 3, 1),
+                                          i % 6 == 0 ? 'T' : ' '));
+    const round_record next = round_with_differential(40, pack_date(present_year, 4, 1), 'T');
+
+    std::vector<round_record> own(golfer.rounds.end() - 19, golfer.rounds.end());
+    own.push_back(next);
+    const handicap_results tried = compute_handicap(window_of(own, 19));
+    golfer.rounds.push_back(next);
+    const handicap_results on_file = run_present();
+
+    EXPECT_EQ(tried.index, on_file.index);
+    EXPECT_EQ(tried.ns_handicap, on_file.ns_handicap);
+    EXPECT_EQ(tried.differential[19], 40);
+    EXPECT_EQ(tried.differential_sum, on_file.differential_sum);
+    // Tournament rounds 0, 6, 12, 18 and 24 of the file are this year's; the
+    // own array holds the last four of them (from position 0) and the new round.
+    EXPECT_EQ(on_file.t_count, 6);
+    EXPECT_EQ(tried.t_count, 5);
+    EXPECT_EQ(tried.t_best1, 40);
+    EXPECT_EQ(tried.t_best1_round, 19);
+    EXPECT_EQ(on_file.t_best1_round, 25);
 }
 
 // Twenty ordinary rounds of differential 15.7 that follow a test's older
@@ -249,7 +278,7 @@ void add_window_of_index_150() { add_rounds(20, 157); }
 
 TEST(tournament_reduction, worked_example_stays_above_one_stroke)
 {
-    reset_program();
+    reset_golfer();
     const uint16_t january = pack_date(present_year, 1, 10);
     add_round(make_round(80, 0, 0, 6182, january, 'T'));   // 690 from the yardage: 110
     add_round(round_with_differential(200, january, 'T'));
@@ -259,10 +288,9 @@ TEST(tournament_reduction, worked_example_stays_above_one_stroke)
     add_round(round_with_differential(200, january, 'T'));
     add_window_of_index_150();
 
-    run_present();
+    const handicap_results results = run_present();
 
-    const handicap_results& results = program.results;
-    EXPECT_EQ(results.index_history[0], 150);
+    EXPECT_EQ(results.index, 150);
     EXPECT_EQ(results.t_count, 6);
     EXPECT_EQ(results.t_best1, 95);
     EXPECT_EQ(results.t_best1_round, 2);
@@ -273,49 +301,48 @@ TEST(tournament_reduction, worked_example_stays_above_one_stroke)
     EXPECT_EQ(results.t_average, 1025);
     EXPECT_EQ(results.etp_limit, 450);
     EXPECT_EQ(results.reduced_index, 148);
-    EXPECT_EQ(effective_index(results.index_history[0], results.reduced_index), 150);
+    EXPECT_EQ(effective_index(results.index, results.reduced_index), 150);
 }
 
 TEST(tournament_reduction, one_eligible_round_gives_no_reduction)
 {
-    reset_program();
+    reset_golfer();
     add_round(round_with_differential(20, pack_date(present_year, 1, 10), 'T'));
     add_window_of_index_150();
 
-    run_present();
+    const handicap_results results = run_present();
 
-    EXPECT_EQ(program.results.t_count, 1);
-    EXPECT_EQ(program.results.t_best1, 20);
-    EXPECT_EQ(program.results.t_best2, 999);
-    EXPECT_EQ(program.results.reduced_index, 9999);
+    EXPECT_EQ(results.t_count, 1);
+    EXPECT_EQ(results.t_best1, 20);
+    EXPECT_EQ(results.t_best2, 999);
+    EXPECT_EQ(results.reduced_index, 9999);
+    EXPECT_FALSE(tournament_reduction_tried(results));
 }
 
 TEST(tournament_reduction, second_best_must_be_more_than_three_strokes_below)
 {
     // Two eligible rounds (limit 3.00) against an index of 15.0. Where there
-    // is no reduction the average and the limit keep their earlier values.
+    // is no reduction the average and the limit are not worked out.
     struct test_case { int best1, best2, average, reduced, effective; };
     const test_case cases[] = {
-        {95, 120, -1, 9999, 150},    // exactly 3.0 below
+        {95, 120, 0, 9999, 150},     // exactly 3.0 below
         {95, 119, 1070, 137, 137},   // (1070 + 300 + 5) / 10
         {101, 119, 1100, 140, 150},  // reduced exactly 1.0 below: not used
         {99, 119, 1090, 139, 139},   // 1.1 below: used
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.best1 << " and " << c.best2);
-        reset_program();
-        program.results.t_average = -1;
-        program.results.etp_limit = -1;
+        reset_golfer();
         const uint16_t january = pack_date(present_year, 1, 10);
         add_round(round_with_differential(c.best1, january, 'T'));
         add_round(round_with_differential(c.best2, january, 'T'));
         add_window_of_index_150();
-        run_present();
-        const handicap_results& results = program.results;
+        const handicap_results results = run_present();
+        EXPECT_EQ(tournament_reduction_tried(results), c.average != 0);
         EXPECT_EQ(results.t_average, c.average);
-        EXPECT_EQ(results.etp_limit, c.average < 0 ? -1 : 300);
+        EXPECT_EQ(results.etp_limit, c.average == 0 ? 0 : 300);
         EXPECT_EQ(results.reduced_index, c.reduced);
-        EXPECT_EQ(effective_index(results.index_history[0], results.reduced_index), c.effective);
+        EXPECT_EQ(effective_index(results.index, results.reduced_index), c.effective);
     }
 }
 
@@ -329,12 +356,11 @@ TEST(tournament_reduction, limit_grows_with_the_number_of_eligible_rounds)
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.t_count << " tournament rounds");
-        reset_program();
+        reset_golfer();
         for (int i = 0; i < c.t_count; ++i)
             add_round(round_with_differential(50, pack_date(present_year, 1, 10), 'T'));
         add_window_of_index_150();
-        run_present();
-        const handicap_results& results = program.results;
+        const handicap_results results = run_present();
         EXPECT_EQ(results.t_count, c.t_count);
         EXPECT_EQ(results.t_best1_round, 0);   // equal differentials: the older first
         EXPECT_EQ(results.t_best2_round, 1);
@@ -382,10 +408,9 @@ TEST(tournament_reduction, eligibility_is_judged_from_today)
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.today_year << ", window ending at " << c.window_end);
-        reset_program(c.today_year);
+        reset_golfer(c.today_year);
         add_two_seasons();
-        run_window(c.window_end);
-        const handicap_results& results = program.results;
+        const handicap_results results = run_window(c.window_end);
         EXPECT_EQ(results.t_count, c.t_count);
         EXPECT_EQ(results.t_best1_round, c.best1_round);
         EXPECT_EQ(results.t_best1, two_season_differential(c.best1_round));
@@ -397,17 +422,16 @@ TEST(tournament_reduction, eligibility_is_judged_from_today)
 TEST(tournament_reduction, in_a_short_file_every_tournament_round_counts)
 {
     // Eight rounds of an earlier year, all of them among the last 20.
-    reset_program();
+    reset_golfer();
     const int differentials[] = {160, 60, 160, 160, 160, 40, 160, 160};
     for (int i = 0; i < 8; ++i) {
         const char flag = i == 1 || i == 5 ? 'T' : ' ';
         add_round(round_with_differential(differentials[i], pack_date(2024, 5, 1 + i), flag));
     }
 
-    run_present();
+    const handicap_results results = run_present();
 
-    const handicap_results& results = program.results;
-    EXPECT_EQ(results.index_history[0], 48);   // (40 + 60) x 0.96 / 2
+    EXPECT_EQ(results.index, 48);   // (40 + 60) x 0.96 / 2
     EXPECT_EQ(results.t_count, 2);
     EXPECT_EQ(results.t_best1_round, 5);
     EXPECT_EQ(results.t_best2_round, 1);

@@ -1,0 +1,33 @@
+// What the pseudo-terminal benchmark strikes and on what: the golfer file of
+// 1985 rounds, the text file beside it for `less`, the key runs, and the
+// least any writer must send for each key of the program's run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int bench_round_count = 1985;
+
+struct bench_key {
+    int16_t code;           // the program's key code
+    std::string sequence;   // what an xterm-like terminal sends for it
+};
+
+// A run of keys struck `count` times in turn; only measured runs are shown.
+struct bench_key_run {
+    std::string name;
+    std::vector<bench_key> keys;
+    int count;
+    bool measured;
+};
+
+void write_bench_golfer(const std::string& path);
+void write_rounds_text(const std::string& path);
+
+std::vector<bench_key_run> bench_session();
+std::vector<bench_key_run> less_session();
+
+// Per key of bench_session(), in order: the bytes of the changed cells plus
+// the shortest cursor moves between them (colours not counted).
+std::vector<double> floor_bytes_of_session();

@@ -9,41 +9,41 @@
 #include "displays/history_rows.h"
 #include "handicap/handicap.h"
 #include "records/program_state.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 namespace {
 
-constexpr uint8_t page_attr = 0x1f;     // white on blue
-constexpr uint8_t answer_attr = 0x1c;   // light red on blue
-constexpr uint8_t value_attr = 0x1e;    // yellow on blue
+constexpr uint8_t answer_attr = palette::highlight;
 
 const char key_line[] =
     "CrDn, CrUp,   PgDn, PgUp,    Home, End,                     F10=Exit this screen";
 
 // Number fields: w2/w3 whole numbers, t4 and t5 tenths, h5 hundredths.
-void put_whole(int col, int row, int value, int width, bool blank_zero, uint8_t attr = 0)
+void put_whole(int col, int row, int value, number_format width, bool blank_zero, uint8_t attr = 0)
 {
     put_number(col, row, static_cast<int16_t>(value), width, blank_zero ? ' ' : '0', attr);
 }
 void put_t4(int col, int row, int value, bool blank_zero = false, uint8_t attr = 0)
 {
-    put_number(col, row, static_cast<int16_t>(value), 21, blank_zero ? ' ' : '0', attr);
+    const char blank = blank_zero ? ' ' : '0';
+    put_number(col, row, static_cast<int16_t>(value), number_format::tenths4, blank, attr);
 }
 void put_t5(int col, int row, int value, uint8_t attr = 0)
 {
-    put_number(col, row, static_cast<int16_t>(value), 31, '0', attr);
+    put_number(col, row, static_cast<int16_t>(value), number_format::tenths5, '0', attr);
 }
 void put_h5(int col, int row, int value)
 {
-    put_number(col, row, static_cast<int16_t>(value), 22, '0', 0);
+    put_number(col, row, static_cast<int16_t>(value), number_format::hundredths5, '0', 0);
 }
 
 void draw_frame()
 {
     program.screen_kind = 'C';
     draw_title();
-    paint(1, 3, 80, page_attr);
-    paint(1, 25, 80, 0x24);
+    paint(1, 3, 80, palette::page);
+    paint(1, 25, 80, palette::legend);
     put_text(27, 2, "HANDICAP COMPUTATION DISPLAY", 0, 0);
     paint(7, 3, 8, answer_attr);
     put_text(1, 25, key_line, 0, 0);
@@ -54,7 +54,7 @@ void clear_page()
 {
     const std::string blanks(80, ' ');
     for (int row = 3; row <= 24; ++row)
-        put_text(1, row, blanks.c_str(), 0, page_attr);
+        put_text(1, row, blanks.c_str(), 0, palette::page);
     if (program.round_count != 0)
         paint(7, 3, 8, answer_attr);
 }
@@ -73,14 +73,14 @@ void draw_ranked_row(const handicap_results& results, int rank, int n)
     const int p = results.best_order[rank][0];
     const round_record& round = round_at(first + p);
     put_text(1, row, "(    -   . ) x 113 /     =   .", 0, 0);
-    put_whole(2, row, round.adjusted_score, 3, true);
+    put_whole(2, row, round.adjusted_score, number_format::whole3, true);
     put_t4(8, row, results.rating_used[p]);
-    put_whole(22, row, slope_used(round), 3, true);
+    put_whole(22, row, slope_used(round), number_format::whole3, true);
     put_t4(28, row, results.differential[p]);
 
     const int q = results.best_order[rank][1];
     put_text(59, row, "(    -   . ) =   .", 0, 0);
-    put_whole(60, row, round_at(first + q).adjusted_score, 3, true);
+    put_whole(60, row, round_at(first + q).adjusted_score, number_format::whole3, true);
     put_t4(66, row, results.rating_used[q]);
     put_t4(74, row, results.ns_differential[q]);
 }
@@ -95,8 +95,8 @@ void draw_totals(const handicap_results& results)
     put_t5(43, used + 4, results.differential_sum);
     put_text(1, used + 5, "Handicap Index =       /    x .96 =", 0, 0);
     put_t5(18, used + 5, results.differential_sum);
-    put_whole(26, used + 5, used, 2, false);
-    put_t5(36, used + 5, results.index, value_attr);
+    put_whole(26, used + 5, used, number_format::whole2, false);
+    put_t5(36, used + 5, results.index, palette::value);
     put_text(42, used + 5, "(Truncated)", 0, 0);
     put_text(73, used + 5, "\xc4\xc4\xc4\xc4\xc4", 0, 0);
     put_text(59, used + 6, "Total =", 0, 0);
@@ -104,8 +104,8 @@ void draw_totals(const handicap_results& results)
     put_text(59, used + 8, "Handicap =", 0, 0);
     put_t5(59, used + 9, results.ns_differential_sum);
     put_text(65, used + 9, "/    x .96 =", 0, 0);
-    put_whole(67, used + 9, used, 2, false);
-    put_whole(78, used + 9, results.ns_handicap, 2, false, answer_attr);
+    put_whole(67, used + 9, used, number_format::whole2, false);
+    put_whole(78, used + 9, results.ns_handicap, number_format::whole2, false, answer_attr);
     put_text(71, used + 10, "(Rounded)", 0, 0);
 }
 
@@ -113,9 +113,9 @@ void draw_tournament_round(int row, int round_index, int rating, int differentia
 {
     const round_record& round = round_at(round_index);
     put_text(1, row, "(    -     ) x 113 /     =", 0, 0);
-    put_whole(2, row, round.adjusted_score, 3, true);
+    put_whole(2, row, round.adjusted_score, number_format::whole3, true);
     put_t4(8, row, rating);
-    put_whole(22, row, slope_used(round), 3, true);
+    put_whole(22, row, slope_used(round), number_format::whole3, true);
     put_t4(28, row, differential);
 }
 
@@ -134,7 +134,7 @@ void draw_reduction(const handicap_results& results, int row)
     put_text(1, row + 3, "Reduced Handicap Index =       +     =", 0, 0);
     put_h5(26, row + 3, results.t_average);
     put_t4(33, row + 3, results.etp_limit / 10, true);
-    put_t4(40, row + 3, results.reduced_index, false, value_attr);
+    put_t4(40, row + 3, results.reduced_index, false, palette::value);
     put_text(45, row + 3, "(Rounded)", 0, 0);
     if (reduction_applies(results.index, results.reduced_index)) {
         put_text(1, row + 4, "Reduced Handicap Index is 1.0 less than", 0, 0);
@@ -155,7 +155,7 @@ void draw_tournament_part(const handicap_results& results)
         return;
     }
     put_text(1, used + 6, "2 best Tournament Differentials out of    eligible:", 0, 0);
-    put_whole(40, used + 6, results.t_count, 2, false);
+    put_whole(40, used + 6, results.t_count, number_format::whole2, false);
     draw_tournament_round(used + 7, results.t_best1_round, results.t_best1_rating, results.t_best1);
     draw_tournament_round(used + 8, results.t_best2_round, results.t_best2_rating, results.t_best2);
     put_text(33, used + 7, "(Rounded)", 0, 0);
@@ -174,8 +174,8 @@ void draw_computation(int n)
     const int used = results.used_count;
     put_text(1, 3, "As of         ,    best Differentials out of last   :", 0, 0);
     put_date(7, 3, round_at(program.list_top).date, 0);
-    put_whole(17, 3, used, 2, true);
-    put_whole(51, 3, n, 2, true);
+    put_whole(17, 3, used, number_format::whole2, true);
+    put_whole(51, 3, n, number_format::whole2, true);
     put_text(1, 4, "Slope Method:", 0, 0);
     put_text(56, 4, "\xba  Pre-Slope Method:", 0, 0);
     for (int row = 5; row <= 24; ++row)
@@ -196,7 +196,7 @@ void draw_selected_round()
     } else if (n < fewest_rounds_for_index) {
         put_text(1, 3, "As of         , there are only   rounds, no handicap", 0, 0);
         put_date(7, 3, round_at(program.list_top).date, 0);
-        put_whole(31, 3, n, 2, false);
+        put_whole(31, 3, n, number_format::whole2, false);
     } else {
         draw_computation(n);
     }

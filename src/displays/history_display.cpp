@@ -10,14 +10,12 @@
 #include "displays/history_rows.h"
 #include "handicap/handicap.h"
 #include "records/program_state.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr int first_list_row = 4;
-constexpr uint8_t bottom_value_attr = 0x1c;   // light red on blue
-constexpr uint8_t value_attr = 0x1e;          // yellow on blue
-constexpr uint8_t mark_attr = 0x1b;           // light cyan on blue
 
 const char column_header[] =
     "DATE     COURSE NAME             YARD RAW ADJ RATE SLP T DIFF INDEX  DIFF HCP  \xf1";
@@ -28,9 +26,9 @@ void draw_frame()
 {
     program.screen_kind = ' ';
     draw_title();
-    paint(1, 3, 80, 0x1c);
-    paint(1, 4, 1600, 0x1f);
-    paint(1, 24, 160, 0x24);
+    paint(1, 3, 80, palette::highlight);
+    paint(1, 4, 1600, palette::page);
+    paint(1, 24, 160, palette::legend);
     put_text(29, 2, "HANDICAP HISTORY DISPLAY", 0, 0);
     put_text(1, 3, column_header, 0, 0);
     set_cursor_shape(cursor_shape::hidden);
@@ -51,17 +49,17 @@ void draw_round(int row, const history_page& page)
     put_text(1, y, std::string(80, ' ').c_str(), 0, 0);
     put_date(1, y, round.date, 0);
     put_text(10, y, round.course, course_length, 0);
-    put_number(34, y, round.yardage, 4, ' ', 0);
-    put_number(39, y, round.raw_score, 3, ' ', 0);
-    put_number(43, y, round.adjusted_score, 3, ' ', 0);
-    put_number(47, y, results.rating_used[row], 21, ' ', 0);
+    put_number(34, y, round.yardage, number_format::whole4, ' ', 0);
+    put_number(39, y, round.raw_score, number_format::whole3, ' ', 0);
+    put_number(43, y, round.adjusted_score, number_format::whole3, ' ', 0);
+    put_number(47, y, results.rating_used[row], number_format::tenths4, ' ', 0);
     if (round.rating == 0)
         put_char(51, y, 'y');
-    put_number(52, y, round.slope, 3, ' ', 0);
+    put_number(52, y, round.slope, number_format::whole3, ' ', 0);
     put_char(56, y, static_cast<uint8_t>(round.tournament));
-    put_number(57, y, results.differential[row], 31, '0', 0);
+    put_number(57, y, results.differential[row], number_format::tenths5, '0', 0);
     put_char(62, y, static_cast<uint8_t>(page.slope_mark[row]));
-    put_number(69, y, results.ns_differential[row], 31, '0', 0);
+    put_number(69, y, results.ns_differential[row], number_format::tenths5, '0', 0);
     put_char(74, y, static_cast<uint8_t>(page.ns_mark[row]));
 }
 
@@ -73,12 +71,12 @@ void draw_standing(int row, const history_page& page)
     const history_row& standing = page.row[row];
     if (!standing.has_index)
         return;
-    const uint8_t attr = row == page.rows - 1 ? bottom_value_attr : value_attr;
-    put_number(64, y, standing.index, 21, '0', attr);
+    const uint8_t attr = row == page.rows - 1 ? palette::highlight : palette::value;
+    put_number(64, y, standing.index, number_format::tenths4, '0', attr);
     const char mark[2] = {standing.reduced_mark, '\0'};
-    put_text(68, y, mark, 1, mark_attr);
+    put_text(68, y, mark, 1, palette::mark);
     const int16_t handicap = standing.ns_handicap;
-    put_number(76, y, handicap, 2, '0', attr);
+    put_number(76, y, handicap, number_format::whole2, '0', attr);
     const int16_t before = row > 0 ? page.row[row - 1].ns_handicap : handicap;
     if (row > 0 && page.row[row - 1].has_index && handicap != before) {
         char change[8];

@@ -45,8 +45,7 @@ void write_round_fields(std::FILE* file, const round_record& round, int rating)
 {
     std::string course(round.course, course_length);
     course = course.substr(0, course.find('\0'));
-    std::fprintf(file, "\n%2.2d/%2.2d/%2.2d %-23s", date_month(round.date), date_day(round.date),
-                 two_digit_year(date_year(round.date)), course.c_str());
+    std::fprintf(file, "\n%s %-23s", mmddyy_text(round.date).c_str(), course.c_str());
     if (round.yardage != 0)
         std::fprintf(file, "%5d", round.yardage);
     else
@@ -107,7 +106,9 @@ void write_older_line(std::FILE* file, int j)
     std::fprintf(file, "%5.1f", tenths(results.ns_differential[p]));
     if (standing.has_index)
         std::fprintf(file, "%4d", standing.ns_handicap);
-    if (standing.has_index && j > 5)
+    // Here the change is written from the seventh round on (the display and
+    // the last rounds below write it from the sixth).
+    if (standing.has_index && j > fewest_rounds_for_index)
         write_change(file, standing.ns_handicap);
     program.previous_handicap = standing.ns_handicap;
 }

@@ -88,10 +88,9 @@ void write_computation(std::FILE* file, const history_page& page)
 {
     const round_record& last = round_at(program.round_count - 1);
     std::fprintf(file,
-                 "\n\nAs of%3.2d/%2.2d/%2.2d, best%3d Differentials out of last%3d:\n"
+                 "\n\nAs of %s, best%3d Differentials out of last%3d:\n"
                  "Slope Method:%43s  PreSlope Method:\n",
-                 date_month(last.date), date_day(last.date), two_digit_year(date_year(last.date)),
-                 page.bottom.used_count, page.rows, "|");
+                 mmddyy_text(last.date).c_str(), page.bottom.used_count, page.rows, "|");
     write_ranked_lines(file, page);
     write_totals(file, page.bottom);
     write_tournament_part(file, page.bottom);
@@ -109,7 +108,6 @@ void write_report_computation(std::FILE* file, const history_page& page)
         return;
     }
     const round_record& last = round_at(program.round_count - 1);
-    std::fprintf(file, "\n\nAs of%3.2d/%2.2d/%2.2d, there are only%2d rounds, no handicap.",
-                 date_month(last.date), date_day(last.date), two_digit_year(date_year(last.date)),
-                 program.round_count);
+    std::fprintf(file, "\n\nAs of %s, there are only%2d rounds, no handicap.",
+                 mmddyy_text(last.date).c_str(), program.round_count);
 }

@@ -5,14 +5,9 @@
 
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
+#include "screen/palette.h"
 
 namespace {
-
-constexpr uint8_t header_attr = 0x1c;    // light red on blue
-constexpr uint8_t list_attr = 0x1f;      // white on blue
-constexpr uint8_t field_attr = 0x70;     // black on light grey
-constexpr uint8_t legend_attr = 0x24;    // red on green
-constexpr uint8_t message_attr = 0x4f;   // white on red
 
 // Columns 1 to 56 of a row with no round.
 const char blank_row[] = "  /  /                                          .       ";
@@ -31,14 +26,14 @@ const legend_line legend[] = {
 
 void paint_list_row(int row)
 {
-    paint(1, row, tournament_col, list_attr);
-    paint(1, row, 8, field_attr);
+    paint(1, row, tournament_col, palette::page);
+    paint(1, row, 8, palette::field);
     for (int f = course_field; f < field_count; ++f) {
         const field_descriptor field = field_columns[f];
-        paint(field.first, row, field.last - field.first + 1, field_attr);
+        paint(field.first, row, field.last - field.first + 1, palette::field);
     }
-    paint(49, row, 1, field_attr);
-    paint(tournament_col + 1, row, 80 - tournament_col, legend_attr);
+    paint(49, row, 1, palette::field);
+    paint(tournament_col + 1, row, 80 - tournament_col, palette::legend);
 }
 
 void draw_round_row(int row, const round_record& round)
@@ -46,8 +41,8 @@ void draw_round_row(int row, const round_record& round)
     put_text(1, row, blank_row, 0, 0);
     put_date(1, row, round.date, 0);
     draw_course_fields(row, round);
-    put_number(39, row, static_cast<int16_t>(round.raw_score), 3, ' ', 0);
-    put_number(43, row, static_cast<int16_t>(round.adjusted_score), 3, ' ', 0);
+    put_number(39, row, static_cast<int16_t>(round.raw_score), number_format::whole3, ' ', 0);
+    put_number(43, row, static_cast<int16_t>(round.adjusted_score), number_format::whole3, ' ', 0);
     put_char(tournament_col, row, static_cast<uint8_t>(round.tournament));
 }
 
@@ -56,7 +51,7 @@ void draw_round_row(int row, const round_record& round)
 void draw_editor_frame()
 {
     put_text(33, 2, "ROUND EDITING", 0, 0);
-    paint(1, 3, 80, header_attr);
+    paint(1, 3, 80, palette::highlight);
     put_text(1, 3, "DATE     COURSE NAME             YARD RAW ADJ RATE SLP T", 0, 0);
     for (int row = first_list_row; row <= last_list_row; ++row) {
         paint_list_row(row);
@@ -64,7 +59,7 @@ void draw_editor_frame()
     }
     for (const legend_line& line : legend)
         put_text(58, line.row, line.text, 0, 0);
-    paint(1, 25, 80, message_attr);
+    paint(1, 25, 80, palette::message);
 }
 
 // The course name (up to a NUL byte, blank-padded), yardage, rating and
@@ -77,9 +72,9 @@ void draw_course_fields(int row, const round_record& round)
     for (int i = 0; i < course_length && round.course[i] != '\0'; ++i)
         course[i] = round.course[i];
     put_text(10, row, course, course_length, 0);
-    put_number(34, row, round.yardage, 4, ' ', 0);
-    put_number(47, row, round.rating, 21, '.', 0);
-    put_number(52, row, static_cast<int16_t>(round.slope), 3, ' ', 0);
+    put_number(34, row, round.yardage, number_format::whole4, ' ', 0);
+    put_number(47, row, round.rating, number_format::tenths4, '.', 0);
+    put_number(52, row, static_cast<int16_t>(round.slope), number_format::whole3, ' ', 0);
 }
 
 void draw_list()

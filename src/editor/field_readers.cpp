@@ -77,10 +77,7 @@ int failed(const std::string& message, int field)
 
 std::string illegal_date_message()
 {
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "%3.2d/%2.2d/%2.2d", date_month(program.today),
-                  date_day(program.today), two_digit_year(date_year(program.today)));
-    return std::string("Illegal Date, must be 01/01/85 to") + tail;
+    return "Illegal Date, must be 01/01/85 to " + mmddyy_text(program.today);
 }
 
 }  // namespace
@@ -137,8 +134,11 @@ int read_date()
     const int year_offset = static_cast<int>(year >= 85 ? year - 85 : year + 15);
     const bool valid = month >= 1 && month <= 12 && day >= 1 &&
                        day <= days_in_month(static_cast<int>(month), year_offset);
-    const long packed = year_offset * 512L + month * 32 + day;
-    if (!valid || packed > static_cast<long>(program.today))
+    if (!valid)
         return failed(illegal_date_message(), month_field);
-    return static_cast<int>(packed);
+    const uint16_t packed =
+        pack_date_fields(year_offset, static_cast<int>(month), static_cast<int>(day));
+    if (packed > program.today)
+        return failed(illegal_date_message(), month_field);
+    return packed;
 }

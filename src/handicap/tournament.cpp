@@ -7,10 +7,6 @@
 
 namespace {
 
-// The year field of a packed date, worked here rather than called across
-// files: the scan of the whole file tests it for every round.
-int year_field(uint16_t date) { return date >> 9; }
-
 // Keeps the two lowest differentials met so far. An equal differential does
 // not displace the best, so of equal values the older round ranks first.
 void rank_tournament_round(handicap_results& results, const round_record& round,
@@ -78,7 +74,7 @@ void find_tournament_reduction(handicap_results& results, const handicap_window&
     const int year = window.this_year;
     const char sex = window.sex;
     for (int j = 0; j < first_recent; ++j) {
-        if (year_field(rounds[j].date) == year) consider_round(results, rounds[j], j, sex);
+        if (date_year_field(rounds[j].date) == year) consider_round(results, rounds[j], j, sex);
     }
     for (int j = first_recent; j < looked_at; ++j) consider_round(results, rounds[j], j, sex);
 

@@ -5,12 +5,12 @@
 
 #include "handicap/handicap.h"
 #include "records/program_state.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr int name_first = 28, name_last = 50, sex_col = 56, field_row = 4;
-constexpr uint8_t value_attr = 0x1c;   // light red on blue
 
 // Sums and counts of one quantity over all rounds and over the last 20.
 struct average_pair {
@@ -20,6 +20,12 @@ struct average_pair {
 int16_t average(long sum, long count)
 {
     return static_cast<int16_t>(count == 0 ? 0 : (sum + count / 2) / count);
+}
+
+// An average in the menu's value colour; blank when nothing was counted.
+void put_average(int col, int row, long sum, long count, number_format format)
+{
+    put_number(col, row, average(sum, count), format, ' ', palette::highlight);
 }
 
 void add(average_pair& pair, long value, bool counts, bool in_last_20)
@@ -38,12 +44,12 @@ void draw_frame()
 {
     program.screen_kind = ' ';
     draw_title();
-    paint(1, 3, 12 * 80, 0x1f);
-    paint(1, 15, 10 * 80, 0x24);
-    paint(1, 25, 80, 0x4f);
+    paint(1, 3, 12 * 80, palette::page);
+    paint(1, 15, 10 * 80, palette::legend);
+    paint(1, 25, 80, palette::message);
     put_text(35, 2, "MAIN MENU", 0, 0);
-    paint(name_first, field_row, name_last - name_first + 1, 0x74);
-    paint(sex_col, field_row, 1, 0x74);
+    paint(name_first, field_row, name_last - name_first + 1, palette::menu_field);
+    paint(sex_col, field_row, 1, palette::menu_field);
     put_text(24, field_row, "NAME", 0, 0);
     put_text(53, field_row, "SEX", 0, 0);
     put_text(name_first, field_row, program.golfer_name, golfer_name_length, 0);
@@ -53,15 +59,15 @@ void draw_frame()
 void draw_left_column(const handicap_results& present)
 {
     put_text(2, 6, "NUMBER OF ROUNDS PLAYED=", 0, 0);
-    put_number(29, 6, program.round_count, 3, '0', value_attr);
+    put_number(29, 6, program.round_count, number_format::whole3, '0', palette::highlight);
     put_text(2, 7, "MAXIMUM NUMBER OF ROUNDS=", 0, 0);
-    put_number(27, 7, program.max_rounds, 5, '0', value_attr);
+    put_number(27, 7, program.max_rounds, number_format::whole5, '0', palette::highlight);
     put_text(2, 8, "FIRST ROUND PLAYED=", 0, 0);
     put_text(2, 9, "LAST ROUND PLAYED=", 0, 0);
     if (program.round_count > 0) {
-        put_date(24, 8, program.round_array[0].date, value_attr);
+        put_date(24, 8, program.round_array[0].date, palette::highlight);
         put_date(24, 9, program.round_array[static_cast<size_t>(program.round_count - 1)].date,
-                 value_attr);
+                 palette::highlight);
     }
     put_text(2, 10, "PRESENT HANDICAP INDEX=", 0, 0);
     int16_t index = present.index;
@@ -69,7 +75,7 @@ void draw_left_column(const handicap_results& present)
         index = present.reduced_index;
         put_char(32, 10, 't');
     }
-    put_number(28, 10, index, 21, ' ', value_attr);
+    put_number(28, 10, index, number_format::tenths4, ' ', palette::highlight);
 }
 
 void draw_averages(const handicap_results& present)
@@ -85,19 +91,19 @@ void draw_averages(const handicap_results& present)
         add(yardage, round.yardage, round.yardage != 0, last_20);
     }
     put_text(37, 6, "AVERAGE RAW SCORE=       IN LAST 20=", 0, 0);
-    put_number(56, 6, average(raw.sum_all, raw.count_all), 3, ' ', value_attr);
-    put_number(75, 6, average(raw.sum_last, raw.count_last), 3, ' ', value_attr);
+    put_average(56, 6, raw.sum_all, raw.count_all, number_format::whole3);
+    put_average(75, 6, raw.sum_last, raw.count_last, number_format::whole3);
     put_text(37, 7, "AVERAGE RATING=          IN LAST 20=", 0, 0);
-    put_number(57, 7, average(rating.sum_all, rating.count_all), 21, ' ', value_attr);
-    put_number(76, 7, average(rating.sum_last, rating.count_last), 21, ' ', value_attr);
+    put_average(57, 7, rating.sum_all, rating.count_all, number_format::tenths4);
+    put_average(76, 7, rating.sum_last, rating.count_last, number_format::tenths4);
     put_text(37, 8, "AVERAGE SLOPE=           IN LAST 20=", 0, 0);
-    put_number(56, 8, average(slope.sum_all, slope.count_all), 3, ' ', value_attr);
-    put_number(75, 8, average(slope.sum_last, slope.count_last), 3, ' ', value_attr);
+    put_average(56, 8, slope.sum_all, slope.count_all, number_format::whole3);
+    put_average(75, 8, slope.sum_last, slope.count_last, number_format::whole3);
     put_text(37, 9, "AVERAGE YARDAGE=         IN LAST 20=", 0, 0);
-    put_number(55, 9, average(yardage.sum_all, yardage.count_all), 4, ' ', value_attr);
-    put_number(74, 9, average(yardage.sum_last, yardage.count_last), 4, ' ', value_attr);
+    put_average(55, 9, yardage.sum_all, yardage.count_all, number_format::whole4);
+    put_average(74, 9, yardage.sum_last, yardage.count_last, number_format::whole4);
     put_text(37, 10, "PRESENT NON-SLOPE HANDICAP=", 0, 0);
-    put_number(65, 10, present.ns_handicap, 2, ' ', value_attr);
+    put_number(65, 10, present.ns_handicap, number_format::whole2, ' ', palette::highlight);
 }
 
 void put_codes(int col, int row, const char* codes)
@@ -111,8 +117,7 @@ void draw_year_box()
 {
     int16_t year_counts[14] = {};
     for (int i = 0; i < program.round_count; ++i) {
-        const int16_t year_field =
-            static_cast<int16_t>(program.round_array[static_cast<size_t>(i)].date >> 9);
+        const int year_field = date_year_field(program.round_array[static_cast<size_t>(i)].date);
         const int k = year_field + 13 - program.this_year;
         if (k >= 0 && k < 14)
             ++year_counts[k];
@@ -124,9 +129,10 @@ void draw_year_box()
     for (int k = 0; k < 14; ++k) {
         const int col = 10 + 5 * k;
         put_codes(col, 11, "\xc4\xc4\xc4\xc4\xc2");
-        put_number(col, 12, static_cast<int16_t>(program.this_year + 1972 + k), 4, '0', 0);
+        const int year = first_year + program.this_year - 13 + k;
+        put_number(col, 12, static_cast<int16_t>(year), number_format::whole4, '0', 0);
         put_char(col + 4, 12, 0xb3);
-        put_number(col, 13, year_counts[k], 4, '0', value_attr);
+        put_number(col, 13, year_counts[k], number_format::whole4, '0', palette::highlight);
         put_char(col + 4, 13, 0xb3);
         put_codes(col, 14, "\xc4\xc4\xc4\xc4\xc1");
     }

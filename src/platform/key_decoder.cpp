@@ -2,23 +2,19 @@
 #include "platform/key_decoder.h"
 
 #include "platform/curses_include.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int16_t esc_key = 27;
-
-int16_t digit_number(long code)
+int digit_number(long code)
 {
-    return static_cast<int16_t>(code == '0' ? 10 : code - '0');
+    return code == '0' ? 10 : static_cast<int>(code - '0');
 }
 
 bool is_digit(const key_event& event)
 {
     return !event.function_key && event.code >= '0' && event.code <= '9';
 }
-
-int16_t f_key(int16_t n) { return static_cast<int16_t>(-58 - n); }        // F1 = -59
-int16_t alt_f_key(int16_t n) { return static_cast<int16_t>(-103 - n); }   // ALT-F1 = -104
 
 }  // namespace
 
@@ -33,7 +29,7 @@ void key_decoder::feed(const key_event& event, long now_ms)
         after_esc(event, now_ms);
         return;
     }
-    if (!event.function_key && event.code == esc_key) {
+    if (!event.function_key && event.code == key::esc) {
         esc_pending = true;
         esc_time = now_ms;
         return;
@@ -46,12 +42,12 @@ void key_decoder::after_esc(const key_event& event, long now_ms)
     const long elapsed = now_ms - esc_time;
     esc_pending = false;
     if (is_digit(event) && elapsed <= esc_digit_ms) {
-        const int16_t n = digit_number(event.code);
-        ready.push_back(elapsed <= alt_burst_ms ? alt_f_key(n) : f_key(n));
+        const int n = digit_number(event.code);
+        ready.push_back(elapsed <= alt_burst_ms ? key::alt_f(n) : key::f(n));
         return;
     }
-    ready.push_back(esc_key);
-    if (!event.function_key && event.code == esc_key)
+    ready.push_back(key::esc);
+    if (!event.function_key && event.code == key::esc)
         return;   // Esc Esc is one Esc, at once
     decode(event);
 }
@@ -60,7 +56,7 @@ void key_decoder::tick(long now_ms)
 {
     if (esc_pending && now_ms - esc_time >= esc_digit_ms) {
         esc_pending = false;
-        ready.push_back(esc_key);
+        ready.push_back(key::esc);
     }
 }
 
@@ -92,11 +88,11 @@ void key_decoder::decode(const key_event& event)
     }
     const long c = event.code;
     if (c == '\n' || c == '\r')
-        ready.push_back(13);
+        ready.push_back(key::enter);
     else if (c == 127 || c == 8)
-        ready.push_back(8);
+        ready.push_back(key::backspace);
     else if (c >= 0xb0 && c <= 0xb9)
-        ready.push_back(alt_f_key(digit_number(c - 0x80)));
+        ready.push_back(key::alt_f(digit_number(c - 0x80)));
     else if (c >= 1 && c <= 126)
         ready.push_back(static_cast<int16_t>(c));
 }
@@ -104,27 +100,27 @@ void key_decoder::decode(const key_event& event)
 int16_t key_decoder::function_key_code(long code) const
 {
     if (code >= KEY_F(1) && code <= KEY_F(10))
-        return f_key(static_cast<int16_t>(code - KEY_F0));
+        return key::f(static_cast<int>(code - KEY_F0));
     if (code >= KEY_F(49) && code <= KEY_F(58))   // xterm's Alt+F1 .. Alt+F10
-        return alt_f_key(static_cast<int16_t>(code - KEY_F(48)));
+        return key::alt_f(static_cast<int>(code - KEY_F(48)));
     if (code == ctrl_left)
-        return -115;
+        return key::ctrl_left;
     if (code == ctrl_right)
-        return -116;
+        return key::ctrl_right;
     switch (code) {
-    case KEY_UP: return -72;
-    case KEY_DOWN: return -80;
-    case KEY_LEFT: return -75;
-    case KEY_RIGHT: return -77;
-    case KEY_HOME: case KEY_A1: return -71;
-    case KEY_END: case KEY_C1: return -79;
-    case KEY_PPAGE: case KEY_A3: return -73;
-    case KEY_NPAGE: case KEY_C3: return -81;
-    case KEY_IC: return -82;
-    case KEY_DC: return -83;
-    case KEY_BTAB: return -15;
-    case KEY_BACKSPACE: return 8;
-    case KEY_ENTER: return 13;
-    default: return 0;
+    case KEY_UP: return key::up;
+    case KEY_DOWN: return key::down;
+    case KEY_LEFT: return key::left;
+    case KEY_RIGHT: return key::right;
+    case KEY_HOME: case KEY_A1: return key::home;
+    case KEY_END: case KEY_C1: return key::end;
+    case KEY_PPAGE: case KEY_A3: return key::pgup;
+    case KEY_NPAGE: case KEY_C3: return key::pgdn;
+    case KEY_IC: return key::ins;
+    case KEY_DC: return key::del;
+    case KEY_BTAB: return key::shift_tab;
+    case KEY_BACKSPACE: return key::backspace;
+    case KEY_ENTER: return key::enter;
+    default: return key::none;
     }
 }

@@ -3,6 +3,7 @@
 // of command are refused when there are too few rounds.
 #include "displays/displays.h"
 #include "editor/round_editor.h"
+#include "handicap/handicap.h"
 #include "menu/main_menu.h"
 #include "program/program.h"
 #include "records/program_state.h"
@@ -60,7 +61,7 @@ void command_loop()
         const int16_t code = program.command_key;
         if (code != key::main_menu && program.round_count == 0 && needs_rounds(code))
             refuse("No rounds.  Strike a key.");
-        else if (code == key::alt_f1 && program.round_count < 5)
+        else if (code == key::alt_f1 && program.round_count < fewest_rounds_for_index)
             refuse("Not enough rounds.  No handicap.  Strike a key.");
         else
             run_screen(code);

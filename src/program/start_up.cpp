@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 #include "viewer/text_file.h"
 
@@ -50,24 +51,21 @@ uint16_t day_before(int year_field, int month, int day)
         }
         day = days_in_month(month, year_field);
     }
-    return static_cast<uint16_t>((year_field << 9 | month << 5 | day) & 0xffff);
+    return pack_date_fields(year_field, month, day);
 }
 
 }  // namespace
 
 void set_dates_of_today(int year, int month, int day)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%2.2d", month, day, year % 100);
-    program.today_text = std::string(text).substr(0, 9);
-    program.this_year = static_cast<uint8_t>((year + 63) % 256);
-    program.today = static_cast<uint16_t>((program.this_year << 9 | month << 5 | day) & 0xffff);
+    program.today_text = mmddyy_text(month, day, year);
+    program.this_year = static_cast<uint8_t>(year_field_of(year));
+    program.today = pack_date_fields(program.this_year, month, day);
     program.yesterday = day_before(program.this_year, month, day);
 }
 
 void start_up(int argc, char** argv)
 {
-    program.startup_attribute = 0x07;
     check_display();
     if (argc < 2)
         fail_start("Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.");
@@ -98,7 +96,7 @@ void end_of_run()
     program.work_order.clear();
     program.work_values.clear();
     program.work_rounds.clear();
-    clear_screen(program.startup_attribute);
+    clear_screen(palette::plain);
     set_cursor_shape(cursor_shape::underline);
     place_cursor(1, 1);
     show_screen();

@@ -8,28 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "records/round_record.h"
-
-// Key codes of `command_key` that the screens test by name. Characters are
-// their upper-cased code; extended keys are the negative of their scan code.
-namespace key {
-constexpr int16_t none = 0;
-constexpr int16_t backspace = 8;
-constexpr int16_t tab = 9;
-constexpr int16_t enter = 13;
-constexpr int16_t esc = 27;
-constexpr int16_t shift_tab = -15;
-constexpr int16_t main_menu = -58;
-constexpr int16_t f1 = -59, f2 = -60, f3 = -61, f4 = -62, f5 = -63;
-constexpr int16_t f6 = -64, f7 = -65, f8 = -66, f9 = -67, f10 = -68;
-constexpr int16_t home = -71, up = -72, pgup = -73, left = -75;
-constexpr int16_t right = -77, end = -79, down = -80, pgdn = -81;
-constexpr int16_t ins = -82, del = -83;
-constexpr int16_t alt_f1 = -104, alt_f2 = -105, alt_f3 = -106, alt_f4 = -107;
-constexpr int16_t alt_f5 = -108, alt_f6 = -109, alt_f7 = -110, alt_f8 = -111;
-constexpr int16_t alt_f9 = -112, alt_f10 = -113;
-constexpr int16_t ctrl_left = -115, ctrl_right = -116;
-}  // namespace key
 
 constexpr int16_t max_rounds_capacity = 1985;  // what a 65,535-byte block holds
 
@@ -69,7 +49,6 @@ struct program_state {
     int16_t cursor_col = 1, cursor_row = 1, edit_row = 1;
     bool entry_ok = true;
     bool insert_mode = false;
-    uint8_t startup_attribute = 0x07;
 
     // The round editor's memory between entries.
     char search_text[24] = {};

@@ -1,6 +1,8 @@
-// Byte images of round records and the packed-date helpers.
+// Byte images of round records, the calendar of packed dates and the
+// MM/DD/YY text of a date.
 #include "records/round_record.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -51,16 +53,6 @@ round_record decode_round(const uint8_t in[round_record_size])
     return round;
 }
 
-uint16_t pack_date(int year, int month, int day)
-{
-    return static_cast<uint16_t>(((year - 1985) << 9 | month << 5 | day) & 0xffff);
-}
-
-int date_year_field(uint16_t date) { return date >> 9; }
-int date_month(uint16_t date) { return (date >> 5) & 15; }
-int date_day(uint16_t date) { return date & 31; }
-int date_year(uint16_t date) { return date_year_field(date) + 1985; }
-int two_digit_year(int year) { return year % 100; }
 bool is_leap_year_field(int year_field) { return year_field % 4 == 3; }
 
 int days_in_month(int month, int year_field)
@@ -70,4 +62,21 @@ int days_in_month(int month, int year_field)
     if (month == 2)
         return is_leap_year_field(year_field) ? 29 : 28;
     return 31;
+}
+
+std::string mmddyy_text(int month, int day, int year)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%2.2d", month, day, two_digit_year(year));
+    return text;
+}
+
+std::string mmddyy_text(uint16_t date)
+{
+    return mmddyy_text(date_month(date), date_day(date), date_year(date));
+}
+
+std::string date_text(uint16_t date)
+{
+    return date == 0 ? "  /  /  " : mmddyy_text(date);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int round_record_size = 33;
 constexpr int golfer_header_size = 24;
@@ -30,17 +31,37 @@ void encode_round(const round_record& round, uint8_t out[round_record_size]);
 round_record decode_round(const uint8_t in[round_record_size]);
 
 // Packed dates: (year - 1985) << 9 | month << 5 | day. The year field is
-// the offset from 1985 (0 .. 127); compared as unsigned 16-bit numbers the
-// dates are in calendar order.
-uint16_t pack_date(int year, int month, int day);
-int date_year_field(uint16_t date);   // years after 1985
-int date_month(uint16_t date);
-int date_day(uint16_t date);
+// the offset from first_year (0 .. 127); compared as unsigned 16-bit numbers
+// the dates are in calendar order. A year field beyond 7 bits wraps, as the
+// 16-bit date does.
+constexpr int first_year = 1985;
+
+constexpr uint16_t pack_date_fields(int year_field, int month, int day)
+{
+    return static_cast<uint16_t>(((year_field & 0xff) << 9 | month << 5 | day) & 0xffff);
+}
+constexpr uint16_t pack_date(int year, int month, int day)
+{
+    return pack_date_fields(year - first_year, month, day);
+}
+constexpr int date_year_field(uint16_t date) { return date >> 9; }   // years after 1985
+constexpr int date_month(uint16_t date) { return (date >> 5) & 15; }
+constexpr int date_day(uint16_t date) { return date & 31; }
 // The calendar year of a packed date, and its two-digit form shown on
 // screen and in the report (1991 -> 91, 2026 -> 26).
-int date_year(uint16_t date);
-int two_digit_year(int year);
+constexpr int date_year(uint16_t date) { return date_year_field(date) + first_year; }
+constexpr int two_digit_year(int year) { return year % 100; }
+// The year field of a calendar year: (year - 1985), kept to 8 bits.
+constexpr int year_field_of(int year) { return (year - first_year) & 0xff; }
+
 // Leap years are the years divisible by 4 (exact for 1985 .. 2084).
 bool is_leap_year_field(int year_field);
 // Days in a month (1 .. 12) of the year with this year field.
 int days_in_month(int month, int year_field);
+
+// MM/DD/YY: a date as the screens, the report and the messages write it.
+std::string mmddyy_text(int month, int day, int year);
+// A packed date's fields as MM/DD/YY, whatever they hold.
+std::string mmddyy_text(uint16_t date);
+// A date field: MM/DD/YY, or "  /  /  " for no date.
+std::string date_text(uint16_t date);

@@ -15,16 +15,14 @@ std::string formatted(const char* format, double value)
     return text;
 }
 
-// How many cells a number field of this width code covers.
-int field_width(int width_code)
+// How many cells a number field of this format covers.
+int field_width(number_format format)
 {
-    if (width_code >= 1 && width_code <= 5)
-        return width_code;
-    if (width_code == 21)
-        return 4;
-    if (width_code == 22 || width_code == 31)
-        return 5;
-    return width_code;
+    switch (format) {
+    case number_format::tenths4: return 4;
+    case number_format::tenths5: case number_format::hundredths5: return 5;
+    default: return static_cast<int>(format);   // whole1 .. whole5
+    }
 }
 
 }  // namespace
@@ -41,50 +39,41 @@ void put_text(int col, int row, const char* text, int max_len, uint8_t attr)
     }
 }
 
-std::string date_text(uint16_t date)
-{
-    if (date == 0)
-        return "  /  /  ";
-    char text[16];
-    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%2.2d", date_month(date), date_day(date),
-                  two_digit_year(date_year(date)));
-    return std::string(text).substr(0, 8);
-}
-
 void put_date(int col, int row, uint16_t date, uint8_t attr)
 {
     put_text(col, row, date_text(date).c_str(), 8, attr);
 }
 
-std::string number_text(int16_t value, int width_code, char blank)
+std::string number_text(int16_t value, number_format format, char blank)
 {
-    if (width_code >= 1 && width_code <= 5) {
-        if (value == 0 && blank == ' ')
-            return std::string(static_cast<size_t>(width_code), ' ');
-        char text[16];
-        std::snprintf(text, sizeof text, "%5d", value);
-        const std::string all = text;
-        return all.substr(all.size() - static_cast<size_t>(width_code));
-    }
-    if (width_code == 21) {
+    switch (format) {
+    case number_format::tenths4:
         if (value == 0 && blank == '.')
             return "  . ";
         if (value == 0 && blank != '0')
             return "    ";
         return formatted("%4.1f", value / 10.0).substr(0, 4);
-    }
-    if (width_code == 22)
+    case number_format::hundredths5:
         return formatted("%5.2f", value / 100.0).substr(0, 5);
-    if (width_code == 31)
+    case number_format::tenths5:
         return formatted("%5.1f", value / 10.0).substr(0, 5);
-    return "";
+    default: {   // whole1 .. whole5
+        const auto width = static_cast<size_t>(field_width(format));
+        if (value == 0 && blank == ' ')
+            return std::string(width, ' ');
+        char text[16];
+        std::snprintf(text, sizeof text, "%5d", value);
+        const std::string all = text;
+        return all.substr(all.size() - width);
+    }
+    }
 }
 
-void put_number(int col, int row, int16_t value, int width_code, char blank, uint8_t attr)
+void put_number(int col, int row, int16_t value, number_format format, char blank, uint8_t attr)
 {
-    put_text(col, row, number_text(value, width_code, blank).c_str(), 0, 0);
+    put_text(col, row, number_text(value, format, blank).c_str(), 0, 0);
     if (attr != 0)
-        paint(col, row, field_width(width_code), attr);
+        paint(col, row, field_width(format), attr);
 }
 
 void paint(int col, int row, int count, uint8_t attr)

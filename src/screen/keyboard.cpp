@@ -25,11 +25,10 @@ void draw_clock(const clock_reading& now)
         put_text(73, 1, time_text.c_str(), 0, 0);
         program.clock_text = time_text;
     }
-    const std::string date_text =
-        two_digit_text("%2.2d/%2.2d/%2.2d", now.month, now.day, now.year % 100);
-    if (date_text != program.clock_date_text) {
-        put_text(1, 1, date_text.c_str(), 0, 0);
-        program.clock_date_text = date_text;
+    const std::string live_date = mmddyy_text(now.month, now.day, now.year);
+    if (live_date != program.clock_date_text) {
+        put_text(1, 1, live_date.c_str(), 0, 0);
+        program.clock_date_text = live_date;
     }
 }
 

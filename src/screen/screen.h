@@ -32,10 +32,16 @@ void place_cursor(int col, int row);
 void set_cursor_shape(cursor_shape shape);
 void show_screen();   // sends what changed to the display
 
+// The formats of a number field: a whole number in 1 to 5 cells, right
+// aligned; tenths in 4 cells (71.2) or 5 (-12.5); hundredths in 5 (12.34).
+enum class number_format {
+    whole1 = 1, whole2, whole3, whole4, whole5, tenths4, tenths5, hundredths5
+};
+
 // Fields.
 void put_text(int col, int row, const char* text, int max_len, uint8_t attr);
 void put_date(int col, int row, uint16_t date, uint8_t attr);
-void put_number(int col, int row, int16_t value, int width_code, char blank, uint8_t attr);
+void put_number(int col, int row, int16_t value, number_format format, char blank, uint8_t attr);
 void paint(int col, int row, int count, uint8_t attr);
 void read_field(field_descriptor field, char* out);
 // Editing a field in place on a row: shift_left moves the characters of
@@ -44,10 +50,9 @@ void read_field(field_descriptor field, char* out);
 // character of column last.
 void shift_left(int first, int last, int row);
 void shift_right(int first, int last, int row);
-// The text of a date field and of a number field, as put_date and put_number
-// write them (also used for the report file).
-std::string date_text(uint16_t date);
-std::string number_text(int16_t value, int width_code, char blank);
+// The text of a number field, as put_number writes it (also used for the
+// report file); a date field's is date_text, beside the round record.
+std::string number_text(int16_t value, number_format format, char blank);
 
 // Keyboard, clock and title line.
 void wait_key();

@@ -3,12 +3,13 @@
 
 #include "records/golfer_file.h"
 #include "records/program_state.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 void draw_title()
 {
-    clear_screen(program.startup_attribute);
-    paint(1, 1, 160, 0x24);
+    clear_screen(palette::plain);
+    paint(1, 1, 160, palette::legend);
     put_text(1, 1, program.today_text.c_str(), 0, 0);
     put_text(31, 1, "T  A  R  V  I  K", 0, 0);
     // The clock's last time stands again at once, not only at its next second.

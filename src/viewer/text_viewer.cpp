@@ -9,6 +9,7 @@
 #include <string>
 
 #include "records/program_state.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 namespace {
@@ -43,21 +44,21 @@ bool has_topics(const viewer_layout& v)
 void paint_frame(const viewer_layout& v)
 {
     if (has_topics(v)) {
-        paint(1, 3, 64, 0x1c);
+        paint(1, 3, 64, palette::highlight);
         for (int row = 4; row <= last_text_row; ++row)
-            paint(1, row, 64, 0x1f);
+            paint(1, row, 64, palette::page);
         for (int row = first_text_row; row <= last_text_row; ++row)
-            paint(65, row, 16, 0x24);
-        paint(59, 24, 6, 0x1c);
+            paint(65, row, 16, palette::legend);
+        paint(59, 24, 6, palette::highlight);
     } else {
         for (int row = first_text_row; row <= last_text_row; ++row) {
-            paint(1, row, 4, 0x24);
-            paint(5, row, 72, 0x1f);
-            paint(77, row, 4, 0x24);
+            paint(1, row, 4, palette::legend);
+            paint(5, row, 72, palette::page);
+            paint(77, row, 4, palette::legend);
         }
-        paint(5, 3, 72, 0x1c);
+        paint(5, 3, 72, palette::highlight);
     }
-    paint(1, 25, 80, 0x24);
+    paint(1, 25, 80, palette::legend);
 }
 
 void write_labels(const viewer_layout& v)

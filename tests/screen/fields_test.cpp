@@ -10,25 +10,29 @@ using fields_test = program_test;
 
 TEST_F(fields_test, number_and_date_fields_write_their_formats)
 {
+    using F = number_format;
     struct number_case {
         int16_t value;
-        int width_code;
+        number_format format;
         char blank;
         const char* cells;
     };
     const number_case cases[] = {
-        {0, 3, ' ', "   "},     {0, 3, '0', "  0"},    {12345, 3, '0', "345"},
-        {-5, 3, ' ', " -5"},    {712, 21, ' ', "71.2"}, {0, 21, '.', "  . "},
-        {0, 21, '0', " 0.0"},   {0, 21, ' ', "    "},   {1000, 21, ' ', "100."},
-        {1234, 22, '0', "12.34"}, {0, 22, '0', " 0.00"}, {-25, 31, '0', " -2.5"},
-        {0, 31, ' ', "  0.0"},  {7, 2, ' ', " 7"},      {1985, 5, '0', " 1985"},
-        {0, 4, '0', "   0"},    {-23, 21, ' ', "-2.3"},
+        {0, F::whole3, ' ', "   "},        {0, F::whole3, '0', "  0"},
+        {12345, F::whole3, '0', "345"},    {-5, F::whole3, ' ', " -5"},
+        {712, F::tenths4, ' ', "71.2"},    {0, F::tenths4, '.', "  . "},
+        {0, F::tenths4, '0', " 0.0"},      {0, F::tenths4, ' ', "    "},
+        {1000, F::tenths4, ' ', "100."},   {1234, F::hundredths5, '0', "12.34"},
+        {0, F::hundredths5, '0', " 0.00"}, {-25, F::tenths5, '0', " -2.5"},
+        {0, F::tenths5, ' ', "  0.0"},     {7, F::whole2, ' ', " 7"},
+        {1985, F::whole5, '0', " 1985"},   {0, F::whole4, '0', "   0"},
+        {-23, F::tenths4, ' ', "-2.3"},
     };
     for (const number_case& c : cases) {
         put_text(1, 5, "XXXXXXXX", 0, 0);
-        put_number(1, 5, c.value, c.width_code, c.blank, 0);
+        put_number(1, 5, c.value, c.format, c.blank, 0);
         const std::string expected = std::string(c.cells) + std::string(8 - strlen(c.cells), 'X');
-        EXPECT_EQ(row_text(5, 1, 8), expected) << c.value << " code " << c.width_code;
+        EXPECT_EQ(row_text(5, 1, 8), expected) << c.value << " format " << static_cast<int>(c.format);
     }
     put_date(1, 6, 0, 0);
     EXPECT_EQ(row_text(6, 1, 8), "  /  /  ");
@@ -41,8 +45,8 @@ TEST_F(fields_test, number_and_date_fields_write_their_formats)
 TEST_F(fields_test, attributes_are_painted_only_on_the_cells_written)
 {
     paint(1, 7, 80, 0x1f);
-    put_number(10, 7, 5, 3, ' ', 0x1c);
-    put_number(20, 7, 712, 21, ' ', 0x1c);
+    put_number(10, 7, 5, number_format::whole3, ' ', 0x1c);
+    put_number(20, 7, 712, number_format::tenths4, ' ', 0x1c);
     put_date(30, 7, 3189, 0);
     EXPECT_EQ(attr_at(9, 7), 0x1f);
     EXPECT_EQ(attr_at(10, 7), 0x1c);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing TARVIK needs on a Debian or
 # Ubuntu machine, when it is missing: the compiler, CMake, ncurses (wide),
-# GoogleTest, Google Benchmark and tmux (for the end-to-end tests).
+# GoogleTest, Google Benchmark, tmux (for the end-to-end tests), libpng (the
+# graphs saved as PNG) and the two font packages the graphs are drawn with.
 set -euo pipefail
 
 missing=()
@@ -14,6 +15,10 @@ have_header ncursesw/curses.h || have_header ncurses.h || missing+=(libncurses-d
 have_header gtest/gtest.h || missing+=(libgtest-dev)
 have_header benchmark/benchmark.h || missing+=(libbenchmark-dev)
 command -v tmux >/dev/null 2>&1 || missing+=(tmux)
+have_header png.h || have_header libpng16/png.h || missing+=(libpng-dev)
+have_header zlib.h || missing+=(zlib1g-dev)
+[ -e /usr/share/consolefonts/Lat15-VGA8.psf.gz ] || missing+=(console-setup-linux)
+[ -e /usr/share/hershey-fonts/rowmant.jhf ] || missing+=(hershey-fonts-data)
 [ -e /usr/share/terminfo/x/xterm-256color ] || [ -e /lib/terminfo/x/xterm-256color ] || missing+=(ncurses-term)
 
 [ ${#missing[@]} -eq 0 ] && exit 0

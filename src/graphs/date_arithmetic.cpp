@@ -20,7 +20,7 @@ int32_t day_number(uint16_t date)
 {
     const int year = date_year_field(date), month = date_month(date);
     // 365 a year, and one more for each leap year before this one.
-    int32_t days = date_day(date) + 365 * year + (year + 1) / 4;
+    int32_t days = date_day(date) + 365 * year + year / 4;
     if (month >= 1 && month <= 12)
         days += days_before_month[month - 1];
     if (month > 2 && is_leap_year_field(year))

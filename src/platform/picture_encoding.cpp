@@ -16,16 +16,23 @@ void source_span(int t, int n, int length, int& first, int& last)
         last = first + 1;
 }
 
-uint8_t rarest_colour(const canvas_picture& picture, int x0, int x1, int y0, int y1)
+// The colour rarest among the pixels of a box; of two as rare, the one
+// rarer in the whole picture (a line rather than the ground it lies on).
+uint8_t rarest_colour(const canvas_picture& picture, const long* overall, int x0, int x1, int y0,
+                      int y1)
 {
     int counts[16] = {};
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             ++counts[picture.pixels[y][x] & 15];
     int best = -1;
-    for (int c = 0; c < 16; ++c)
-        if (counts[c] > 0 && (best < 0 || counts[c] < counts[best]))
+    for (int c = 0; c < 16; ++c) {
+        if (counts[c] == 0)
+            continue;
+        if (best < 0 || counts[c] < counts[best] ||
+            (counts[c] == counts[best] && overall[c] < overall[best]))
             best = c;
+    }
     return static_cast<uint8_t>(best);
 }
 
@@ -68,6 +75,10 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
     image.width = target_width;
     image.height = target_height;
     image.pixels.resize(static_cast<size_t>(target_width) * target_height);
+    long overall[16] = {};
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            ++overall[picture.pixels[y][x] & 15];
     for (int ty = 0; ty < target_height; ++ty) {
         int y0 = 0, y1 = 0;
         source_span(ty, target_height, height, y0, y1);
@@ -75,7 +86,7 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
             int x0 = 0, x1 = 0;
             source_span(tx, target_width, width, x0, x1);
             image.pixels[static_cast<size_t>(ty) * target_width + tx] =
-                rarest_colour(picture, left + x0, left + std::min(x1, width),
+                rarest_colour(picture, overall, left + x0, left + std::min(x1, width),
                               top + y0, top + std::min(y1, height));
         }
     }

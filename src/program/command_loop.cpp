@@ -1,6 +1,7 @@
 // The command loop: the main menu returns the command chosen, the loop runs
 // the screen for it, and the screen returns to the menu, until F10. Two kinds
 // of command are refused when there are too few rounds.
+#include "analyses/analyses.h"
 #include "displays/displays.h"
 #include "editor/round_editor.h"
 #include "handicap/handicap.h"
@@ -27,12 +28,28 @@ const screen_entry dispatch_table[] = {
     {key::f6, text_viewer},
     {key::f7, text_viewer},
     {key::f9, text_viewer},
+    {key::alt_f1, effect_of_next_course},
+    {key::alt_f2, best_rounds},
+    {key::alt_f3, course_frequency},
+    {key::alt_f4, course_lengths},
+    {key::alt_f5, course_ratings},
+    {key::alt_f6, course_slopes},
+    {key::alt_f7, course_difficulties},
+    {key::alt_f8, obstacle_ratings},
+    {key::alt_f9, obstacle_ratings},
 };
 
 // With no rounds, only the round editor, the text viewers and F10 can run.
 bool needs_rounds(int16_t code)
 {
     return code < key::f10 || (code >= key::f5 && code != key::f1);
+}
+
+// The effect of the next course and the course difficulties work from the
+// present index, which needs five rounds.
+bool needs_index(int16_t code)
+{
+    return code == key::alt_f1 || code == key::alt_f7;
 }
 
 void refuse(const char* message)
@@ -61,7 +78,7 @@ void command_loop()
         const int16_t code = program.command_key;
         if (code != key::main_menu && program.round_count == 0 && needs_rounds(code))
             refuse("No rounds.  Strike a key.");
-        else if (code == key::alt_f1 && program.round_count < fewest_rounds_for_index)
+        else if (needs_index(code) && program.round_count < fewest_rounds_for_index)
             refuse("Not enough rounds.  No handicap.  Strike a key.");
         else
             run_screen(code);

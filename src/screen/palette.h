@@ -15,4 +15,6 @@ constexpr uint8_t legend = 0x24;       // red on green: title lines, key lines a
 constexpr uint8_t message = 0x4f;      // white on red: the message line of the menu and the editor
 constexpr uint8_t field = 0x70;        // black on light grey: the editor's entry fields
 constexpr uint8_t menu_field = 0x74;   // red on light grey: the menu's name and sex fields
+constexpr uint8_t grey_band = 0x70;    // black on light grey: the light bands of the analyses' lists
+constexpr uint8_t cyan_band = 0x30;    // black on cyan: their other bands, and the obstacle bars
 }  // namespace palette

@@ -31,16 +31,41 @@ TEST_F(command_loop_test, commands_that_need_rounds_are_refused_without_them)
     }
 }
 
-TEST_F(command_loop_test, the_effect_of_next_course_needs_five_rounds)
+TEST_F(command_loop_test, the_effect_of_next_course_and_course_difficulties_need_five_rounds)
 {
     for (int i = 0; i < 4; ++i)
         add_round(pack_date(2026, 3, 1 + i), 85, 700);
-    program.command_key = key::main_menu;
-    keys.push_keys({key::alt_f1, 'x', key::f10});
-    command_loop();
-    EXPECT_EQ(keys.beeps, 1);
-    EXPECT_TRUE(was_shown(keys, "Not enough rounds.  No handicap.  Strike a key."));
-    EXPECT_EQ(program.command_key, key::f10);
+    for (int16_t command : {key::alt_f1, key::alt_f7}) {
+        keys.beeps = 0;
+        keys.messages_shown.clear();
+        program.command_key = key::main_menu;
+        keys.push_keys({command, 'x', key::f10});
+        command_loop();
+        EXPECT_EQ(keys.beeps, 1) << command;
+        EXPECT_TRUE(was_shown(keys, "Not enough rounds.  No handicap.  Strike a key.")) << command;
+        EXPECT_EQ(program.command_key, key::f10);
+    }
+}
+
+TEST_F(command_loop_test, every_course_analysis_key_opens_its_screen)
+{
+    // With the five rounds the refusals ask for, each ALT-F key runs its
+    // screen, which then waits for a key (the script has none left).
+    for (int i = 0; i < 5; ++i)
+        add_round(pack_date(2026, 3, 1 + i), 85, 700);
+    const std::pair<int16_t, const char*> screens[] = {
+        {key::alt_f1, "EFFECT OF NEXT COURSE PLAYED"}, {key::alt_f2, "YOUR BEST ROUNDS"},
+        {key::alt_f3, "COURSE PLAYING FREQUENCY"}, {key::alt_f4, "COURSE LENGTHS"},
+        {key::alt_f5, "COURSE RATINGS"}, {key::alt_f6, "COURSE SLOPES"},
+        {key::alt_f7, "COURSE DIFFICULTIES"}, {key::alt_f8, "OBSTACLE RATINGS"},
+        {key::alt_f9, "OBSTACLE RATINGS"},
+    };
+    for (const auto& [command, title] : screens) {
+        program.command_key = command;   // as the menu returns it
+        EXPECT_THROW(command_loop(), key_script_ended);
+        EXPECT_EQ(keys.beeps, 0) << title;
+        EXPECT_NE(screen_row(2).find(title), std::string::npos) << title;
+    }
 }
 
 TEST_F(command_loop_test, f10_in_the_main_menu_ends_the_loop_at_once)

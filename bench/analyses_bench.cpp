@@ -1,0 +1,95 @@
+// Timing of the course analyses on a full golfer file: each of the nine
+// screens opened (all its rows worked out, the first page drawn) and left,
+// and one scrolling key on the best rounds and the obstacle ratings.
+#include <benchmark/benchmark.h>
+
+#include "analyses/analyses.h"
+#include "platform/headless.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+// 1985 rounds of a man, every one from tees of its own (the most rows the
+// effect of the next course can have): 40 course names, yardages, ratings
+// and slopes that vary round by round, some rounds without rating or slope.
+void make_golfer_of_many_tees()
+{
+    program = program_state{};
+    allocate_round_arrays();
+    program.golfer_sex = 'M';
+    program.this_year = 2026 - 1985;
+    program.today_text = "12/22/26";
+    program.round_count = program.max_rounds;
+    for (int i = 0; i < program.round_count; ++i) {
+        round_record& round = program.round_array[static_cast<size_t>(i)];
+        round = blank_round();
+        round.date = pack_date(1985 + i * 41 / program.round_count, 1 + i % 12, 1 + i % 28);
+        round.course[0] = static_cast<char>('A' + i % 20);
+        round.course[1] = static_cast<char>('A' + i / 20 % 2);
+        round.yardage = static_cast<int16_t>(5600 + (i * 53) % 1300);
+        round.adjusted_score = static_cast<uint8_t>(72 + (i * 17) % 31);
+        round.rating = i % 13 == 0 ? 0 : static_cast<int16_t>(660 + (i * 11) % 90);
+        round.slope = i % 17 == 0 ? 0 : static_cast<uint8_t>(95 + (i * 7) % 56);
+        round.tournament = i % 9 == 0 ? 'T' : ' ';
+    }
+}
+
+void open_screen(benchmark::State& state, int16_t command, void (*screen)())
+{
+    make_golfer_of_many_tees();
+    headless_backend keys;
+    set_platform(&keys);
+    for (auto _ : state) {
+        keys.push_key(key::f10);
+        program.command_key = command;
+        screen();
+    }
+    set_platform(nullptr);
+}
+
+void open_effect_of_next_course(benchmark::State& s) { open_screen(s, key::alt_f1, effect_of_next_course); }
+void open_best_rounds(benchmark::State& s) { open_screen(s, key::alt_f2, best_rounds); }
+void open_course_frequency(benchmark::State& s) { open_screen(s, key::alt_f3, course_frequency); }
+void open_course_lengths(benchmark::State& s) { open_screen(s, key::alt_f4, course_lengths); }
+void open_course_ratings(benchmark::State& s) { open_screen(s, key::alt_f5, course_ratings); }
+void open_course_slopes(benchmark::State& s) { open_screen(s, key::alt_f6, course_slopes); }
+void open_course_difficulties(benchmark::State& s) { open_screen(s, key::alt_f7, course_difficulties); }
+void open_obstacles_by_date(benchmark::State& s) { open_screen(s, key::alt_f8, obstacle_ratings); }
+void open_obstacles_by_rating(benchmark::State& s) { open_screen(s, key::alt_f9, obstacle_ratings); }
+BENCHMARK(open_effect_of_next_course)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_best_rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_course_frequency)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_course_lengths)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_course_ratings)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_course_slopes)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_course_difficulties)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_obstacles_by_date)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_obstacles_by_rating)->Unit(benchmark::kMillisecond);
+
+// The screen is opened once per iteration, then 1000 Down and Up keys each
+// redraw its page; "per_key" is the time of one of them (the opening
+// shares out over the keys).
+void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
+{
+    make_golfer_of_many_tees();
+    headless_backend keys;
+    set_platform(&keys);
+    for (auto _ : state) {
+        for (int i = 0; i < 500; ++i) keys.push_keys({key::down, key::up});
+        keys.push_key(key::f10);
+        program.command_key = command;
+        screen();
+    }
+    state.counters["per_key"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 1000,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    set_platform(nullptr);
+}
+
+void scroll_best_rounds(benchmark::State& s) { scrolling_keys(s, key::alt_f2, best_rounds); }
+void scroll_obstacles(benchmark::State& s) { scrolling_keys(s, key::alt_f9, obstacle_ratings); }
+BENCHMARK(scroll_best_rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(scroll_obstacles)->Unit(benchmark::kMillisecond);
+
+}  // namespace

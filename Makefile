@@ -1,15 +1,17 @@
 # TARVIK: the two commands of a fresh machine.
 #   make run [NAME=SMITH]   builds and starts the program (the demo golfer when no name is given)
 #   make test               builds from scratch in its own folder and runs every test
-# Also: make bench (the benchmarks, in a release build).
+# Also: make bench (the benchmarks, in a release build), make demo (a fresh demo golfer),
+# make install [PREFIX=/usr/local] [DESTDIR=...], make deb (a Debian package in build/).
 
 BUILD      := build
 TEST_BUILD := build-test
 BENCH_BUILD:= build-bench
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR   := $(BUILD)/demo
+PREFIX     ?= /usr/local
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench deps build clean demo install deb
 
 deps:
 	@scripts/install-deps.sh
@@ -18,12 +20,21 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target tarvik make_demo_golfer
 
-ifeq ($(strip $(NAME)),)
-# The demo golfer is made afresh in a scratch folder, so the repository stays clean.
-run: build
+# The demo golfer is made once, in a scratch folder of the build, so that the
+# rounds typed into it stay from one run to the next; make demo makes it afresh.
+$(DEMO_DIR)/DEMO.TVG:
 	@mkdir -p $(DEMO_DIR)
-	@$(BUILD)/make_demo_golfer $(DEMO_DIR)/DEMO.TVG
-	@cd $(DEMO_DIR) && exec $(CURDIR)/$(BUILD)/tarvik DEMO
+	@$(BUILD)/make_demo_golfer $@
+
+demo: build
+	@rm -f $(DEMO_DIR)/DEMO.TVG $(DEMO_DIR)/DEMO.TVQ $(DEMO_DIR)/DEMO.TVX
+	@$(MAKE) --no-print-directory $(DEMO_DIR)/DEMO.TVG
+	@echo "A fresh demo golfer is in $(DEMO_DIR)/DEMO.TVG."
+
+ifeq ($(strip $(NAME)),)
+run: build
+	@$(MAKE) --no-print-directory $(DEMO_DIR)/DEMO.TVG
+	@exec $(BUILD)/tarvik $(DEMO_DIR)/DEMO
 else
 run: build
 	@exec $(BUILD)/tarvik $(NAME)
@@ -41,6 +52,14 @@ bench: deps
 	$(BENCH_BUILD)/bench/tarvik_bench
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm-256color
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	@scripts/install-deps.sh --deb
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/tarvik_*.deb
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)

@@ -2,7 +2,8 @@
 # Installs what building, running and testing TARVIK needs on a Debian or
 # Ubuntu machine, when it is missing: the compiler, CMake, ncurses (wide),
 # GoogleTest, Google Benchmark, tmux (for the end-to-end tests), libpng (the
-# graphs saved as PNG) and the two font packages the graphs are drawn with.
+# graphs saved as PNG), the two font packages the graphs are drawn with and
+# groff (the test of the manual). With --deb also what make deb needs.
 set -euo pipefail
 
 missing=()
@@ -19,6 +20,10 @@ have_header png.h || have_header libpng16/png.h || missing+=(libpng-dev)
 have_header zlib.h || missing+=(zlib1g-dev)
 [ -e /usr/share/consolefonts/Lat15-VGA8.psf.gz ] || missing+=(console-setup-linux)
 [ -e /usr/share/hershey-fonts/rowmant.jhf ] || missing+=(hershey-fonts-data)
+command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+if [ "${1:-}" = --deb ]; then
+  command -v dpkg-shlibdeps >/dev/null 2>&1 || missing+=(dpkg-dev)
+fi
 [ -e /usr/share/terminfo/x/xterm-256color ] || [ -e /lib/terminfo/x/xterm-256color ] || missing+=(ncurses-term)
 
 [ ${#missing[@]} -eq 0 ] && exit 0

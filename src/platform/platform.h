@@ -30,11 +30,12 @@ struct clock_reading {
 // A calendar time as the clock reads it.
 clock_reading clock_reading_of(const std::tm& time, int millisecond);
 
-// What start-up learns of the display: whether it can show 80 x 25 cells in
-// colour, and a line that says what was found.
+// What start-up learns of the display: whether there is a terminal, whether
+// it can show 80 x 25 cells in colour, and a line that says what was found.
 struct display_check {
     bool usable = false;
     std::string found;
+    bool is_terminal = true;   // standard input and output are a terminal
 };
 
 class platform_backend {

@@ -140,7 +140,8 @@ display_check terminal_backend::check_display()
 {
     display_check check;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        check.found = "Found no terminal: standard input and output must be a terminal.";
+        check.is_terminal = false;
+        check.found = "Its standard input and output must both be a terminal.";
         return check;
     }
     int error = 0;
@@ -158,8 +159,9 @@ display_check terminal_backend::check_display()
     del_curterm(cur_term);   // the full screen reads the description again
     cur_term = nullptr;
     check.usable = width >= screen_columns && height >= screen_rows && colours >= 8;
-    check.found = "Found " + std::to_string(width) + " x " + std::to_string(height) +
-                  " with " + std::to_string(colours > 0 ? colours : 0) + " colours.";
+    check.found = "This terminal is " + std::to_string(width) + " x " + std::to_string(height) +
+                  " with " + std::to_string(colours > 0 ? colours : 0) +
+                  " colours; TARVIK needs at least 80 x 25 with 8 colours.";
     return check;
 }
 

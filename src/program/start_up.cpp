@@ -1,10 +1,14 @@
 // Start-up, in its order: the display check, the command line, the golfer
 // file, the round arrays, the text-file tables and today's dates; and the end
 // of the run, which saves the golfer file when anything changed.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "platform/platform.h"
+#include "program/command_line.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
@@ -23,8 +27,24 @@ namespace {
 void check_display()
 {
     const display_check check = platform().check_display();
+    if (!check.is_terminal)
+        fail_start("TARVIK needs a terminal.\n" + check.found);
     if (!check.usable)
         fail_start("25x80 color mode not available on this system.\n" + check.found);
+}
+
+// The folders a text file was looked for in, one a line, the current one
+// with its full name.
+std::string folders_searched()
+{
+    std::string text = "It was looked for in:";
+    for (const std::string& folder : text_file_folders()) {
+        text += "\n  " + folder;
+        char here[PATH_MAX];
+        if (folder == "." && getcwd(here, sizeof here) != nullptr)
+            text += std::string(" (the current folder, ") + here + ")";
+    }
+    return text;
 }
 
 void read_text_file_tables()
@@ -33,7 +53,8 @@ void read_text_file_tables()
         const std::string path = find_text_file(kind);
         std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
         if (file == nullptr)
-            fail_start("Can't open " + text_file_name(kind) + ", re-copy it to your hard disk.");
+            fail_start("Can't open " + text_file_name(kind) + ", re-copy it to your hard disk.\n" +
+                       folders_searched());
         count_text_file(kind, file);
         std::fclose(file);
         program.text_file_path[kind] = path;
@@ -64,12 +85,41 @@ void set_dates_of_today(int year, int month, int day)
     program.yesterday = day_before(program.this_year, month, day);
 }
 
+namespace {
+
+// --help, --version and a wrong command line are answered without a
+// terminal and without touching a file.
+int answer_command_line(const command_line& line)
+{
+    if (line.action == command_action::usage_error) {
+        std::fputs(usage_error_text(line.error).c_str(), stderr);
+        return usage_error_exit;
+    }
+    std::fputs((line.action == command_action::help ? usage_text() : version_text()).c_str(),
+               stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The line left on the terminal after a run that saved.
+void tell_what_was_saved()
+{
+    const int count = program.round_count;
+    std::string text = "Saved " + std::to_string(count) + (count == 1 ? " round" : " rounds") +
+                       " to " + program.golfer_path;
+    if (access(program.backup_path.c_str(), F_OK) == 0)
+        text += " (the earlier file is " + program.backup_path + ")";
+    platform().print_plain(text + ".\n");
+}
+
+}  // namespace
+
 void start_up(int argc, char** argv)
 {
     check_display();
-    if (argc < 2)
+    const std::string name = read_command_line(argc, argv).golfer_name;
+    if (name.empty())
         fail_start("Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.");
-    const std::string refused = build_file_names(argv[1]);
+    const std::string refused = build_file_names(name);
     if (!refused.empty())
         fail_start(refused);
     std::FILE* file = open_golfer_file();
@@ -85,7 +135,8 @@ void start_up(int argc, char** argv)
 
 void end_of_run()
 {
-    if (program.golfer_modified) {
+    const bool saves = program.golfer_modified;
+    if (saves) {
         const std::string failure = save_golfer_file();
         if (!failure.empty()) {
             platform().end_screen();
@@ -101,10 +152,15 @@ void end_of_run()
     place_cursor(1, 1);
     show_screen();
     platform().end_screen();
+    if (saves)
+        tell_what_was_saved();
 }
 
 int run_program(int argc, char** argv)
 {
+    const command_line line = read_command_line(argc, argv);
+    if (line.action != command_action::run)
+        return answer_command_line(line);
     start_up(argc, argv);
     platform().start_screen();
     command_loop();

@@ -99,7 +99,7 @@ std::FILE* open_golfer_file()
     }
     platform().print_plain("\n");
     if (!create_new_golfer_file() || (file = std::fopen(path.c_str(), "rb")) == nullptr)
-        fail_start("Can't create new golfer " + path);
+        fail_start("Can't create new golfer " + path + ": " + std::strerror(errno) + ".");
     program.command_key = key::main_menu;
     return file;
 }

@@ -1,7 +1,10 @@
 // Finding the text files, reading their lines and building their tables.
 #include "viewer/text_file.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -12,12 +15,35 @@ constexpr int16_t max_line_count = 32767;
 
 std::vector<std::string> searched_folders;
 
-std::vector<std::string> folders_to_search()
+// The folder that holds the running program, with links resolved; empty
+// when the system does not say.
+std::string own_folder()
 {
-    if (!searched_folders.empty())
-        return searched_folders;
-    return {".", TARVIK_DATA_DIR, TARVIK_SOURCE_DATA_DIR};
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return "";
+    const std::string program_path(path, static_cast<size_t>(length));
+    return program_path.substr(0, program_path.rfind('/'));
 }
+
+std::string parent_of(const std::string& folder)
+{
+    const auto slash = folder.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "" : folder.substr(0, slash);
+}
+
+// A program built and not installed runs from inside its build folder; only
+// then are the texts of the source tree used.
+bool runs_from_build_tree(const std::string& folder)
+{
+    char resolved[PATH_MAX];
+    if (realpath(TARVIK_BUILD_DIR, resolved) == nullptr)
+        return false;
+    const std::string build(resolved);
+    return folder == build || folder.compare(0, build.size() + 1, build + "/") == 0;
+}
+
 
 bool can_open(const std::string& path)
 {
@@ -47,10 +73,24 @@ std::string text_file_name(text_file_kind kind)
     return std::string("TARVIK.") + extensions[kind];
 }
 
+std::vector<std::string> text_file_folders()
+{
+    if (!searched_folders.empty())
+        return searched_folders;
+    std::vector<std::string> folders = {"."};
+    const std::string own = own_folder();
+    if (!own.empty()) {
+        folders.push_back(parent_of(own) + "/share/tarvik");
+        if (runs_from_build_tree(own))
+            folders.push_back(TARVIK_SOURCE_DATA_DIR);
+    }
+    return folders;
+}
+
 std::string find_text_file(text_file_kind kind)
 {
     const std::string name = text_file_name(kind);
-    for (const std::string& dir : folders_to_search()) {
+    for (const std::string& dir : text_file_folders()) {
         const std::string path = dir + "/" + name;
         if (can_open(path))
             return path;

@@ -13,8 +13,12 @@
 // "TARVIK.RUL", "TARVIK.HLP" or "TARVIK.ABO".
 std::string text_file_name(text_file_kind kind);
 
-// The file in the current directory, else in the installed data directory,
-// else in the source tree's data folder; empty when none can be opened.
+// The folders searched for the text files, in their order: the current
+// folder, then share/tarvik beside the folder of the program (bin/tarvik
+// finds ../share/tarvik, wherever the install was put), then, for a program
+// run from its build folder, the source tree's data folder.
+std::vector<std::string> text_file_folders();
+// The file in the first of those folders that has it; empty when none has.
 std::string find_text_file(text_file_kind kind);
 // Replaces the folders searched, in their order (for tests); an empty list
 // brings back the usual three.

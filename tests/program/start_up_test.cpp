@@ -83,10 +83,17 @@ protected:
 
 TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
 {
-    keys.display = {false, "Found 70 x 20 with 8 colours."};
+    keys.display = {false, "This terminal is 70 x 20 with 8 colours."};
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    EXPECT_EQ(keys.plain_output, "25x80 color mode not available on this system.\n"
+                                 "This terminal is 70 x 20 with 8 colours.\n");
+
+    keys.display = {false, "Its standard input and output must both be a terminal.", false};
+    keys.plain_output.clear();
     EXPECT_EQ(run({dir + "/smith"}), 1);
     EXPECT_EQ(keys.plain_output,
-              "25x80 color mode not available on this system.\nFound 70 x 20 with 8 colours.\n");
+              "TARVIK needs a terminal.\nIts standard input and output must both be a terminal.\n");
+    keys.display.is_terminal = true;
 
     keys.display.usable = true;
     keys.plain_output.clear();
@@ -95,11 +102,23 @@ TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
               "Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.\n");
 
     write(std::string(24, ' '));
-    set_text_file_folders({dir});
+    set_text_file_folders({dir, dir + "/share"});
     keys.plain_output.clear();
     EXPECT_EQ(run({dir + "/smith"}), 1);
-    EXPECT_EQ(keys.plain_output, "Can't open TARVIK.RUL, re-copy it to your hard disk.\n");
+    EXPECT_EQ(keys.plain_output, "Can't open TARVIK.RUL, re-copy it to your hard disk.\n"
+                                 "It was looked for in:\n  " + dir + "\n  " + dir + "/share\n");
     EXPECT_FALSE(keys.screen_active);
+}
+
+// The program of a build folder finds its texts in the source tree; an
+// installed one in ../share/tarvik beside its own folder, never in the source.
+TEST(text_file_folders, current_folder_then_beside_the_program_then_the_source_tree)
+{
+    const std::vector<std::string> folders = text_file_folders();
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[0], ".");
+    EXPECT_EQ(folders[1].substr(folders[1].size() - 13), "/share/tarvik");
+    EXPECT_EQ(folders[2], TARVIK_SOURCE_DATA_DIR);
 }
 
 TEST_F(run_test, a_run_without_changes_touches_nothing)
@@ -110,6 +129,7 @@ TEST_F(run_test, a_run_without_changes_touches_nothing)
     EXPECT_EQ(run({dir + "/smith"}), 0);
     EXPECT_EQ(read_file(path), bytes);
     EXPECT_NE(access((dir + "/SMITH.TVQ").c_str(), F_OK), 0);
+    EXPECT_EQ(keys.plain_output, "");   // nothing saved, nothing said
     EXPECT_FALSE(keys.screen_active);
 }
 
@@ -121,6 +141,8 @@ TEST_F(run_test, a_run_with_changes_saves_and_keeps_the_backup)
     EXPECT_EQ(run({dir + "/smith"}), 0);
     EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), std::string(24, ' '));
     EXPECT_EQ(read_file(path), "JO                     F");
+    EXPECT_EQ(keys.plain_output,
+              "Saved 0 rounds to " + path + " (the earlier file is " + dir + "/SMITH.TVQ).\n");
 }
 
 TEST_F(run_test, the_end_of_the_run_leaves_a_blank_screen_with_the_cursor_home)

@@ -147,7 +147,8 @@ TEST_F(golfer_file_test, a_file_that_cannot_be_created_ends_the_start)
     build_file_names(dir + "/no/such/dir/smith");
     keys.push_plain_key('Y');
     EXPECT_EQ(open_and_load(), 1);
-    EXPECT_NE(keys.plain_output.find("\nCan't create new golfer " + program.golfer_path),
+    EXPECT_NE(keys.plain_output.find("\nCan't create new golfer " + program.golfer_path +
+                                     ": No such file or directory.\n"),
               std::string::npos);
 }
 

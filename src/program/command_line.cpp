@@ -1,0 +1,159 @@
+// Reading the command line and the texts that answer --help and --version.
+// Each option is an entry of `options`: its names, whether it takes a value
+// (--name=value or --name value), what it does and its line of the usage.
+#include "program/command_line.h"
+
+#include <cstring>
+
+namespace {
+
+struct option_entry {
+    const char* long_name;   // without the leading "--"
+    char short_name;         // 0 when it has none
+    bool takes_value;
+    // Applies the option to the command line; returns an error text, empty
+    // when the option and its value are fine.
+    std::string (*apply)(command_line& line, const std::string& value);
+    const char* usage;       // its line in the usage text
+};
+
+std::string ask_for_help(command_line& line, const std::string&)
+{
+    line.action = command_action::help;
+    return "";
+}
+
+std::string ask_for_version(command_line& line, const std::string&)
+{
+    if (line.action != command_action::help)
+        line.action = command_action::version;
+    return "";
+}
+
+const option_entry options[] = {
+    {"help", 'h', false, ask_for_help, "  -h, --help       show this text and end"},
+    {"version", 0, false, ask_for_version, "      --version    show the version of TARVIK and end"},
+};
+
+const option_entry* find_long(const std::string& name)
+{
+    for (const option_entry& o : options)
+        if (name == o.long_name)
+            return &o;
+    return nullptr;
+}
+
+const option_entry* find_short(char name)
+{
+    for (const option_entry& o : options)
+        if (o.short_name != 0 && o.short_name == name)
+            return &o;
+    return nullptr;
+}
+
+// One argument that begins with "-"; `next` is the index of the argument
+// after it, moved on when the option takes that one as its value.
+std::string read_option(const std::string& argument, int argc, char** argv, int& next,
+                        command_line& line)
+{
+    const bool is_long = argument.compare(0, 2, "--") == 0;
+    std::string name = argument.substr(is_long ? 2 : 1);
+    std::string value;
+    bool has_value = false;
+    const option_entry* option = nullptr;
+    if (is_long) {
+        const auto equals = name.find('=');
+        if (equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.erase(equals);
+            has_value = true;
+        }
+        option = find_long(name);
+    } else if (name.size() == 1) {
+        option = find_short(name[0]);
+    }
+    if (option == nullptr)
+        return "unknown option '" + argument + "'";
+    if (!option->takes_value && has_value)
+        return "option '--" + name + "' takes no value";
+    if (option->takes_value && !has_value) {
+        if (next >= argc)
+            return "option '" + argument + "' needs a value";
+        value = argv[next++];
+    }
+    return option->apply(line, value);
+}
+
+}  // namespace
+
+command_line read_command_line(int argc, char** argv)
+{
+    command_line line;
+    bool options_ended = false;
+    for (int i = 1; i < argc;) {
+        const std::string argument = argv[i++];
+        if (!options_ended && argument == "--") {
+            options_ended = true;
+        } else if (!options_ended && argument.size() > 1 && argument[0] == '-') {
+            const std::string error = read_option(argument, argc, argv, i, line);
+            if (!error.empty()) {
+                line.action = command_action::usage_error;
+                line.error = error;
+                return line;
+            }
+        } else if (line.golfer_name.empty()) {
+            line.golfer_name = argument;   // later names are ignored, as they always were
+        }
+    }
+    return line;
+}
+
+std::string usage_text()
+{
+    std::string text =
+        "Usage: tarvik [OPTION]... NAME\n"
+        "Keeps the golfer NAME's record of rounds and computes the handicap index,\n"
+        "in a full-screen terminal of at least 80 x 25 with colours.\n"
+        "\n"
+        "NAME is the golfer file's name of 1 to 8 letters, digits, _ or -, with a\n"
+        "folder if it is not in the current one (tarvik ~/golf/smith). The name is\n"
+        "upper-cased; a missing file is offered to be created.\n"
+        "\n"
+        "Options:\n";
+    for (const option_entry& o : options)
+        text += std::string(o.usage) + "\n";
+    text +=
+        "  --               what follows is the golfer name, even if it begins with -\n"
+        "\n"
+        "Files, in the golfer file's folder:\n"
+        "  NAME.TVG   the golfer's rounds, written again at the end of a run that changed them\n"
+        "  NAME.TVQ   the file as it was before that run\n"
+        "  NAME.TVX   the handicap history report (F5)\n"
+        "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
+        "for in the current folder, then in ../share/tarvik beside the program's folder.\n"
+        "\n"
+        "Main menu keys:\n"
+        "  F1 round editing            ALT-F1 effect of next course played\n"
+        "  F2 handicap history         ALT-F2 best rounds\n"
+        "  F3 handicap computation     ALT-F3..ALT-F6 course frequency, lengths,\n"
+        "  F4 playing history graph           ratings, slopes\n"
+        "  F5 write the history report ALT-F7 course difficulties\n"
+        "  F6 rules   F7 help          ALT-F8, ALT-F9 obstacle ratings by date, by rating\n"
+        "  F9 about   F10 exit         ALT-F10 effect of slope graph\n"
+        "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
+        "The help (F7) and the manual (man tarvik) describe every screen.\n"
+        "\n"
+        "Exit status: 0 after F10, 1 when the program cannot start or stops on an\n"
+        "error, 2 for a wrong command line.\n";
+    return text;
+}
+
+std::string version_text()
+{
+    return "tarvik " TARVIK_VERSION "\n";
+}
+
+std::string usage_error_text(const std::string& error)
+{
+    return "tarvik: " + error + "\nTry 'tarvik --help' for more information.\n";
+}

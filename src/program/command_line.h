@@ -1,0 +1,24 @@
+// The command line: the golfer name and the options. Options are read from a
+// table, so that a new one is one more entry; no argument that begins with
+// "-" is ever taken as a golfer name (a name that does is given after "--").
+#pragma once
+
+#include <string>
+
+enum class command_action { run, help, version, usage_error };
+
+struct command_line {
+    command_action action = command_action::run;
+    std::string golfer_name;   // the first argument that is no option; empty when none
+    std::string error;         // what was wrong, for a usage error
+};
+
+command_line read_command_line(int argc, char** argv);
+
+// The texts of --help and --version, and the two lines of a usage error.
+std::string usage_text();
+std::string version_text();
+std::string usage_error_text(const std::string& error);
+
+// Exit code of a usage error, as terminal programs give it.
+constexpr int usage_error_exit = 2;

@@ -1,0 +1,38 @@
+# The command line without a terminal: --help and -h print the usage and
+# --version the version of the build, with exit 0; an unknown option is a
+# usage error on stderr with exit 2; no option is taken as a golfer name,
+# and none of them touches a file. A start without a terminal says so.
+source "$(dirname "$0")/lib.sh" "$@"
+
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$E2E_DIR"
+for option in --help -h; do
+  "$TARVIK" $option </dev/null >out 2>err || fail "$option ended with $?"
+  grep -q "^Usage: tarvik \[OPTION\]... NAME" out || fail "$option printed no usage"
+  grep -q -- "--version" out || fail "$option does not list --version"
+  [ ! -s err ] || fail "$option wrote to stderr: $(cat err)"
+done
+
+version=$(sed -n 's/^project(tarvik VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+[ "$("$TARVIK" --version </dev/null)" = "tarvik $version" ] || fail "--version does not print tarvik $version"
+
+set +e
+"$TARVIK" --HELP </dev/null >out 2>err
+code=$?
+set -e
+[ "$code" = 2 ] || fail "an unknown option ended with $code, not 2"
+[ ! -s out ] || fail "an unknown option wrote to stdout"
+grep -q "^tarvik: unknown option '--HELP'" err || fail "no usage error on stderr: $(cat err)"
+grep -q "Try 'tarvik --help'" err || fail "the usage error does not point to --help"
+
+set +e
+"$TARVIK" smith </dev/null >out 2>&1
+code=$?
+set -e
+[ "$code" = 1 ] || fail "a start without a terminal ended with $code, not 1"
+grep -q "^TARVIK needs a terminal\.$" out || fail "no 'TARVIK needs a terminal.': $(cat out)"
+
+rm -f out err
+[ -z "$(ls -A)" ] || fail "files were made: $(ls -A)"
+echo ok

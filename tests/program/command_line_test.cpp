@@ -1,0 +1,67 @@
+// The command line: options are never golfer names, unknown ones are usage
+// errors, "--" ends the options, and the usage text lists every option
+// and the files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program/command_line.h"
+
+namespace {
+
+command_line read(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "tarvik");
+    std::vector<char*> argv;
+    for (std::string& a : arguments)
+        argv.push_back(a.data());
+    return read_command_line(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(command_line, options_names_and_errors)
+{
+    struct line_case {
+        std::vector<std::string> arguments;
+        command_action action;
+        std::string name, error;
+    };
+    const line_case cases[] = {
+        {{}, command_action::run, "", ""},
+        {{"smith"}, command_action::run, "smith", ""},
+        {{"smith", "jones"}, command_action::run, "smith", ""},
+        {{"--help"}, command_action::help, "", ""},
+        {{"-h"}, command_action::help, "", ""},
+        {{"smith", "--help"}, command_action::help, "smith", ""},
+        {{"--version"}, command_action::version, "", ""},
+        {{"--version", "-h"}, command_action::help, "", ""},
+        {{"--HELP"}, command_action::usage_error, "", "unknown option '--HELP'"},
+        {{"-x", "smith"}, command_action::usage_error, "", "unknown option '-x'"},
+        {{"-hv"}, command_action::usage_error, "", "unknown option '-hv'"},
+        {{"--help=yes"}, command_action::usage_error, "", "option '--help' takes no value"},
+        {{"--", "-smith"}, command_action::run, "-smith", ""},
+        {{"--", "--help"}, command_action::run, "--help", ""},
+        {{"-"}, command_action::run, "-", ""},
+    };
+    for (const line_case& c : cases) {
+        const command_line line = read(c.arguments);
+        std::string shown;
+        for (const std::string& a : c.arguments)
+            shown += a + " ";
+        EXPECT_EQ(line.action, c.action) << shown;
+        EXPECT_EQ(line.golfer_name, c.name) << shown;
+        EXPECT_EQ(line.error, c.error) << shown;
+    }
+}
+
+TEST(command_line, texts_of_help_and_usage_error)
+{
+    const std::string usage = usage_text();
+    for (const char* part : {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version",
+                             "NAME.TVG", "NAME.TVQ", "NAME.TVX", "../share/tarvik", "ALT-F10"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    EXPECT_EQ(usage_error_text("unknown option '-x'"),
+              "tarvik: unknown option '-x'\nTry 'tarvik --help' for more information.\n");
+}
+
+}  // namespace

@@ -28,12 +28,12 @@ $(DEMO_DIR)/DEMO.TVG:
 
 demo: build
 	@rm -f $(DEMO_DIR)/DEMO.TVG $(DEMO_DIR)/DEMO.TVQ $(DEMO_DIR)/DEMO.TVX
-	@$(MAKE) --no-print-directory $(DEMO_DIR)/DEMO.TVG
+	@$(MAKE) -s --no-print-directory $(DEMO_DIR)/DEMO.TVG
 	@echo "A fresh demo golfer is in $(DEMO_DIR)/DEMO.TVG."
 
 ifeq ($(strip $(NAME)),)
 run: build
-	@$(MAKE) --no-print-directory $(DEMO_DIR)/DEMO.TVG
+	@$(MAKE) -s --no-print-directory $(DEMO_DIR)/DEMO.TVG
 	@exec $(BUILD)/tarvik $(DEMO_DIR)/DEMO
 else
 run: build

@@ -1,7 +1,8 @@
 // Makes the demo golfer's file: about 80 rounds over the three years up to
-// today on seven courses (two of them with two sets of tees), a few
-// tournament rounds, some rounds without a rating or a slope and one without
-// a raw score. The rounds depend only on today's date.
+// a week before today on seven courses (two of them with two sets of tees), a
+// few tournament rounds, some rounds without a rating or a slope and one
+// without a raw score. The last round lies a week back, so that a newcomer can
+// type rounds of the days since. The rounds depend only on today's date.
 // Usage: make_demo_golfer FILE.TVG
 #include <cstdio>
 #include <cstring>
@@ -76,7 +77,7 @@ std::vector<round_record> demo_rounds()
     today.tm_mon = local.tm_mon;
     today.tm_mday = local.tm_mday;
     today.tm_hour = 12;
-    const std::time_t last = timegm(&today);
+    const std::time_t last = timegm(&today) - 7 * 86400L;
     const long span_days = 3 * 365;
     unsigned seed = 1991;
     std::vector<round_record> rounds;

@@ -4,6 +4,11 @@
 // rounds and the handicap engine and changes nothing of the golfer's data.
 #pragma once
 
+#include <string>
+
 void history_display();
 void computation_display();
 void history_report();
+// "N rounds have been written to NAME.TVX", with its folder when that is not
+// the current one.
+std::string report_written_message();

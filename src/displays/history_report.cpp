@@ -4,7 +4,9 @@
 // computation of the present handicap. Row 25 shows the progress.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "displays/displays.h"
@@ -158,7 +160,32 @@ history_page write_last_rounds(std::FILE* file)
     return page;
 }
 
+// The file's full folder, cut from the left to fit the message line.
+std::string folder_that_fits(const std::string& folder, size_t room)
+{
+    char full[PATH_MAX];
+    std::string shown = realpath(folder.c_str(), full) != nullptr ? std::string(full) : folder;
+    if (shown.size() > room)
+        shown = "..." + shown.substr(shown.size() - (room - 3));
+    return shown;
+}
+
 }  // namespace
+
+// The message names the report's folder when the report is not written to
+// the current folder, so that it can be found from anywhere.
+std::string report_written_message()
+{
+    const std::string written = std::to_string(program.round_count) + " rounds have been written to ";
+    const std::string& path = program.report_path;
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return written + path + ".  Strike a key.";
+    const std::string name = path.substr(slash + 1);
+    const std::string before = written + name + " in ", after = ".  Strike a key.";
+    const size_t room = static_cast<size_t>(screen_columns) - before.size() - after.size();
+    return before + folder_that_fits(slash == 0 ? "/" : path.substr(0, slash), room) + after;
+}
 
 void history_report()
 {
@@ -171,9 +198,7 @@ void history_report()
     const history_page page = write_last_rounds(file);
     write_report_computation(file, page);
     std::fclose(file);
-    show_message(std::to_string(program.round_count) + " rounds have been written to " +
-                     program.report_path + ".  Strike a key.",
-                 false);
+    show_message(report_written_message(), false);
     wait_key();
     program.command_key = key::main_menu;
 }

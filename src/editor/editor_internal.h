@@ -42,6 +42,10 @@ void draw_course_fields(int row, const round_record& round);
 
 // Typing and editing of the cursor's field (field_entry.cpp).
 void type_character(int16_t code);
+// A "/" typed in the month or the day goes on to the day or the year, a "."
+// typed in the rating's whole strokes to its tenths; true when the key was
+// such a separator (it then types nothing).
+bool type_separator(int16_t code);
 void delete_at_cursor();
 void backspace();
 

@@ -1,6 +1,7 @@
-// Typing into the field under the cursor, in insert or overtype mode, and
-// the Del and Backspace keys. Each change of a cell marks the row changed,
-// so that it is read back and checked when it is left.
+// Typing into the field under the cursor, in insert or overtype mode, the
+// separators "/" of the date and "." of the rating, and the Del and Backspace
+// keys. Each change of a cell marks the row changed, so that it is read back
+// and checked when it is left.
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
@@ -17,6 +18,58 @@ void type_character(int16_t code)
         ch = 'T';
     put_char(col, row, ch);
     program.row_changed = true;
+}
+
+namespace {
+
+// The part of a separated entry after which a typed key is its separator,
+// the blank that fills a part typed with one digit, and the part it leads to.
+struct separated_part {
+    int field;
+    uint8_t separator, fill;
+    int next_field;
+};
+
+const separated_part separated_parts[] = {
+    {month_field, '/', '0', day_field},
+    {day_field, '/', '0', year_field},
+    {rating_whole_field, '.', ' ', rating_tenths_field},
+};
+
+// A part of two columns with one digit typed, the cursor on its second
+// column, gets the digit in its last column: "1" becomes "01" or " 1".
+void fill_one_digit_part(const field_descriptor& part, uint8_t fill)
+{
+    const int row = program.cursor_row;
+    const uint8_t typed = get_char(part.first, row);
+    if (program.cursor_col != part.last || part.last != part.first + 1 || typed < '0' || typed > '9')
+        return;
+    put_char(part.last, row, typed);
+    put_char(part.first, row, fill);
+    program.row_changed = true;
+}
+
+}  // namespace
+
+// A separator typed in the part before it goes on to the part after it. Typed
+// on the first column of the part after it, where a full part has just taken
+// the cursor by itself, it leaves the cursor where it is. The separator never
+// lands as a character there.
+bool type_separator(int16_t code)
+{
+    const int f = field_at(program.cursor_col);
+    for (const separated_part& p : separated_parts) {
+        if (code != p.separator)
+            continue;
+        if (f == p.field) {
+            fill_one_digit_part(field_columns[p.field], p.fill);
+            program.cursor_col = static_cast<int16_t>(field_columns[p.next_field].first);
+            return true;
+        }
+        if (f == p.next_field && is_first_column(program.cursor_col))
+            return true;
+    }
+    return code == '/' && f == year_field;   // nothing follows the year
 }
 
 void delete_at_cursor()

@@ -106,8 +106,12 @@ void one_pass()
     edit_pass.current_round =
         static_cast<int16_t>(program.edit_row + program.list_top - first_list_row);
     if (is_printable(program.command_key)) {
-        type_character(program.command_key);
-        program.command_key = key::right;
+        if (type_separator(program.command_key)) {
+            program.command_key = key::none;
+        } else {
+            type_character(program.command_key);
+            program.command_key = key::right;
+        }
     }
     program.entry_ok = true;
     if (program.row_changed && program.round_count > 0 && leaves_row(program.command_key))

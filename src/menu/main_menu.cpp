@@ -59,7 +59,8 @@ void draw_frame()
 void draw_left_column(const handicap_results& present)
 {
     put_text(2, 6, "NUMBER OF ROUNDS PLAYED=", 0, 0);
-    put_number(29, 6, program.round_count, number_format::whole3, '0', palette::highlight);
+    put_number(28, 6, program.round_count, number_format::whole4, '0',
+               palette::highlight);   // 1985 needs four digits
     put_text(2, 7, "MAXIMUM NUMBER OF ROUNDS=", 0, 0);
     put_number(27, 7, program.max_rounds, number_format::whole5, '0', palette::highlight);
     put_text(2, 8, "FIRST ROUND PLAYED=", 0, 0);

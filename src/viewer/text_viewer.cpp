@@ -145,7 +145,8 @@ int topic_for_key(const viewer_layout& v, int16_t code)
     return 0;
 }
 
-// Waits for F10 or a key that moves the page, and moves it.
+// Waits for F10 or a key that moves the page, and moves it. Esc leaves as
+// F10 does; Up and Down move the text by one line.
 void read_page_key(const viewer_layout& v)
 {
     program.command_key = 0;
@@ -153,7 +154,10 @@ void read_page_key(const viewer_layout& v)
         wait_key();
         const int top = program.list_top;
         switch (program.command_key) {
+        case key::esc: program.command_key = key::f10; return;
         case key::f10: return;
+        case key::up: move_to(v, top - 1); return;
+        case key::down: move_to(v, top + 1); return;
         case key::pgup: move_to(v, top - page_lines); return;
         case key::pgdn: move_to(v, top + page_lines); return;
         case key::home: move_to(v, 0); return;

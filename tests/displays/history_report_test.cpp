@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "displays/displays.h"
@@ -133,7 +134,7 @@ TEST_F(history_report_test, three_rounds_have_no_handicap)
             "As of 01/09/26, there are only 3 rounds, no handicap.";
         EXPECT_EQ(expected, run_report());
         const std::string closing =
-            "3 rounds have been written to " + program.report_path + ".  Strike a key.";
+            "3 rounds have been written to SMITH.TVX in " + directory + ".  Strike a key.";
         EXPECT_EQ(closing + std::string(80 - closing.size(), ' '), screen_row(25));
         EXPECT_EQ(key::main_menu, program.command_key);
     }
@@ -152,7 +153,35 @@ TEST_F(history_report_test, progress_on_row_25_for_every_round)
     EXPECT_EQ("Writing history to " + path + ", 10% complete.  Please wait...", shown[1]);
     EXPECT_EQ("Writing history to " + path + ",100% complete.  Please wait...",
               shown[shown.size() - 2]);
-    EXPECT_EQ("21 rounds have been written to " + path + ".  Strike a key.", shown.back());
+    EXPECT_EQ("21 rounds have been written to SMITH.TVX in " + directory + ".  Strike a key.",
+              shown.back());
+}
+
+// The closing message names the report's folder in full when it is not the
+// current one, cut from the left when the line would overflow.
+TEST_F(history_report_test, the_closing_message_names_the_folder)
+{
+    program.round_count = 80;
+    program.report_path = "SMITH.TVX";
+    EXPECT_EQ(report_written_message(), "80 rounds have been written to SMITH.TVX.  Strike a key.");
+
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(directory.c_str()), 0);
+    mkdir("golf", 0700);
+    program.report_path = "golf/SMITH.TVX";
+    const std::string relative = report_written_message();
+    rmdir("golf");
+    ASSERT_EQ(chdir(here), 0);
+    EXPECT_EQ(relative, "80 rounds have been written to SMITH.TVX in " + directory +
+                            "/golf.  Strike a key.");
+
+    program.report_path = "/" + std::string(60, 'a') + "/golf/SMITH.TVX";
+    const std::string cut = report_written_message();
+    EXPECT_EQ(cut.size(), 80u);
+    EXPECT_EQ(cut.substr(0, 47), "80 rounds have been written to SMITH.TVX in ...");
+    EXPECT_EQ(cut.substr(cut.size() - 21), "/golf.  Strike a key.");
+    program.report_path = directory + "/SMITH.TVX";
 }
 
 TEST_F(history_report_test, twenty_one_rounds_have_one_older_line_and_the_separator)

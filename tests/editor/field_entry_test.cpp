@@ -343,3 +343,59 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<move_case>);
 
 }  // namespace
+
+namespace {
+
+// A typed "/" in the date and "." in the rating go on to the part after the
+// separator; elsewhere they are characters like any other.
+struct separator_case {
+    const char* name;
+    int field;            // where the typing starts
+    const char* text;
+    int first, last;      // the cells looked at
+    const char* shown;
+    int col;              // the cursor after the typing
+};
+
+class separator_test : public field_test, public ::testing::WithParamInterface<separator_case> {};
+
+TEST_P(separator_test, typed_separators_go_on_to_the_next_part)
+{
+    const separator_case& c = GetParam();
+    add_base_round();
+    to_field(c.field);
+    type(c.text);
+    EXPECT_FALSE(run_editor());
+    EXPECT_EQ(row_text(4, c.first, c.last), c.shown);
+    EXPECT_EQ(cursor_col(), c.col);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    separators, separator_test,
+    ::testing::Values(
+        separator_case{"date_with_one_digit_day", date_f, "12/1/26", 1, 8, "12/01/26", 10},
+        separator_case{"date_with_one_digit_month_and_day", date_f, "1/5/26", 1, 8, "01/05/26", 10},
+        separator_case{"date_typed_as_digits", date_f, "122126", 1, 8, "12/21/26", 10},
+        separator_case{"slash_in_the_year_is_no_character", date_f, "12/21/2/", 1, 8, "12/21/21", 8},
+        separator_case{"rating_with_its_point", rating_f, "71.3", 47, 54, "71.3 125", 52},
+        separator_case{"rating_with_one_whole_digit", rating_f, "7.5", 47, 50, " 7.5", 52},
+        separator_case{"point_at_the_start_of_the_rating", rating_f, ".3", 47, 50, "71.3", 52},
+        separator_case{"point_in_a_course_name", 3, "ST. A/B", 10, 20, "ST. A/BLLEY", 17},
+        separator_case{"point_in_the_slope", slope_f, "1.", 52, 54, "1.5", 54}),
+    case_name<separator_case>);
+
+TEST_F(field_test, a_date_and_rating_typed_with_separators_are_stored)
+{
+    add_base_round();
+    type("12/1/26");
+    press(key::tab, 4);
+    type("71.3");
+    press(key::enter);
+    EXPECT_FALSE(run_editor());
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(round_at(0).date, pack_date(2026, 12, 1));
+    EXPECT_EQ(round_at(0).rating, 713);
+    EXPECT_EQ(round_at(0).slope, 125);
+}
+
+}  // namespace

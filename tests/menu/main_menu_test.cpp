@@ -35,6 +35,16 @@ TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
     EXPECT_EQ(program.command_key, key::f10);
 }
 
+// The count has four digits: a full file of 1985 rounds shows 1985, not 985.
+TEST_F(main_menu_test, a_full_file_shows_all_four_digits_of_its_round_count)
+{
+    for (int i = 0; i < max_rounds_capacity; ++i)
+        add_round(pack_date(2020, 1, 1), 90, 700, 113);
+    run_menu(keys, {key::f10});
+    EXPECT_EQ(row_text(6, 2, 31), "NUMBER OF ROUNDS PLAYED=  1985");
+    EXPECT_EQ(attr_at(28, 6), 0x1c);
+}
+
 TEST_F(main_menu_test, the_layout_stands_as_drawn)
 {
     std::memcpy(program.golfer_name, "JOHN SMITH             ", 23);

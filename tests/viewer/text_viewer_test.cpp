@@ -115,13 +115,31 @@ TEST_F(text_viewer_test, paging_keys_keep_the_page_inside_the_file)
         {50, {key::end, key::pgup}, 23},
         {50, {key::end, key::home}, 1},
         {50, {key::pgdn, key::up, key::down, key::left}, 23},
-        {0, {key::pgdn, key::end}, 1},
+        {50, {key::down, key::down}, 3},
+        {50, {key::pgdn, key::up}, 22},
+        {50, {key::up}, 1},
+        {50, {key::end, key::down}, 45},
+        {23, {key::down, key::down}, 3},
+        {0, {key::pgdn, key::end, key::down}, 1},
     };
     for (const paging_case& c : cases) {
         SCOPED_TRACE("lines " + std::to_string(c.lines) + ", case to line " + std::to_string(c.top));
         install(help_file, numbered_lines(c.lines));
         view(key::f7, c.keys);
         expect_numbered_page(c.top, c.lines);
+    }
+}
+
+// Esc leaves each of the three screens as F10 does.
+TEST_F(text_viewer_test, esc_leaves_the_viewer)
+{
+    for (text_file_kind kind : {rules_file, help_file, about_file})
+        install(kind, numbered_lines(30));
+    for (int16_t command : {key::f6, key::f7, key::f9}) {
+        keys.push_keys({key::pgdn, key::esc});   // the script ends here: only Esc can leave
+        program.command_key = command;
+        text_viewer();
+        EXPECT_EQ(program.command_key, key::main_menu);
     }
 }
 

@@ -12,7 +12,7 @@ wait_for "MAIN MENU"
 title=$(coloured_line 1); summary=$(coloured_line 6)
 [[ "$title" == *"${esc}[31m${esc}[42m12/22/26"* ]] || fail "16 colours: the title is not red on green: $title"
 [[ "$summary" == *"${esc}[97m${esc}[44m NUMBER OF ROUNDS PLAYED="* ]] || fail "16 colours: the summary is not white on blue"
-[[ "$summary" == *"${esc}[91m 80"* ]] || fail "16 colours: the values are not light red"
+[[ "$summary" == *"${esc}[91m  80"* ]] || fail "16 colours: the values are not light red"
 keys F10
 expect_exit 0
 end_terminal
@@ -21,7 +21,7 @@ E2E_TERM=xterm start_in_terminal "$TARVIK demo"
 wait_for "MAIN MENU"
 summary=$(coloured_line 6)
 [[ "$summary" == *"${esc}[1m${esc}[37m${esc}[44m NUMBER OF ROUNDS PLAYED="* ]] || fail "8 colours: white is not bold light grey on blue: $summary"
-[[ "$summary" == *"${esc}[31m 80"* ]] || fail "8 colours: light red is not bold red"
+[[ "$summary" == *"${esc}[31m  80"* ]] || fail "8 colours: light red is not bold red"
 keys F10
 expect_exit 0
 echo ok

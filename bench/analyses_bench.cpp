@@ -42,7 +42,7 @@ void open_screen(benchmark::State& state, int16_t command, void (*screen)())
     set_platform(&keys);
     for (auto _ : state) {
         keys.push_key(key::f10);
-        program.command_key = command;
+        keyboard.command_key = command;
         screen();
     }
     set_platform(nullptr);
@@ -78,7 +78,7 @@ void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
     for (auto _ : state) {
         for (int i = 0; i < 500; ++i) keys.push_keys({key::down, key::up});
         keys.push_key(key::f10);
-        program.command_key = command;
+        keyboard.command_key = command;
         screen();
     }
     state.counters["per_key"] = benchmark::Counter(

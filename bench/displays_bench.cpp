@@ -26,7 +26,7 @@ void make_full_file()
     program.golfer_sex = 'M';
     program.this_year = 2026 - 1985;
     program.today_text = "12/22/26";
-    program.clock_text = "10:30:00";
+    keyboard.clock_text = "10:30:00";
     program.round_count = program.max_rounds;
     for (int i = 0; i < program.round_count; ++i) {
         round_record& round = program.round_array[static_cast<size_t>(i)];
@@ -82,7 +82,7 @@ void history_display_redraws(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) keys.push_keys({key::up, key::down});
         keys.push_key(key::f10);
-        program.command_key = key::f2;
+        keyboard.command_key = key::f2;
         history_display();
     }
     state.counters["per_page"] = benchmark::Counter(

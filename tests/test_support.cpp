@@ -5,11 +5,16 @@
 
 #include "program/program.h"
 #include "records/golfer_file.h"
+#include "viewer/text_file.h"
 
 void program_test::SetUp()
 {
     program = program_state{};
     screen = text_screen{};
+    keyboard = key_reader{};
+    editing = field_editing{};
+    for (text_file_table& table : text_files)
+        table = text_file_table{};
     set_platform(&keys);
     note_system_error(0);
     allocate_round_arrays();

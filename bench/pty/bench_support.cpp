@@ -188,7 +188,7 @@ std::vector<double> floor_bytes_of_session()
         }
         key_count += static_cast<size_t>(run.count) * run.keys.size();
     }
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
     try {
         command_loop();
     } catch (const key_script_ended&) {

@@ -86,9 +86,9 @@ void run_list_screen(const list_screen& list)
 {
     draw_frame(list);
     program.list_top = static_cast<int16_t>(list.first_top);
-    while (program.command_key != key::f10) {
+    while (keyboard.command_key != key::f10) {
         draw_rows(list);
         scroll_keys(list.count, list.page());
     }
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
 }

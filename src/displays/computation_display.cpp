@@ -40,7 +40,6 @@ void put_h5(int col, int row, int value)
 
 void draw_frame()
 {
-    program.screen_kind = 'C';
     draw_title();
     paint(1, 3, 80, palette::page);
     paint(1, 25, 80, palette::legend);
@@ -59,16 +58,18 @@ void clear_page()
         paint(7, 3, 8, answer_attr);
 }
 
+// The selected round: the computation shown is the one after it.
+int selected_round = 0;
+
 void keep_selection_in_range()
 {
-    const int top = std::min(static_cast<int>(program.list_top), program.round_count - 1);
-    program.list_top = static_cast<int16_t>(std::max(top, 0));
+    selected_round = std::max(std::min(selected_round, program.round_count - 1), 0);
 }
 
 // One row of counting differentials: rank `rank` by each method.
 void draw_ranked_row(const handicap_results& results, int rank, int n)
 {
-    const int first = program.list_top - n + 1;
+    const int first = selected_round - n + 1;
     const int row = rank + 5;
     const int p = results.best_order[rank][0];
     const round_record& round = round_at(first + p);
@@ -170,10 +171,10 @@ void draw_tournament_part(const handicap_results& results)
 
 void draw_computation(int n)
 {
-    const handicap_results results = compute_handicap(window_ending_at(program, program.list_top));
+    const handicap_results results = compute_handicap(window_ending_at(program, selected_round));
     const int used = results.used_count;
     put_text(1, 3, "As of         ,    best Differentials out of last   :", 0, 0);
-    put_date(7, 3, round_at(program.list_top).date, 0);
+    put_date(7, 3, round_at(selected_round).date, 0);
     put_whole(17, 3, used, number_format::whole2, true);
     put_whole(51, 3, n, number_format::whole2, true);
     put_text(1, 4, "Slope Method:", 0, 0);
@@ -190,12 +191,12 @@ void draw_selected_round()
 {
     clear_page();
     keep_selection_in_range();
-    const int n = std::min(program.list_top + 1, 20);
+    const int n = std::min(selected_round + 1, 20);
     if (program.round_count == 0) {
         put_text(1, 3, "There are no rounds, no handicap", 0, 0);
     } else if (n < fewest_rounds_for_index) {
         put_text(1, 3, "As of         , there are only   rounds, no handicap", 0, 0);
-        put_date(7, 3, round_at(program.list_top).date, 0);
+        put_date(7, 3, round_at(selected_round).date, 0);
         put_whole(31, 3, n, number_format::whole2, false);
     } else {
         draw_computation(n);
@@ -207,10 +208,10 @@ void draw_selected_round()
 void computation_display()
 {
     draw_frame();
-    program.list_top = static_cast<int16_t>(program.round_count - 1);
-    while (program.command_key != key::f10) {
+    selected_round = program.round_count - 1;
+    while (keyboard.command_key != key::f10) {
         draw_selected_round();
-        scroll_keys(program.round_count, 1);
+        scroll_keys(selected_round, program.round_count, 1, 20);
     }
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
 }

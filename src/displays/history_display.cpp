@@ -24,7 +24,6 @@ const char key_line[] =
 
 void draw_frame()
 {
-    program.screen_kind = ' ';
     draw_title();
     paint(1, 3, 80, palette::highlight);
     paint(1, 4, 1600, palette::page);
@@ -34,10 +33,12 @@ void draw_frame()
     set_cursor_shape(cursor_shape::hidden);
 }
 
+// The round of the first list row.
+int list_top = 0;
+
 void keep_list_in_range()
 {
-    const int top = std::min(static_cast<int>(program.list_top), program.round_count - 20);
-    program.list_top = static_cast<int16_t>(std::max(top, 0));
+    list_top = std::max(std::min(list_top, program.round_count - 20), 0);
 }
 
 // The round's own data and both differentials of its window position.
@@ -97,7 +98,7 @@ void draw_stroke_control_line(const history_page& page)
 void draw_page()
 {
     keep_list_in_range();
-    const history_page page = run_history_page(program.list_top);
+    const history_page page = run_history_page(list_top);
     for (int row = 0; row < page.rows; ++row) {
         draw_round(row, page);
         draw_standing(row, page);
@@ -111,10 +112,10 @@ void draw_page()
 void history_display()
 {
     draw_frame();
-    program.list_top = static_cast<int16_t>(program.round_count - 20);
-    while (program.command_key != key::f10) {
+    list_top = program.round_count - 20;
+    while (keyboard.command_key != key::f10) {
         draw_page();
-        scroll_keys(program.round_count, 20);
+        scroll_keys(list_top, program.round_count, 20, 20);
     }
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
 }

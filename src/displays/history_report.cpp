@@ -20,6 +20,9 @@ namespace {
 
 double tenths(int value) { return value / 10.0; }
 
+// The non-slope handicap of the line written last, for the change column.
+int previous_handicap = 0;
+
 std::FILE* open_report()
 {
     // Text mode, which on Linux writes every line break as "\n".
@@ -37,7 +40,7 @@ void write_header(std::FILE* file)
                  "%s                          T A R V I K%35s\n%s        HANDICAP HISTORY%31s\n\n"
                  "%33sYARD RAW ADJ RAT- SL-   SLOPE       NON-SLOPE +\n"
                  "DATE     COURSE%18s-AGE SCR SCR ING  OPE T DIFF INDEX  DIFF HCP  -\n",
-                 program.today_text.c_str(), program.clock_text.c_str(), program.golfer_name,
+                 program.today_text.c_str(), keyboard.clock_text.c_str(), program.golfer_name,
                  golfer_file_display_name().c_str(), "", "");
 }
 
@@ -87,8 +90,8 @@ char flag_of(const round_record& round)
 
 void write_change(std::FILE* file, int handicap)
 {
-    if (handicap != program.previous_handicap)
-        std::fprintf(file, "%+3d", handicap - program.previous_handicap);
+    if (handicap != previous_handicap)
+        std::fprintf(file, "%+3d", handicap - previous_handicap);
 }
 
 // The line of round j before the last 20, from its own window: the window
@@ -112,7 +115,7 @@ void write_older_line(std::FILE* file, int j)
     // the last rounds below write it from the sixth).
     if (standing.has_index && j > fewest_rounds_for_index)
         write_change(file, standing.ns_handicap);
-    program.previous_handicap = standing.ns_handicap;
+    previous_handicap = standing.ns_handicap;
 }
 
 // The line of list row k of the last rounds, with its star marks; the first
@@ -135,7 +138,7 @@ void write_last_line(std::FILE* file, int k, const history_page& page)
         std::fprintf(file, "%3d", standing.ns_handicap);
     if (r >= fewest_rounds_for_index)
         write_change(file, standing.ns_handicap);
-    program.previous_handicap = standing.ns_handicap;
+    previous_handicap = standing.ns_handicap;
 }
 
 // Every round before the last 20, oldest first.
@@ -189,8 +192,8 @@ std::string report_written_message()
 
 void history_report()
 {
-    program.screen_kind = ' ';
     std::FILE* file = open_report();
+    previous_handicap = 0;
     write_header(file);
     write_older_rounds(file);
     if (program.round_count > 20)
@@ -200,5 +203,5 @@ void history_report()
     std::fclose(file);
     show_message(report_written_message(), false);
     wait_key();
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
 }

@@ -18,11 +18,11 @@ void add_round()
 {
     program.round_array[at(program.round_count)] = blank_round();
     ++program.round_count;
-    program.list_top = static_cast<int16_t>(std::max(program.round_count - 20, 0));
-    program.cursor_col = 1;
-    program.cursor_row = static_cast<int16_t>(std::min(program.round_count + 3, last_list_row));
-    program.row_changed = true;
-    edit_pass.redraw = true;
+    editor.list_top = std::max(program.round_count - 20, 0);
+    editing.cursor_col = 1;
+    editing.cursor_row = std::min(program.round_count + 3, last_list_row);
+    editor.row_changed = true;
+    editor.redraw = true;
 }
 
 // The list placed so that round `index` stands on `row`, or as near to it
@@ -31,8 +31,8 @@ void show_round_near_row(int index, int row)
 {
     const int last_top = std::max(program.round_count - list_rows, 0);
     const int top = std::clamp(index - row + first_list_row, 0, last_top);
-    program.list_top = static_cast<int16_t>(top);
-    program.cursor_row = static_cast<int16_t>(index - top + first_list_row);
+    editor.list_top = top;
+    editing.cursor_row = index - top + first_list_row;
 }
 
 // The blank round goes in place of the cursor's round, which moves down.
@@ -42,16 +42,16 @@ void show_round_near_row(int index, int row)
 // just removed a blank round (which moved the list by one).
 void insert_round()
 {
-    const int index = std::clamp<int>(edit_pass.current_round, 0, program.round_count);
+    const int index = std::clamp<int>(editor.current_round, 0, program.round_count);
     auto& rounds = program.round_array;
     std::copy_backward(rounds.begin() + index, rounds.begin() + program.round_count,
                        rounds.begin() + program.round_count + 1);
     rounds[at(index)] = blank_round();
     ++program.round_count;
-    program.cursor_col = 1;
-    program.row_changed = true;
-    edit_pass.redraw = true;
-    int row = program.cursor_row;
+    editing.cursor_col = 1;
+    editor.row_changed = true;
+    editor.redraw = true;
+    int row = editing.cursor_row;
     if (row != first_list_row && program.round_count > list_rows)
         --row;
     show_round_near_row(index, row);
@@ -61,15 +61,15 @@ void insert_round()
 // row is ever checked for a round that is gone.
 void delete_round()
 {
-    program.command_key = 0;
+    keyboard.command_key = 0;
     do {
         show_message("Warning!  Round will be deleted!  Key another ALT-F3 to delete, Esc to forget.",
                      true);
         wait_key();
-    } while (program.command_key != key::alt_f3 && program.command_key != key::esc);
-    if (program.command_key == key::alt_f3) {
-        remove_round(edit_pass.current_round);
-        program.row_changed = false;
+    } while (keyboard.command_key != key::alt_f3 && keyboard.command_key != key::esc);
+    if (keyboard.command_key == key::alt_f3) {
+        remove_round(editor.current_round);
+        editor.row_changed = false;
     }
     clear_message();
 }
@@ -77,40 +77,40 @@ void delete_round()
 void copy_course()
 {
     course_prompt();
-    if (program.found_round < 0)
+    if (editor.found_round < 0)
         return;
-    draw_course_fields(program.edit_row, program.round_array[at(program.found_round)]);
-    program.row_changed = true;
-    program.cursor_col = 39;
-    program.cursor_row = program.edit_row;
+    draw_course_fields(editing.edit_row, program.round_array[at(editor.found_round)]);
+    editor.row_changed = true;
+    editing.cursor_col = 39;
+    editing.cursor_row = editing.edit_row;
 }
 
 // The found round shown first, or on the last page where it lies there.
 void land_on(int found)
 {
     const int count = program.round_count;
-    program.list_top = static_cast<int16_t>(found);
-    edit_pass.redraw = true;
-    program.cursor_col = 10;
+    editor.list_top = found;
+    editor.redraw = true;
+    editing.cursor_col = 10;
     int row = found + 4;
     if (count >= list_rows)
         row = found <= count - list_rows ? first_list_row : found + 25 - count;
-    program.cursor_row = static_cast<int16_t>(row);
+    editing.cursor_row = row;
 }
 
 void put_date_of(uint16_t date)
 {
-    put_date(1, program.edit_row, date, 0);
-    program.row_changed = true;
-    program.cursor_col = 10;
-    program.cursor_row = program.edit_row;
+    put_date(1, editing.edit_row, date, 0);
+    editor.row_changed = true;
+    editing.cursor_col = 10;
+    editing.cursor_row = editing.edit_row;
 }
 
 }  // namespace
 
 void refuse_when_full()
 {
-    const int16_t code = program.command_key;
+    const int16_t code = keyboard.command_key;
     if ((code != key::alt_f1 && code != key::alt_f2) || program.round_count < program.max_rounds)
         return;
     show_message("No more rounds can be added: TARVIK keeps at most " +
@@ -118,25 +118,25 @@ void refuse_when_full()
                  true);
     wait_key();
     clear_message();
-    program.command_key = 0;
+    keyboard.command_key = 0;
 }
 
 void run_command(int16_t code)
 {
     switch (code) {
-    case key::alt_f1: if (program.entry_ok) add_round(); break;
-    case key::alt_f2: if (program.entry_ok) insert_round(); break;
-    case key::alt_f3: if (program.entry_ok) delete_round(); break;
+    case key::alt_f1: if (editing.entry_ok) add_round(); break;
+    case key::alt_f2: if (editing.entry_ok) insert_round(); break;
+    case key::alt_f3: if (editing.entry_ok) delete_round(); break;
     case key::alt_f4: copy_course(); break;
     case key::alt_f5:
         course_prompt();
-        if (program.found_round >= 0)
-            land_on(program.found_round);
+        if (editor.found_round >= 0)
+            land_on(editor.found_round);
         break;
     case key::alt_f6: {
         // From the round above the one the key was struck on, which leaving
         // a blank row may have removed since.
-        const int found = find_next_course(edit_pass.current_round - 1);
+        const int found = find_next_course(editor.current_round - 1);
         if (found >= 0)
             land_on(found);
         break;

@@ -17,7 +17,7 @@ void prompt_key(int16_t code, int& k)
 {
     const int last_k = input_last - input_first;
     if (code >= 32 && code <= 126) {
-        if (program.insert_mode)
+        if (editing.insert_mode)
             shift_right(input_first + k, input_last, message_row);
         put_char(input_first + k, message_row, static_cast<uint8_t>(code));
         code = key::right;
@@ -46,16 +46,16 @@ void take_search_text()
     while (length > 1 && text[length - 1] == ' ')
         --length;
     text[length] = '\0';
-    std::memcpy(program.search_text, text, sizeof program.search_text);
+    std::memcpy(editor.search_text, text, sizeof editor.search_text);
 }
 
 // The newest round from `from` down to round 0 whose course begins with
 // search_text, byte for byte; -1 when there is none.
 int search_back_from(int from)
 {
-    const size_t length = std::strlen(program.search_text);
+    const size_t length = std::strlen(editor.search_text);
     for (int i = from; i >= 0; --i)
-        if (std::memcmp(program.round_array[static_cast<size_t>(i)].course, program.search_text,
+        if (std::memcmp(program.round_array[static_cast<size_t>(i)].course, editor.search_text,
                         length) == 0)
             return i;
     return -1;
@@ -70,33 +70,33 @@ void course_prompt()
     do {
         place_cursor(input_first + k, message_row);
         wait_key();
-        prompt_key(program.command_key, k);
-    } while (program.command_key != key::enter && program.command_key != key::esc);
-    place_cursor(program.cursor_col, program.cursor_row);
-    program.found_round = -1;
-    if (program.command_key == key::esc) {
+        prompt_key(keyboard.command_key, k);
+    } while (keyboard.command_key != key::enter && keyboard.command_key != key::esc);
+    place_cursor(editing.cursor_col, editing.cursor_row);
+    editor.found_round = -1;
+    if (keyboard.command_key == key::esc) {
         clear_message();
         return;
     }
     take_search_text();
-    program.found_round = static_cast<int16_t>(search_back_from(program.round_count - 1));
-    if (program.found_round >= 0)
+    editor.found_round = search_back_from(program.round_count - 1);
+    if (editor.found_round >= 0)
         clear_message();
     else
-        show_message(std::string("No course on file matching ") + program.search_text, true);
+        show_message(std::string("No course on file matching ") + editor.search_text, true);
 }
 
 // Called with the round above the cursor's round; never wraps round.
 int find_next_course(int from)
 {
-    if (program.search_text[0] == '\0') {
+    if (editor.search_text[0] == '\0') {
         clear_message();
         return -1;
     }
     const int found = search_back_from(from);
     if (found < 0)
         show_message(std::string("There is no next course on file matching ") +
-                         program.search_text + ".",
+                         editor.search_text + ".",
                      true);
     return found;
 }

@@ -28,12 +28,17 @@ int field_at(int col);
 bool is_first_column(int col);
 bool is_last_column(int col);
 
-// What the editor keeps from one pass to the next besides the program state.
-struct editor_pass_state {
+// The round editor's own state. The search text and the round found last
+// are its memory from one entry to the next; the rest is set on entry.
+struct editor_state {
+    int list_top = 0;             // the round shown on list row 4
     bool redraw = false;          // the 21 list rows must be drawn from the rounds
-    int16_t current_round = 0;    // edit_row + list_top - 4
+    int current_round = 0;        // edit_row + list_top - 4
+    bool row_changed = false;     // a field of the cursor's row was typed into
+    char search_text[24] = {};    // the course prompt's text
+    int found_round = -1;         // the round Find Next found last
 };
-extern editor_pass_state edit_pass;
+extern editor_state editor;
 
 // Drawing (editor_screen.cpp).
 void draw_editor_frame();

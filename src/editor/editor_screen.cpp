@@ -80,7 +80,7 @@ void draw_course_fields(int row, const round_record& round)
 void draw_list()
 {
     for (int row = first_list_row; row <= last_list_row; ++row) {
-        const int index = program.list_top + row - first_list_row;
+        const int index = editor.list_top + row - first_list_row;
         if (index < program.round_count)
             draw_round_row(row, program.round_array[static_cast<size_t>(index)]);
         else

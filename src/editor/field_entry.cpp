@@ -9,15 +9,15 @@
 // right and the last one is lost. The tournament flag is "T" or a blank.
 void type_character(int16_t code)
 {
-    const int col = program.cursor_col, row = program.cursor_row;
+    const int col = editing.cursor_col, row = editing.cursor_row;
     const int last = field_columns[field_at(col)].last;
-    if (program.insert_mode)
+    if (editing.insert_mode)
         shift_right(col, last, row);
     uint8_t ch = static_cast<uint8_t>(code);
     if (col == tournament_col && ch != ' ')
         ch = 'T';
     put_char(col, row, ch);
-    program.row_changed = true;
+    editor.row_changed = true;
 }
 
 namespace {
@@ -40,13 +40,13 @@ const separated_part separated_parts[] = {
 // column, gets the digit in its last column: "1" becomes "01" or " 1".
 void fill_one_digit_part(const field_descriptor& part, uint8_t fill)
 {
-    const int row = program.cursor_row;
+    const int row = editing.cursor_row;
     const uint8_t typed = get_char(part.first, row);
-    if (program.cursor_col != part.last || part.last != part.first + 1 || typed < '0' || typed > '9')
+    if (editing.cursor_col != part.last || part.last != part.first + 1 || typed < '0' || typed > '9')
         return;
     put_char(part.last, row, typed);
     put_char(part.first, row, fill);
-    program.row_changed = true;
+    editor.row_changed = true;
 }
 
 }  // namespace
@@ -57,16 +57,16 @@ void fill_one_digit_part(const field_descriptor& part, uint8_t fill)
 // lands as a character there.
 bool type_separator(int16_t code)
 {
-    const int f = field_at(program.cursor_col);
+    const int f = field_at(editing.cursor_col);
     for (const separated_part& p : separated_parts) {
         if (code != p.separator)
             continue;
         if (f == p.field) {
             fill_one_digit_part(field_columns[p.field], p.fill);
-            program.cursor_col = static_cast<int16_t>(field_columns[p.next_field].first);
+            editing.cursor_col = field_columns[p.next_field].first;
             return true;
         }
-        if (f == p.next_field && is_first_column(program.cursor_col))
+        if (f == p.next_field && is_first_column(editing.cursor_col))
             return true;
     }
     return code == '/' && f == year_field;   // nothing follows the year
@@ -74,9 +74,9 @@ bool type_separator(int16_t code)
 
 void delete_at_cursor()
 {
-    shift_left(program.cursor_col, field_columns[field_at(program.cursor_col)].last,
-               program.cursor_row);
-    program.row_changed = true;
+    shift_left(editing.cursor_col, field_columns[field_at(editing.cursor_col)].last,
+               editing.cursor_row);
+    editor.row_changed = true;
 }
 
 // Within a field the character left of the cursor goes. From a field's
@@ -84,16 +84,16 @@ void delete_at_cursor()
 // it lands on, unless the step only scrolled the list (column 1 of row 4).
 void backspace()
 {
-    const int col = program.cursor_col;
+    const int col = editing.cursor_col;
     if (!is_first_column(col)) {
-        shift_left(col - 1, field_columns[field_at(col)].last, program.cursor_row);
-        program.cursor_col = static_cast<int16_t>(col - 1);
-        program.row_changed = true;
+        shift_left(col - 1, field_columns[field_at(col)].last, editing.cursor_row);
+        editing.cursor_col = col - 1;
+        editor.row_changed = true;
         return;
     }
     move_cursor(key::left);
-    if (program.cursor_row >= first_list_row) {
-        put_char(program.cursor_col, program.cursor_row, ' ');
-        program.row_changed = true;
+    if (editing.cursor_row >= first_list_row) {
+        put_char(editing.cursor_col, editing.cursor_row, ' ');
+        editor.row_changed = true;
     }
 }

@@ -10,32 +10,32 @@ namespace {
 
 void go_to(int col, int row)
 {
-    program.cursor_col = static_cast<int16_t>(col);
-    program.cursor_row = static_cast<int16_t>(row);
+    editing.cursor_col = col;
+    editing.cursor_row = row;
 }
 
 // To the first column of the next field; from the tournament flag to
 // column 1 of the next row.
 void tab_forward()
 {
-    const int f = field_at(program.cursor_col);
+    const int f = field_at(editing.cursor_col);
     if (f == tournament_field)
-        go_to(1, program.cursor_row + 1);
+        go_to(1, editing.cursor_row + 1);
     else
-        go_to(field_columns[f + 1].first, program.cursor_row);
+        go_to(field_columns[f + 1].first, editing.cursor_row);
 }
 
 // To the previous field (its last column for Left, its first for
 // Shift-Tab); from the month field to the tournament flag of the row above.
 void back_to_previous_field(bool to_last_column)
 {
-    const int f = field_at(program.cursor_col);
+    const int f = field_at(editing.cursor_col);
     if (f == month_field) {
-        go_to(tournament_col, program.cursor_row - 1);
+        go_to(tournament_col, editing.cursor_row - 1);
         return;
     }
     const field_descriptor previous = field_columns[f - 1];
-    go_to(to_last_column ? previous.last : previous.first, program.cursor_row);
+    go_to(to_last_column ? previous.last : previous.first, editing.cursor_row);
 }
 
 // Column 1 of the row where PgDn and End land: the last row, or the row
@@ -47,16 +47,16 @@ int bottom_row()
 
 void page_to(int top, int row)
 {
-    program.list_top = static_cast<int16_t>(top);
+    editor.list_top = top;
     go_to(1, row);
-    edit_pass.redraw = true;
+    editor.redraw = true;
 }
 
 }  // namespace
 
 void move_cursor(int16_t code)
 {
-    const int col = program.cursor_col, row = program.cursor_row;
+    const int col = editing.cursor_col, row = editing.cursor_row;
     switch (code) {
     case key::right:
         if (is_last_column(col))
@@ -78,8 +78,8 @@ void move_cursor(int16_t code)
             go_to(col, row + 1);
         break;
     case key::enter: go_to(1, row + 1); break;
-    case key::pgup: page_to(program.list_top - 20, first_list_row); break;
-    case key::pgdn: page_to(program.list_top + 20, bottom_row()); break;
+    case key::pgup: page_to(editor.list_top - 20, first_list_row); break;
+    case key::pgdn: page_to(editor.list_top + 20, bottom_row()); break;
     case key::home: page_to(0, first_list_row); break;
     case key::end: page_to(program.round_count - 20, bottom_row()); break;
     default: break;
@@ -90,17 +90,17 @@ void move_cursor(int16_t code)
 // the key that caused it has no further effect.
 void keep_cursor_on_list()
 {
-    if (!program.entry_ok) {
-        program.command_key = 0;
+    if (!editing.entry_ok) {
+        keyboard.command_key = 0;
         return;
     }
-    if (program.cursor_row < first_list_row) {
-        program.cursor_row = first_list_row;
-        --program.list_top;
-        edit_pass.redraw = true;
-    } else if (program.cursor_row > last_list_row) {
-        program.cursor_row = last_list_row;
-        ++program.list_top;
-        edit_pass.redraw = true;
+    if (editing.cursor_row < first_list_row) {
+        editing.cursor_row = first_list_row;
+        --editor.list_top;
+        editor.redraw = true;
+    } else if (editing.cursor_row > last_list_row) {
+        editing.cursor_row = last_list_row;
+        ++editor.list_top;
+        editor.redraw = true;
     }
 }

@@ -7,7 +7,7 @@
 #include "editor/round_editor.h"
 #include "records/program_state.h"
 
-editor_pass_state edit_pass;
+editor_state editor;
 
 namespace {
 
@@ -19,7 +19,7 @@ bool is_printable(int16_t code)
 // The keys after which the cursor is no longer on the row it was on.
 bool leaves_row(int16_t code)
 {
-    const int col = program.cursor_col;
+    const int col = editing.cursor_col;
     switch (code) {
     case key::f10: case key::enter: case key::alt_f1: case key::alt_f2: case key::alt_f5:
     case key::alt_f6: case key::home: case key::end: case key::pgup: case key::pgdn:
@@ -35,7 +35,7 @@ bool leaves_row(int16_t code)
 // The keys that may show another page or leave the screen.
 bool may_change_page(int16_t code)
 {
-    const int col = program.cursor_col, row = program.cursor_row;
+    const int col = editing.cursor_col, row = editing.cursor_row;
     switch (code) {
     case key::f10: case key::alt_f1: case key::alt_f2: case key::alt_f5: case key::alt_f6:
     case key::home: case key::end: case key::pgup: case key::pgdn:
@@ -51,26 +51,24 @@ bool may_change_page(int16_t code)
 
 void enter_editor()
 {
-    program.screen_kind = 'E';
     draw_title();
     draw_editor_frame();
-    program.insert_mode = false;
+    editing.insert_mode = false;
     set_cursor_shape(cursor_shape::underline);
-    program.cursor_col = 1;
-    program.cursor_row = static_cast<int16_t>(std::min(program.round_count + 3, last_list_row));
-    program.list_top = static_cast<int16_t>(program.round_count - list_rows);
-    edit_pass = editor_pass_state{};
-    edit_pass.redraw = true;
-    program.row_changed = false;
+    editing.cursor_col = 1;
+    editing.cursor_row = std::min(program.round_count + 3, last_list_row);
+    editor.list_top = program.round_count - list_rows;
+    editor.redraw = true;
+    editor.current_round = 0;
+    editor.row_changed = false;
 }
 
 void show_page()
 {
-    program.list_top = static_cast<int16_t>(
-        std::max(std::min<int>(program.list_top, program.round_count - list_rows), 0));
-    if (edit_pass.redraw) {
+    editor.list_top = std::max(std::min(editor.list_top, program.round_count - list_rows), 0);
+    if (editor.redraw) {
         draw_list();
-        edit_pass.redraw = false;
+        editor.redraw = false;
     }
 }
 
@@ -78,13 +76,12 @@ void show_page()
 void next_key()
 {
     if (program.round_count == 0) {
-        program.command_key = key::alt_f1;
+        keyboard.command_key = key::alt_f1;
         return;
     }
-    program.cursor_row = std::min<int16_t>(program.cursor_row,
-                                           static_cast<int16_t>(program.round_count + 3));
-    place_cursor(program.cursor_col, program.cursor_row);
-    program.edit_row = program.cursor_row;
+    editing.cursor_row = std::min(editing.cursor_row, program.round_count + 3);
+    place_cursor(editing.cursor_col, editing.cursor_row);
+    editing.edit_row = editing.cursor_row;
     wait_key();
 }
 
@@ -103,25 +100,24 @@ void one_pass()
     show_page();
     next_key();
     clear_message();
-    edit_pass.current_round =
-        static_cast<int16_t>(program.edit_row + program.list_top - first_list_row);
-    if (is_printable(program.command_key)) {
-        if (type_separator(program.command_key)) {
-            program.command_key = key::none;
+    editor.current_round = editing.edit_row + editor.list_top - first_list_row;
+    if (is_printable(keyboard.command_key)) {
+        if (type_separator(keyboard.command_key)) {
+            keyboard.command_key = key::none;
         } else {
-            type_character(program.command_key);
-            program.command_key = key::right;
+            type_character(keyboard.command_key);
+            keyboard.command_key = key::right;
         }
     }
-    program.entry_ok = true;
-    if (program.row_changed && program.round_count > 0 && leaves_row(program.command_key))
+    editing.entry_ok = true;
+    if (editor.row_changed && program.round_count > 0 && leaves_row(keyboard.command_key))
         leave_row();
-    if (program.entry_ok && program.golfer_modified && may_change_page(program.command_key))
+    if (editing.entry_ok && program.golfer_modified && may_change_page(keyboard.command_key))
         check_date_order();
-    edit_or_move(program.command_key);
+    edit_or_move(keyboard.command_key);
     keep_cursor_on_list();
     refuse_when_full();
-    run_command(program.command_key);
+    run_command(keyboard.command_key);
 }
 
 }  // namespace
@@ -131,6 +127,6 @@ void round_editor()
     enter_editor();
     do
         one_pass();
-    while (program.command_key != key::f10);
-    program.command_key = key::main_menu;
+    while (keyboard.command_key != key::f10);
+    keyboard.command_key = key::main_menu;
 }

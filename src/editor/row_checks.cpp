@@ -31,15 +31,15 @@ round_record read_row()
     round_record row = blank_round();
     row.date = static_cast<uint16_t>(read_date());
     read_field(field_columns[course_field], row.course);
-    if (program.entry_ok)
+    if (editing.entry_ok)
         row.yardage = static_cast<int16_t>(read_number('Y'));
-    if (program.entry_ok)
+    if (editing.entry_ok)
         row.raw_score = static_cast<uint8_t>(read_number('W'));
-    if (program.entry_ok)
+    if (editing.entry_ok)
         row.adjusted_score = static_cast<uint8_t>(read_number('A'));
-    if (program.entry_ok)
+    if (editing.entry_ok)
         row.rating = static_cast<int16_t>(read_rating());
-    if (program.entry_ok)
+    if (editing.entry_ok)
         row.slope = static_cast<uint8_t>(read_number('S'));
     read_field(field_columns[tournament_field], &row.tournament);
     return row;
@@ -65,15 +65,15 @@ void report_out_of_order(int k)
 {
     field_error("Date Out Of Order", 1);
     if (k == -1) {
-        --program.list_top;
-        edit_pass.redraw = true;
-        program.cursor_row = 5;
+        --editor.list_top;
+        editor.redraw = true;
+        editing.cursor_row = 5;
     } else if (k == list_rows - 1) {
-        ++program.list_top;
-        edit_pass.redraw = true;
-        program.cursor_row = 23;
+        ++editor.list_top;
+        editor.redraw = true;
+        editing.cursor_row = 23;
     } else {
-        program.cursor_row = static_cast<int16_t>(k + 5);
+        editing.cursor_row = k + 5;
     }
 }
 
@@ -84,19 +84,19 @@ void report_out_of_order(int k)
 // correction. A row with no round under it is never read.
 void leave_row()
 {
-    const int index = edit_pass.current_round;
+    const int index = editor.current_round;
     if (index < 0 || index >= program.round_count)
         return;
     const round_record row = read_row();
     program.golfer_modified = true;
-    if (program.entry_ok)
+    if (editing.entry_ok)
         check_row(row);
-    if (!program.entry_ok)
+    if (!editing.entry_ok)
         return;
     program.round_array[static_cast<size_t>(index)] = row;
     if (row.date == 0)
         remove_round(index);
-    program.row_changed = false;
+    editor.row_changed = false;
 }
 
 void remove_round(int index)
@@ -105,9 +105,9 @@ void remove_round(int index)
     const auto at = rounds.begin() + index;
     std::copy(at + 1, rounds.begin() + program.round_count, at);
     --program.round_count;
-    --program.list_top;
+    --editor.list_top;
     program.golfer_modified = true;
-    edit_pass.redraw = true;
+    editor.redraw = true;
 }
 
 // No round may be dated later than the next one; a round without a date is
@@ -116,8 +116,8 @@ void remove_round(int index)
 void check_date_order()
 {
     const int last_k = std::min<int>(program.round_count - 1, list_rows) - 1;
-    for (int k = -1; k <= last_k && program.entry_ok; ++k) {
-        const int i = program.list_top + k;
+    for (int k = -1; k <= last_k && editing.entry_ok; ++k) {
+        const int i = editor.list_top + k;
         if (i < 0 || i + 1 > program.round_count - 1)
             continue;
         const uint16_t date = program.round_array[static_cast<size_t>(i)].date;

@@ -42,7 +42,6 @@ void add(average_pair& pair, long value, bool counts, bool in_last_20)
 
 void draw_frame()
 {
-    program.screen_kind = ' ';
     draw_title();
     paint(1, 3, 12 * 80, palette::page);
     paint(1, 15, 10 * 80, palette::legend);
@@ -167,7 +166,7 @@ void draw_menu()
     draw_year_box();
     draw_command_list();
     set_cursor_shape(cursor_shape::underline);
-    program.insert_mode = false;
+    editing.insert_mode = false;
 }
 
 bool is_command_key(int16_t code)
@@ -178,7 +177,7 @@ bool is_command_key(int16_t code)
 
 void type_character(int& col, int16_t code)
 {
-    if (col < name_last && program.insert_mode)
+    if (col < name_last && editing.insert_mode)
         shift_right(col, name_last, field_row);
     put_char(col, field_row, static_cast<uint8_t>(code));
     if (col == name_last)
@@ -224,14 +223,14 @@ void act_on_key(int& col, int16_t code)
 // golfer header when a command is chosen after a change.
 void take_name_and_sex()
 {
-    program.edit_row = field_row;
+    editing.edit_row = field_row;
     read_field({name_first, name_last}, program.golfer_name);
     char sex = ' ';
     read_field({sex_col, sex_col}, &sex);
     program.golfer_sex = sex;
     if (sex != 'M' && sex != 'F') {
         show_message("Sex is not M or F.", true);
-        program.command_key = 0;
+        keyboard.command_key = 0;
     }
 }
 
@@ -241,14 +240,14 @@ void main_menu()
 {
     draw_menu();
     int col = name_first;
-    program.cursor_col = name_first;
-    program.cursor_row = field_row;
+    editing.cursor_col = name_first;
+    editing.cursor_row = field_row;
     do {
         place_cursor(col, field_row);
         wait_key();
-        act_on_key(col, program.command_key);
-        program.cursor_col = static_cast<int16_t>(col);
-        if (program.golfer_modified && is_command_key(program.command_key))
+        act_on_key(col, keyboard.command_key);
+        editing.cursor_col = col;
+        if (program.golfer_modified && is_command_key(keyboard.command_key))
             take_name_and_sex();
-    } while (!is_command_key(program.command_key));
+    } while (!is_command_key(keyboard.command_key));
 }

@@ -56,7 +56,7 @@ void refuse(const char* message)
 {
     show_message(message, true);
     wait_key();
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
 }
 
 void run_screen(int16_t code)
@@ -67,15 +67,15 @@ void run_screen(int16_t code)
             return;
         }
     }
-    program.command_key = key::main_menu;   // a command with no screen yet
+    keyboard.command_key = key::main_menu;   // a command with no screen yet
 }
 
 }  // namespace
 
 void command_loop()
 {
-    while (program.command_key != key::f10) {
-        const int16_t code = program.command_key;
+    while (keyboard.command_key != key::f10) {
+        const int16_t code = keyboard.command_key;
         if (code != key::main_menu && program.round_count == 0 && needs_rounds(code))
             refuse("No rounds.  Strike a key.");
         else if (needs_index(code) && program.round_count < fewest_rounds_for_index)

@@ -92,7 +92,6 @@ std::FILE* open_golfer_file()
         fail_start("Can't open " + path + ": " + std::strerror(errno) + ".");
     platform().print_plain(path + " does not exist, create? (Y/N)");
     const int answer = platform().read_plain_key();
-    program.command_key = static_cast<int16_t>(answer);
     if (std::toupper(answer) != 'Y') {
         platform().print_plain("\n");
         end_program(1);
@@ -100,7 +99,6 @@ std::FILE* open_golfer_file()
     platform().print_plain("\n");
     if (!create_new_golfer_file() || (file = std::fopen(path.c_str(), "rb")) == nullptr)
         fail_start("Can't create new golfer " + path + ": " + std::strerror(errno) + ".");
-    program.command_key = key::main_menu;
     return file;
 }
 

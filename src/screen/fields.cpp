@@ -6,6 +6,8 @@
 #include "records/round_record.h"
 #include "screen/screen.h"
 
+field_editing editing;
+
 namespace {
 
 std::string formatted(const char* format, double value)
@@ -100,5 +102,5 @@ void shift_right(int first, int last, int row)
 void read_field(field_descriptor field, char* out)
 {
     for (int col = field.first; col <= field.last; ++col)
-        out[col - field.first] = static_cast<char>(get_char(col, program.edit_row));
+        out[col - field.first] = static_cast<char>(get_char(col, editing.edit_row));
 }

@@ -6,6 +6,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+key_reader keyboard;
+
 namespace {
 
 std::string two_digit_text(const char* format, int a, int b, int c)
@@ -21,14 +23,14 @@ void draw_clock(const clock_reading& now)
 {
     const std::string time_text =
         two_digit_text("%2.2d:%2.2d:%2.2d", now.hour, now.minute, now.second);
-    if (time_text != program.clock_text) {
+    if (time_text != keyboard.clock_text) {
         put_text(73, 1, time_text.c_str(), 0, 0);
-        program.clock_text = time_text;
+        keyboard.clock_text = time_text;
     }
     const std::string live_date = mmddyy_text(now.month, now.day, now.year);
-    if (live_date != program.clock_date_text) {
+    if (live_date != keyboard.clock_date_text) {
         put_text(1, 1, live_date.c_str(), 0, 0);
-        program.clock_date_text = live_date;
+        keyboard.clock_date_text = live_date;
     }
 }
 
@@ -54,24 +56,22 @@ void wait_key()
         show_screen();
         code = platform().read_key(1000 - now.millisecond);
     }
-    program.command_key = upper_cased(code);
+    keyboard.command_key = upper_cased(code);
     // Ins flips insert mode; the cursor shows it as a block, except on the
     // screens that keep the cursor hidden.
-    if (program.command_key == key::ins) {
-        program.insert_mode = !program.insert_mode;
+    if (keyboard.command_key == key::ins) {
+        editing.insert_mode = !editing.insert_mode;
         if (screen.shape != cursor_shape::hidden)
-            set_cursor_shape(program.insert_mode ? cursor_shape::block : cursor_shape::underline);
+            set_cursor_shape(editing.insert_mode ? cursor_shape::block : cursor_shape::underline);
     }
 }
 
-void scroll_keys(int count, int page)
+void scroll_keys(int& top, int count, int page, int step)
 {
-    const int step = program.screen_kind == 'C' || program.screen_kind == 'S' ? 20 : page;
-    program.command_key = 0;
-    while (!is_scroll_key(program.command_key)) {
+    keyboard.command_key = 0;
+    while (!is_scroll_key(keyboard.command_key)) {
         wait_key();
-        int top = program.list_top;
-        switch (program.command_key) {
+        switch (keyboard.command_key) {
         case key::up: --top; break;
         case key::down: ++top; break;
         case key::pgup: top -= step; break;
@@ -80,6 +80,5 @@ void scroll_keys(int count, int page)
         case key::end: top = count - page; break;
         default: break;
         }
-        program.list_top = static_cast<int16_t>(top);
     }
 }

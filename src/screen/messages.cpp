@@ -9,7 +9,7 @@ void show_message(const std::string& text, bool beep)
 {
     if (beep) {
         platform().beep();
-        program.entry_ok = false;
+        editing.entry_ok = false;
     }
     const std::string line = (text + std::string(80, ' ')).substr(0, 80);
     put_text(1, 25, line.c_str(), 80, 0);
@@ -18,10 +18,10 @@ void show_message(const std::string& text, bool beep)
 void field_error(const std::string& text, int col)
 {
     show_message(text, true);
-    program.entry_ok = false;
-    program.cursor_col = static_cast<int16_t>(col);
-    program.cursor_row = program.edit_row;
-    program.command_key = 0;
+    editing.entry_ok = false;
+    editing.cursor_col = col;
+    editing.cursor_row = editing.edit_row;
+    keyboard.command_key = 0;
 }
 
 void clear_message()

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/platform.h"
 
 // The cells as the program holds them; the platform only shows them.
@@ -17,6 +18,24 @@ struct text_screen {
     cursor_shape shape = cursor_shape::underline;
 };
 extern text_screen screen;
+
+// The key reader's memory: the last key read, which is the command every
+// screen acts on, and the time and date texts the clock drew last.
+struct key_reader {
+    int16_t command_key = key::main_menu;
+    std::string clock_text, clock_date_text;
+};
+extern key_reader keyboard;
+
+// The editing of fields on a row, shared by the main menu's name and sex
+// fields, the round editor and the field error report.
+struct field_editing {
+    int cursor_col = 1, cursor_row = 1;   // where the cursor stands
+    int edit_row = 1;                     // the row whose fields are read
+    bool entry_ok = true;                 // no field check failed on this key
+    bool insert_mode = false;             // Ins: typing shifts the field right
+};
+extern field_editing editing;
 
 // First and last column of a field on one row (the row is `edit_row`).
 struct field_descriptor {
@@ -56,7 +75,11 @@ std::string number_text(int16_t value, number_format format, char blank);
 
 // Keyboard, clock and title line.
 void wait_key();
-void scroll_keys(int count, int page);
+// The key loop of a list screen: reads keys until F10 or one that moves the
+// list, and moves `top`, the first of `page` rows of a list of `count`: Up
+// and Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page.
+// The screen keeps `top` within the list itself.
+void scroll_keys(int& top, int count, int page, int step);
 void draw_title();
 
 // Messages and fatal errors.

@@ -13,7 +13,7 @@ void draw_title()
     put_text(1, 1, program.today_text.c_str(), 0, 0);
     put_text(31, 1, "T  A  R  V  I  K", 0, 0);
     // The clock's last time stands again at once, not only at its next second.
-    put_text(73, 1, program.clock_text.c_str(), 0, 0);
+    put_text(73, 1, keyboard.clock_text.c_str(), 0, 0);
     put_text(1, 2, program.golfer_name, golfer_name_length, 0);
     const std::string name = golfer_file_display_name();
     const int len = static_cast<int>(name.size());

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+text_file_table text_files[3];
+
 namespace {
 
 const char* const extensions[3] = {"RUL", "HLP", "ABO"};
@@ -133,7 +135,7 @@ bool is_topic_line(const std::string& line)
 
 void count_text_file(text_file_kind kind, std::FILE* file)
 {
-    text_file_table& table = program.text_files[kind];
+    text_file_table& table = text_files[kind];
     table = text_file_table{};
     std::string line;
     bool more = true;

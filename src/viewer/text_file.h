@@ -10,6 +10,18 @@
 
 #include "records/program_state.h"
 
+enum text_file_kind { rules_file = 0, help_file = 1, about_file = 2 };
+
+// Line counts and topic index of one of the text files (rules, help, about).
+struct text_file_table {
+    int16_t line_count = 0;   // lines read plus one
+    int16_t topic_count = 0;
+    int16_t topic_line[20] = {};
+    char topic_title[15][20] = {};
+};
+// The tables of the three files, by text_file_kind, built at start.
+extern text_file_table text_files[3];
+
 // "TARVIK.RUL", "TARVIK.HLP" or "TARVIK.ABO".
 std::string text_file_name(text_file_kind kind);
 
@@ -34,7 +46,7 @@ bool read_text_line(std::FILE* file, std::string& line);
 // A topic line has a backquote in column 48 and its title in columns 49-63.
 bool is_topic_line(const std::string& line);
 
-// Counts the lines of the open file into program.text_files[kind] and, for
+// Counts the lines of the open file into text_files[kind] and, for
 // the rules and the help, builds the topic index (at most 15 topics; later
 // topic lines are shown as text but get no entry).
 void count_text_file(text_file_kind kind, std::FILE* file);

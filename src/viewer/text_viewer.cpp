@@ -65,7 +65,7 @@ void write_labels(const viewer_layout& v)
 {
     put_text(v.title_col, 2, v.title, 0, 0);
     if (has_topics(v)) {
-        const text_file_table& table = program.text_files[v.kind];
+        const text_file_table& table = text_files[v.kind];
         put_text(66, 4, "TOPICS", 0, 0);
         for (int k = 0; k < table.topic_count && k < 15; ++k)
             put_text(66, 6 + k, table.topic_title[k], 15, 0);
@@ -78,9 +78,12 @@ void write_labels(const viewer_layout& v)
     }
 }
 
+// The line of the file shown first on the page (1 = the first line).
+int first_line = 1;
+
 int last_page_start(const viewer_layout& v)
 {
-    const int lines = program.text_files[v.kind].line_count - 1;
+    const int lines = text_files[v.kind].line_count - 1;
     return (lines - 1) / page_lines * page_lines + 1;
 }
 
@@ -92,7 +95,7 @@ void move_to(const viewer_layout& v, int top)
         top = last;
     if (top < 1)
         top = 1;
-    program.list_top = static_cast<int16_t>(top);
+    first_line = top;
 }
 
 // The next line as the screen shows it: a topic line ends after column 47,
@@ -118,14 +121,14 @@ std::string next_shown_line(std::FILE* file, int width)
 
 void draw_page(std::FILE* file, const viewer_layout& v)
 {
-    const int line_count = program.text_files[v.kind].line_count;
+    const int line_count = text_files[v.kind].line_count;
     std::rewind(file);
     std::string skipped;
-    for (int line = 1; line < program.list_top; ++line)
+    for (int line = 1; line < first_line; ++line)
         read_text_line(file, skipped);
     const std::string blank_row(static_cast<size_t>(v.text_width), ' ');
     for (int row = first_text_row; row <= last_text_row; ++row) {
-        const bool exists = program.list_top + row - first_text_row < line_count;
+        const bool exists = first_line + row - first_text_row < line_count;
         const std::string text = exists ? next_shown_line(file, v.text_width) : blank_row;
         for (int i = 0; i < v.text_width; ++i)
             put_char(v.text_col + i, row, static_cast<uint8_t>(text[static_cast<size_t>(i)]));
@@ -137,7 +140,7 @@ int topic_for_key(const viewer_layout& v, int16_t code)
 {
     if (!has_topics(v) || code <= 0)
         return 0;
-    const text_file_table& table = program.text_files[v.kind];
+    const text_file_table& table = text_files[v.kind];
     for (int k = 0; k < table.topic_count && k < 15; ++k) {
         if (static_cast<unsigned char>(table.topic_title[k][0]) == code)
             return table.topic_line[k];
@@ -149,12 +152,12 @@ int topic_for_key(const viewer_layout& v, int16_t code)
 // F10 does; Up and Down move the text by one line.
 void read_page_key(const viewer_layout& v)
 {
-    program.command_key = 0;
+    keyboard.command_key = 0;
     for (;;) {
         wait_key();
-        const int top = program.list_top;
-        switch (program.command_key) {
-        case key::esc: program.command_key = key::f10; return;
+        const int top = first_line;
+        switch (keyboard.command_key) {
+        case key::esc: keyboard.command_key = key::f10; return;
         case key::f10: return;
         case key::up: move_to(v, top - 1); return;
         case key::down: move_to(v, top + 1); return;
@@ -164,7 +167,7 @@ void read_page_key(const viewer_layout& v)
         case key::end: move_to(v, last_page_start(v)); return;
         default: break;
         }
-        const int topic = topic_for_key(v, program.command_key);
+        const int topic = topic_for_key(v, keyboard.command_key);
         if (topic > 0) {
             move_to(v, topic);
             return;
@@ -176,8 +179,7 @@ void read_page_key(const viewer_layout& v)
 
 void text_viewer()
 {
-    const viewer_layout v = layout_for(program.command_key);
-    program.screen_kind = ' ';
+    const viewer_layout v = layout_for(keyboard.command_key);
     draw_title();
     paint_frame(v);
     write_labels(v);
@@ -188,10 +190,10 @@ void text_viewer()
         fatal_error("open", '1', v.screen_label);
     }
     move_to(v, 1);
-    while (program.command_key != key::f10) {
+    while (keyboard.command_key != key::f10) {
         draw_page(file, v);
         read_page_key(v);
     }
     std::fclose(file);
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
 }

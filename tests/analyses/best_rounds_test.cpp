@@ -17,7 +17,7 @@ protected:
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        program.command_key = key::alt_f2;
+        keyboard.command_key = key::alt_f2;
         best_rounds();
     }
     // The screen row (5 .. 24) that carries the marker, 0 when none.

@@ -79,7 +79,7 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
         SCOPED_TRACE(c.title);
         keys.push_key(key::f10);
         c.screen();
-        EXPECT_EQ(program.command_key, key::main_menu);
+        EXPECT_EQ(keyboard.command_key, key::main_menu);
         EXPECT_NE(screen_row(2).find(c.title), std::string::npos);
         for (size_t k = 0; k < c.rows.size(); ++k)
             EXPECT_EQ(row_text(4 + static_cast<int>(k), c.band_first, 54), c.rows[k]);

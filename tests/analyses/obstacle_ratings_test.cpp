@@ -13,9 +13,9 @@ protected:
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        program.command_key = command;
+        keyboard.command_key = command;
         obstacle_ratings();
-        EXPECT_EQ(program.command_key, key::main_menu);
+        EXPECT_EQ(keyboard.command_key, key::main_menu);
     }
     // The bar of a row, columns 2 .. 79: 'c' cyan, 'g' grey.
     std::string bar(int row)

@@ -25,7 +25,7 @@ protected:
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        program.command_key = key::f3;
+        keyboard.command_key = key::f3;
         computation_display();
     }
 
@@ -41,7 +41,7 @@ TEST_F(computation_display_test, no_rounds_and_fewer_than_five)
 {
     run();
     EXPECT_EQ("There are no rounds, no handicap", left(3));
-    EXPECT_EQ(key::main_menu, program.command_key);
+    EXPECT_EQ(key::main_menu, keyboard.command_key);
 
     add_round(pack_date(1993, 1, 2), 90, 700);
     add_round(pack_date(1993, 3, 4), 90, 700);
@@ -56,7 +56,6 @@ TEST_F(computation_display_test, no_rounds_and_fewer_than_five)
     EXPECT_EQ("HANDICAP COMPUTATION DISPLAY", row_text(2, 27, 54));
     EXPECT_EQ("CrDn, CrUp,   PgDn, PgUp,    Home, End,                     F10=Exit this screen",
               screen_row(25));
-    EXPECT_EQ('C', program.screen_kind);
 }
 
 TEST_F(computation_display_test, one_counting_differential)

@@ -32,7 +32,7 @@ protected:
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        program.command_key = key::f2;
+        keyboard.command_key = key::f2;
         history_display();
     }
 
@@ -56,7 +56,7 @@ TEST_F(history_display_test, frame_rows_and_stroke_control_line_of_three_rounds)
         add_round(pack_date(2026, 12, 1), 99, 700, 113, 0, "ELM", ' ', 101);
         run();
         SCOPED_TRACE(c.sex);
-        EXPECT_EQ(key::main_menu, program.command_key);
+        EXPECT_EQ(key::main_menu, keyboard.command_key);
         EXPECT_EQ("HANDICAP HISTORY DISPLAY", row_text(2, 29, 52));
         EXPECT_EQ("DATE     COURSE NAME             YARD RAW ADJ RATE SLP T DIFF INDEX  DIFF HCP  \xf1",
                   screen_row(3));
@@ -188,7 +188,7 @@ TEST_F(history_display_scroll_test, keys_move_the_list_within_the_rounds)
         {{key::up, 'X', key::f1}, "R04"},  // other keys change nothing
     };
     for (const test_case& c : cases) {
-        program.command_key = key::f2;
+        keyboard.command_key = key::f2;
         run(c.codes);
         EXPECT_EQ(c.top_course, row_text(4, 10, 12));
     }

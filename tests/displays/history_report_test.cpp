@@ -70,7 +70,7 @@ protected:
         char pattern[] = "/tmp/tvXXXXXX";   // short, so that the messages fit row 25
         directory = mkdtemp(pattern);
         program.report_path = directory + "/SMITH.TVX";
-        program.clock_text = "10:29:58";
+        keyboard.clock_text = "10:29:58";
         std::memcpy(program.golfer_name, "JOHN Q. PUBLIC         ", golfer_name_length);
         set_platform(&recorder);
     }
@@ -84,7 +84,7 @@ protected:
     std::string run_report()
     {
         recorder.push_key('X');
-        program.command_key = key::f5;
+        keyboard.command_key = key::f5;
         history_report();
         return read_file(program.report_path);
     }
@@ -114,7 +114,7 @@ TEST_F(history_report_test, three_rounds_have_no_handicap)
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.sex);
         program.golfer_sex = c.sex;
-        program.clock_text = "10:29:58";
+        keyboard.clock_text = "10:29:58";
         program.round_count = 0;
         // A woman's 6000 yards rate 73.4, a man's 68.2.
         add_rounds({{1991, 3, 21, "PINE VALLEY", 6500, 95, 90, 712, 125, 'T'},
@@ -136,7 +136,7 @@ TEST_F(history_report_test, three_rounds_have_no_handicap)
         const std::string closing =
             "3 rounds have been written to SMITH.TVX in " + directory + ".  Strike a key.";
         EXPECT_EQ(closing + std::string(80 - closing.size(), ' '), screen_row(25));
-        EXPECT_EQ(key::main_menu, program.command_key);
+        EXPECT_EQ(key::main_menu, keyboard.command_key);
     }
 }
 
@@ -339,7 +339,7 @@ TEST_F(history_report_test, an_existing_report_is_replaced)
     EXPECT_EQ(std::string::npos, first.find('#'));
     EXPECT_EQ(read_file(golden_path()), first);
     // A second report of the same rounds, at the same time, is the same text.
-    program.clock_text = "10:29:58";
+    keyboard.clock_text = "10:29:58";
     EXPECT_EQ(first, run_report());
 }
 
@@ -347,7 +347,7 @@ TEST_F(history_report_test, a_report_that_cannot_be_created_ends_the_program)
 {
     add_round(pack_date(2026, 1, 1), 85, 750, 113);
     program.report_path = directory + "/missing/SMITH.TVX";
-    program.command_key = key::f5;
+    keyboard.command_key = key::f5;
     try {
         history_report();
         FAIL() << "the report went on";

@@ -5,11 +5,18 @@
 
 #include <string>
 
+#include "editor/editor_internal.h"
 #include "editor/round_editor.h"
 #include "test_support.h"
 
 class editor_test : public program_test {
 protected:
+    void SetUp() override
+    {
+        program_test::SetUp();
+        editor = editor_state{};
+    }
+
     // True when the editor returned (after F10), false when the script ran
     // out while it waited for the next key.
     bool run_editor()

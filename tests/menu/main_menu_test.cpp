@@ -32,7 +32,7 @@ TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
     EXPECT_EQ(attr_at(56, 4), 0x74);
     EXPECT_EQ(attr_at(1, 20), 0x24);
     EXPECT_EQ(attr_at(1, 25), 0x4f);
-    EXPECT_EQ(program.command_key, key::f10);
+    EXPECT_EQ(keyboard.command_key, key::f10);
 }
 
 // The count has four digits: a full file of 1985 rounds shows 1985, not 985.
@@ -163,7 +163,7 @@ TEST_F(main_menu_test, typing_a_name_in_overtype_and_insert_mode)
     keys.push_key(key::f10);
     main_menu();
     EXPECT_EQ(std::string(program.golfer_name), "SMITH                  ");
-    EXPECT_EQ(program.cursor_col, 33);
+    EXPECT_EQ(editing.cursor_col, 33);
 
     program.golfer_modified = false;
     std::memcpy(program.golfer_name, "ONES                   ", 23);
@@ -193,7 +193,7 @@ TEST_F(main_menu_test, the_cursor_moves_between_name_and_sex)
             keys.push_key(code);
         keys.push_key(key::f10);
         main_menu();
-        EXPECT_EQ(program.cursor_col, c.col);
+        EXPECT_EQ(editing.cursor_col, c.col);
     }
     // Typing in column 50 moves on to the sex field; Tab in column 50 stays.
     for (int i = 0; i < 22; ++i)
@@ -221,12 +221,12 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
     program.golfer_sex = ' ';
     keys.push_key(key::f10);
     main_menu();
-    EXPECT_EQ(program.command_key, key::f10);   // nothing changed: the menu may be left
+    EXPECT_EQ(keyboard.command_key, key::f10);   // nothing changed: the menu may be left
     EXPECT_EQ(keys.beeps, 0);
 
     keys.push_keys({'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
     main_menu();
-    EXPECT_EQ(program.command_key, key::f2);
+    EXPECT_EQ(keyboard.command_key, key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
     EXPECT_EQ(keys.beeps, 3);   // F10, F1 and F10 after X were refused; F8 is no command
     EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");

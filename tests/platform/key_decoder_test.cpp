@@ -35,7 +35,7 @@ TEST_F(key_decoder_test, terminal_keys_become_command_keys)
         keys.push_terminal_event(c.event, at += 10);
     for (const decode_case& c : cases) {
         wait_key();
-        EXPECT_EQ(program.command_key, c.command_key) << c.event.code;
+        EXPECT_EQ(keyboard.command_key, c.command_key) << c.event.code;
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(key_decoder_test, esc_and_a_digit_are_alt_keys_in_a_burst_and_f_keys_afte
     const int16_t expected[] = {-104, -68, 27, '5', 27, 27, 'X', 27};
     for (int16_t code : expected) {
         wait_key();
-        EXPECT_EQ(program.command_key, code);
+        EXPECT_EQ(keyboard.command_key, code);
     }
     EXPECT_THROW(wait_key(), key_script_ended);
 }

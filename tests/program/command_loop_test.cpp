@@ -22,7 +22,7 @@ TEST_F(command_loop_test, commands_that_need_rounds_are_refused_without_them)
     for (int16_t command : {key::f2, key::f3, key::f4, key::f5, key::alt_f1, key::alt_f10}) {
         keys.beeps = 0;
         keys.messages_shown.clear();
-        program.command_key = key::main_menu;
+        keyboard.command_key = key::main_menu;
         keys.push_keys({command, key::f10, key::f10});   // the F10 after the message is dropped
         command_loop();
         EXPECT_EQ(keys.beeps, 1) << command;
@@ -38,12 +38,12 @@ TEST_F(command_loop_test, the_effect_of_next_course_and_course_difficulties_need
     for (int16_t command : {key::alt_f1, key::alt_f7}) {
         keys.beeps = 0;
         keys.messages_shown.clear();
-        program.command_key = key::main_menu;
+        keyboard.command_key = key::main_menu;
         keys.push_keys({command, 'x', key::f10});
         command_loop();
         EXPECT_EQ(keys.beeps, 1) << command;
         EXPECT_TRUE(was_shown(keys, "Not enough rounds.  No handicap.  Strike a key.")) << command;
-        EXPECT_EQ(program.command_key, key::f10);
+        EXPECT_EQ(keyboard.command_key, key::f10);
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(command_loop_test, every_course_analysis_key_opens_its_screen)
         {key::alt_f9, "OBSTACLE RATINGS"},
     };
     for (const auto& [command, title] : screens) {
-        program.command_key = command;   // as the menu returns it
+        keyboard.command_key = command;   // as the menu returns it
         EXPECT_THROW(command_loop(), key_script_ended);
         EXPECT_EQ(keys.beeps, 0) << title;
         EXPECT_NE(screen_row(2).find(title), std::string::npos) << title;
@@ -70,10 +70,10 @@ TEST_F(command_loop_test, every_course_analysis_key_opens_its_screen)
 
 TEST_F(command_loop_test, f10_in_the_main_menu_ends_the_loop_at_once)
 {
-    program.command_key = key::main_menu;
+    keyboard.command_key = key::main_menu;
     keys.push_key(key::f10);
     command_loop();
-    EXPECT_EQ(program.command_key, key::f10);
+    EXPECT_EQ(keyboard.command_key, key::f10);
     EXPECT_EQ(keys.beeps, 0);
     EXPECT_THROW(wait_key(), key_script_ended);
 }

@@ -135,11 +135,9 @@ TEST_F(golfer_file_test, a_missing_file_is_created_on_y_and_left_alone_otherwise
     EXPECT_NE(access(program.golfer_path.c_str(), F_OK), 0);
 
     keys.push_plain_key('y');
-    program.command_key = 0;
     EXPECT_EQ(open_and_load(), -1);
     EXPECT_EQ(read_file(program.golfer_path), std::string(24, ' '));
     EXPECT_EQ(program.round_count, 0);
-    EXPECT_EQ(program.command_key, key::main_menu);
 }
 
 TEST_F(golfer_file_test, a_file_that_cannot_be_created_ends_the_start)

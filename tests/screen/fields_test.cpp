@@ -79,7 +79,7 @@ TEST_F(fields_test, read_field_copies_the_columns_of_the_edit_row_only)
     put_text(51, 4, "!", 0, 0);
     char out[30];
     std::memset(out, '#', sizeof out);
-    program.edit_row = 4;
+    editing.edit_row = 4;
     read_field({28, 50}, out);
     EXPECT_EQ(std::string(out, 23), "JOHN SMITH             ");
     EXPECT_EQ(out[23], '#');

@@ -14,13 +14,13 @@ TEST_F(keyboard_test, keys_arrive_upper_cased_and_ins_flips_the_cursor)
     const int16_t expected[] = {'A', 'Z', '1', -59, -113, -15};
     for (int16_t code : expected) {
         wait_key();
-        EXPECT_EQ(program.command_key, code);
+        EXPECT_EQ(keyboard.command_key, code);
     }
     wait_key();
-    EXPECT_TRUE(program.insert_mode);
+    EXPECT_TRUE(editing.insert_mode);
     EXPECT_EQ(screen.shape, cursor_shape::block);
     wait_key();
-    EXPECT_FALSE(program.insert_mode);
+    EXPECT_FALSE(editing.insert_mode);
     EXPECT_EQ(screen.shape, cursor_shape::underline);
 }
 
@@ -33,7 +33,7 @@ TEST_F(keyboard_test, the_clock_shows_the_time_in_row_1_and_keeps_the_colours)
     EXPECT_EQ(row_text(1, 73, 80), "10:30:01");
     EXPECT_EQ(row_text(1, 1, 8), "12/22/26");
     EXPECT_EQ(attr_at(73, 1), 0x24);
-    EXPECT_EQ(program.clock_text, "10:30:01");
+    EXPECT_EQ(keyboard.clock_text, "10:30:01");
     EXPECT_GE(keys.shows, 2);   // shown again when the second changed
     draw_title();
     EXPECT_EQ(row_text(1, 73, 80), "10:30:01");   // a cleared screen keeps the time
@@ -41,22 +41,22 @@ TEST_F(keyboard_test, the_clock_shows_the_time_in_row_1_and_keeps_the_colours)
 
 TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
 {
+    // A list of 50 with pages of 21 rows; PgUp and PgDn step a page or 20.
     struct scroll_case {
         int16_t key;
-        char kind;
+        int step;
         int top_after;
     };
     const scroll_case cases[] = {
-        {key::pgdn, ' ', 31}, {key::pgup, ' ', -11}, {key::end, ' ', 29}, {key::home, ' ', 0},
-        {key::up, ' ', 9},    {key::down, ' ', 11},  {key::pgdn, 'C', 30}, {key::end, 'S', 29},
+        {key::pgdn, 21, 31}, {key::pgup, 21, -11}, {key::end, 21, 29}, {key::home, 21, 0},
+        {key::up, 21, 9},    {key::down, 21, 11},  {key::pgdn, 20, 30}, {key::end, 20, 29},
     };
     for (const scroll_case& c : cases) {
-        program.screen_kind = c.kind;
-        program.list_top = 10;
+        int top = 10;
         keys.push_keys({'A', key::enter, c.key});
-        scroll_keys(50, 21);
-        EXPECT_EQ(program.list_top, c.top_after) << c.key << " on '" << c.kind << "'";
-        EXPECT_EQ(program.command_key, c.key);
+        scroll_keys(top, 50, 21, c.step);
+        EXPECT_EQ(top, c.top_after) << c.key << " by " << c.step;
+        EXPECT_EQ(keyboard.command_key, c.key);
     }
 }
 
@@ -81,13 +81,13 @@ TEST_F(keyboard_test, messages_write_row_25_and_keep_its_colours)
     show_message("Sex is not M or F.", true);
     EXPECT_EQ(screen_row(25), "Sex is not M or F." + std::string(62, ' '));
     EXPECT_EQ(keys.beeps, 1);
-    EXPECT_FALSE(program.entry_ok);
+    EXPECT_FALSE(editing.entry_ok);
     EXPECT_EQ(attr_at(40, 25), 0x4f);
 
-    program.entry_ok = true;
+    editing.entry_ok = true;
     show_message(std::string(80, 'M'), false);
     EXPECT_EQ(screen_row(25), std::string(80, 'M'));
-    EXPECT_TRUE(program.entry_ok);
+    EXPECT_TRUE(editing.entry_ok);
     EXPECT_EQ(keys.beeps, 1);
 
     clear_message();
@@ -96,13 +96,13 @@ TEST_F(keyboard_test, messages_write_row_25_and_keep_its_colours)
 
 TEST_F(keyboard_test, a_field_error_sends_the_cursor_back_to_the_field)
 {
-    program.edit_row = 7;
-    program.command_key = key::enter;
+    editing.edit_row = 7;
+    keyboard.command_key = key::enter;
     field_error("Slope not 55 - 155", 43);
-    EXPECT_EQ(program.cursor_col, 43);
-    EXPECT_EQ(program.cursor_row, 7);
-    EXPECT_EQ(program.command_key, 0);
-    EXPECT_FALSE(program.entry_ok);
+    EXPECT_EQ(editing.cursor_col, 43);
+    EXPECT_EQ(editing.cursor_row, 7);
+    EXPECT_EQ(keyboard.command_key, 0);
+    EXPECT_FALSE(editing.entry_ok);
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(row_text(25, 1, 18), "Slope not 55 - 155");
 }
@@ -143,7 +143,7 @@ TEST_F(keyboard_test, ins_keeps_a_hidden_cursor_hidden)
     set_cursor_shape(cursor_shape::hidden);
     keys.push_key(key::ins);
     wait_key();
-    EXPECT_TRUE(program.insert_mode);
+    EXPECT_TRUE(editing.insert_mode);
     EXPECT_EQ(screen.shape, cursor_shape::hidden);
 }
 

@@ -36,7 +36,7 @@ const text_file_table& counted(text_file_kind kind, const std::string& text)
     std::FILE* file = file_with(text);
     count_text_file(kind, file);
     std::fclose(file);
-    return program.text_files[kind];
+    return text_files[kind];
 }
 
 // A topic line: the heading padded to column 47, the backquote, the title.

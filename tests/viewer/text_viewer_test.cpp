@@ -77,9 +77,9 @@ protected:
         for (int16_t code : script)
             keys.push_key(code);
         keys.push_key(key::f10);
-        program.command_key = command;
+        keyboard.command_key = command;
         text_viewer();
-        EXPECT_EQ(program.command_key, key::main_menu);
+        EXPECT_EQ(keyboard.command_key, key::main_menu);
     }
 
     // The text rows show lines top.. of a file of numbered lines.
@@ -137,9 +137,9 @@ TEST_F(text_viewer_test, esc_leaves_the_viewer)
         install(kind, numbered_lines(30));
     for (int16_t command : {key::f6, key::f7, key::f9}) {
         keys.push_keys({key::pgdn, key::esc});   // the script ends here: only Esc can leave
-        program.command_key = command;
+        keyboard.command_key = command;
         text_viewer();
-        EXPECT_EQ(program.command_key, key::main_menu);
+        EXPECT_EQ(keyboard.command_key, key::main_menu);
     }
 }
 
@@ -235,9 +235,9 @@ TEST_F(text_viewer_test, the_about_text_has_margins_and_no_topic_keys)
 {
     install(about_file, numbered_lines(30) + topic("HEADING", "ZEBRA") + "\n");
     // Even with a topic table, the about text answers no topic key.
-    program.text_files[about_file].topic_count = 1;
-    program.text_files[about_file].topic_line[0] = 25;
-    std::snprintf(program.text_files[about_file].topic_title[0], 20, "ZEBRA");
+    text_files[about_file].topic_count = 1;
+    text_files[about_file].topic_line[0] = 25;
+    std::snprintf(text_files[about_file].topic_title[0], 20, "ZEBRA");
     view(key::f9, {key_of('Z')});
     expect_numbered_page(1, 30, 5, 72);
     EXPECT_EQ(row_text(3, 1, 4), "    ");
@@ -269,7 +269,7 @@ TEST_F(text_viewer_test, a_long_line_is_shown_as_the_pieces_the_count_made)
     const std::string piece1 = std::string(70, 'a') + "BBBBB", piece2 = "tail";
     for (text_file_kind kind : {help_file, about_file}) {
         install(kind, piece1 + piece2 + "\n" + numbered_lines(22));
-        EXPECT_EQ(program.text_files[kind].line_count, 25);
+        EXPECT_EQ(text_files[kind].line_count, 25);
         const int16_t command = kind == help_file ? key::f7 : key::f9;
         const int col = kind == help_file ? 1 : 5;
         const size_t width = kind == help_file ? 64 : 72;
@@ -298,7 +298,7 @@ TEST_F(text_viewer_test, a_file_gone_since_start_up_ends_through_the_fatal_repor
     for (const missing_case& c : cases) {
         keys.plain_output.clear();
         program.text_file_path[c.kind] = dir + "/GONE";
-        program.command_key = c.command;
+        keyboard.command_key = c.command;
         int code = -1;
         try {
             text_viewer();
@@ -358,7 +358,7 @@ TEST_F(text_viewer_test, the_program_text_files_keep_the_format)
         }
 
         install(c.kind, text);
-        const text_file_table& table = program.text_files[c.kind];
+        const text_file_table& table = text_files[c.kind];
         EXPECT_EQ(table.line_count, lines + 1);
         ASSERT_EQ(table.topic_count, static_cast<int>(titles.size()));
         for (size_t k = 0; k < titles.size(); ++k)

@@ -29,7 +29,6 @@ void paint_frame(const list_screen& list)
 
 void draw_frame(const list_screen& list)
 {
-    program.screen_kind = ' ';
     draw_title();
     paint_frame(list);
     put_text(list.title_col, 2, list.title.c_str(), 0, 0);
@@ -46,10 +45,13 @@ void draw_row(int screen_row, const list_row& row)
             paint(static_cast<int>(i) + 1, screen_row, 1, row.attrs[i]);
 }
 
+// The list position on the first list row.
+int list_top = 0;
+
 void draw_rows(const list_screen& list)
 {
-    const int top = std::max(std::min<int>(program.list_top, list.count - list.page()), 0);
-    program.list_top = static_cast<int16_t>(top);
+    list_top = std::max(std::min(list_top, list.count - list.page()), 0);
+    const int top = list_top;
     for (int k = 0; k < list.page(); ++k) {
         const int position = top + k;
         draw_row(list.first_row() + k, position < list.count ? list.row(position) : list.blank);
@@ -85,10 +87,10 @@ void list_row::put_date(int col, uint16_t date)
 void run_list_screen(const list_screen& list)
 {
     draw_frame(list);
-    program.list_top = static_cast<int16_t>(list.first_top);
+    list_top = list.first_top;
     while (keyboard.command_key != key::f10) {
         draw_rows(list);
-        scroll_keys(list.count, list.page());
+        scroll_keys(list_top, list.count, list.page(), list.page());
     }
     keyboard.command_key = key::main_menu;
 }

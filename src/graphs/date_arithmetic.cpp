@@ -48,5 +48,5 @@ uint16_t add_days(uint16_t date, int32_t k)
     while (month < 12 && t > days_before_month[month] + (month >= 2 ? leap_day : 0))
         ++month;
     const int32_t day = t - days_before_month[month - 1] - (month > 2 ? leap_day : 0);
-    return pack_date(1985 + year, month, static_cast<int>(day));
+    return pack_date_fields(year, month, static_cast<int>(day));
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/signals.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "viewer/text_file.h"
@@ -17,6 +18,7 @@ void program_test::SetUp()
         table = text_file_table{};
     set_platform(&keys);
     note_system_error(0);
+    forget_ending_signal();
     allocate_round_arrays();
     set_dates_of_today(2026, 12, 22);
     build_file_names("SMITH");

@@ -12,6 +12,7 @@
 #include "displays/displays.h"
 #include "displays/history_rows.h"
 #include "displays/report_computation.h"
+#include "platform/file_ops.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -23,15 +24,46 @@ double tenths(int value) { return value / 10.0; }
 // The non-slope handicap of the line written last, for the change column.
 int previous_handicap = 0;
 
+// The report is written under a new name beside NAME.TVX and renamed over
+// it when complete, so that a link planted at either name is never written
+// through and a failed write leaves the old report as it was.
+std::string new_report_path() { return program.report_path + ".new"; }
+
 std::FILE* open_report()
 {
-    // Text mode, which on Linux writes every line break as "\n".
-    std::FILE* file = std::fopen(program.report_path.c_str(), "w");
-    if (file == nullptr) {
-        note_system_error(errno);
-        fatal_error("open", '1', "File");
-    }
-    return file;
+    const std::string fresh = new_report_path();
+    if (file_ops().file_exists(fresh))
+        file_ops().remove_file(fresh);
+    return create_new_text_file(fresh, file_mode_or(program.report_path, 0644));
+}
+
+// Empty when the complete report stands under its name, else the reason.
+std::string finish_report(std::FILE* file)
+{
+    const std::string fresh = new_report_path();
+    if (finish_text_file(file) && file_ops().rename_file(fresh, program.report_path))
+        return "";
+    const std::string why = system_error_text(last_system_error());
+    if (file_ops().file_exists(fresh))
+        file_ops().remove_file(fresh);
+    return why;
+}
+
+void report_failure(const std::string& why)
+{
+    show_message("Can't write " + program.report_path + ": " + why + ".  Strike a key.", true);
+    wait_key();
+    keyboard.command_key = key::main_menu;
+}
+
+// What the report shows of a name: bytes outside printable ASCII become
+// blanks, so that the text file never carries control bytes.
+std::string plain_ascii(std::string text)
+{
+    for (char& c : text)
+        if (c < 32 || c > 126)
+            c = ' ';
+    return text;
 }
 
 void write_header(std::FILE* file)
@@ -40,8 +72,9 @@ void write_header(std::FILE* file)
                  "%s                          T A R V I K%35s\n%s        HANDICAP HISTORY%31s\n\n"
                  "%33sYARD RAW ADJ RAT- SL-   SLOPE       NON-SLOPE +\n"
                  "DATE     COURSE%18s-AGE SCR SCR ING  OPE T DIFF INDEX  DIFF HCP  -\n",
-                 program.today_text.c_str(), keyboard.clock_text.c_str(), program.golfer_name,
-                 golfer_file_display_name().c_str(), "", "");
+                 program.today_text.c_str(), keyboard.clock_text.c_str(),
+                 plain_ascii(program.golfer_name).c_str(),
+                 plain_ascii(golfer_file_display_name()).c_str(), "", "");
 }
 
 // The round's own data, from the line break before it up to its slope; a
@@ -49,7 +82,7 @@ void write_header(std::FILE* file)
 void write_round_fields(std::FILE* file, const round_record& round, int rating)
 {
     std::string course(round.course, course_length);
-    course = course.substr(0, course.find('\0'));
+    course = plain_ascii(course.substr(0, course.find('\0')));
     std::fprintf(file, "\n%s %-23s", mmddyy_text(round.date).c_str(), course.c_str());
     if (round.yardage != 0)
         std::fprintf(file, "%5d", round.yardage);
@@ -81,11 +114,11 @@ void show_progress(int rounds_done, const char* format)
         show_screen();
 }
 
-// A NUL where the tournament flag stands is written as a blank, so that the
-// report stays plain text.
+// A tournament flag outside printable ASCII (a NUL, a control byte) is
+// written as a blank, so that the report stays plain text.
 char flag_of(const round_record& round)
 {
-    return round.tournament != '\0' ? round.tournament : ' ';
+    return round.tournament >= 32 && round.tournament <= 126 ? round.tournament : ' ';
 }
 
 void write_change(std::FILE* file, int handicap)
@@ -193,6 +226,10 @@ std::string report_written_message()
 void history_report()
 {
     std::FILE* file = open_report();
+    if (file == nullptr) {
+        report_failure(system_error_text(last_system_error()));
+        return;
+    }
     previous_handicap = 0;
     write_header(file);
     write_older_rounds(file);
@@ -200,7 +237,11 @@ void history_report()
         std::fprintf(file, "\n%s", std::string(80, '=').c_str());
     const history_page page = write_last_rounds(file);
     write_report_computation(file, page);
-    std::fclose(file);
+    const std::string failure = finish_report(file);
+    if (!failure.empty()) {
+        report_failure(failure);
+        return;
+    }
     show_message(report_written_message(), false);
     wait_key();
     keyboard.command_key = key::main_menu;

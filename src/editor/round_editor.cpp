@@ -5,6 +5,7 @@
 
 #include "editor/editor_internal.h"
 #include "editor/round_editor.h"
+#include "platform/signals.h"
 #include "records/program_state.h"
 
 editor_state editor;
@@ -120,13 +121,32 @@ void one_pass()
     run_command(keyboard.command_key);
 }
 
+// When the run is ended from outside (a hang-up), the row under edit is kept
+// if it passes its checks, as F10 would keep it; rounds without a date (a
+// new blank row) are dropped.
+void keep_checked_rows()
+{
+    editor.current_round = editing.edit_row + editor.list_top - first_list_row;
+    editing.entry_ok = true;
+    if (editor.row_changed && program.round_count > 0)
+        leave_row();
+    for (int i = program.round_count - 1; i >= 0; --i)
+        if (program.round_array[static_cast<size_t>(i)].date == 0)
+            remove_round(i);
+}
+
 }  // namespace
 
 void round_editor()
 {
     enter_editor();
-    do
-        one_pass();
-    while (keyboard.command_key != key::f10);
+    try {
+        do
+            one_pass();
+        while (keyboard.command_key != key::f10);
+    } catch (const run_interrupted&) {
+        keep_checked_rows();
+        throw;
+    }
     keyboard.command_key = key::main_menu;
 }

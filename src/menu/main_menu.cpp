@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "handicap/handicap.h"
+#include "platform/signals.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int name_first = 28, name_last = 50, sex_col = 56, field_row = 4;
+
+std::string notice;   // shown once on the next drawing of the menu
 
 // Sums and counts of one quantity over all rounds and over the last 20.
 struct average_pair {
@@ -234,20 +237,45 @@ void take_name_and_sex()
     }
 }
 
+// When the run is ended from outside, the name keyed is kept, and the sex
+// when it is M or F.
+void keep_name_and_sex()
+{
+    const char sex_before = program.golfer_sex;
+    take_name_and_sex();
+    if (program.golfer_sex != 'M' && program.golfer_sex != 'F')
+        program.golfer_sex = sex_before;
+}
+
 }  // namespace
+
+void set_main_menu_notice(const std::string& text)
+{
+    notice = text;
+}
 
 void main_menu()
 {
     draw_menu();
+    if (!notice.empty()) {
+        show_message(notice, true);
+        notice.clear();
+    }
     int col = name_first;
     editing.cursor_col = name_first;
     editing.cursor_row = field_row;
-    do {
-        place_cursor(col, field_row);
-        wait_key();
-        act_on_key(col, keyboard.command_key);
-        editing.cursor_col = col;
-        if (program.golfer_modified && is_command_key(keyboard.command_key))
-            take_name_and_sex();
-    } while (!is_command_key(keyboard.command_key));
+    try {
+        do {
+            place_cursor(col, field_row);
+            wait_key();
+            act_on_key(col, keyboard.command_key);
+            editing.cursor_col = col;
+            if (program.golfer_modified && is_command_key(keyboard.command_key))
+                take_name_and_sex();
+        } while (!is_command_key(keyboard.command_key));
+    } catch (const run_interrupted&) {
+        if (program.golfer_modified)
+            keep_name_and_sex();
+        throw;
+    }
 }

@@ -46,3 +46,13 @@ char32_t cp437_to_unicode(uint8_t ch)
 {
     return cp437_table[ch];
 }
+
+int unicode_to_cp437(char32_t code_point)
+{
+    if (code_point < 0x80)
+        return static_cast<int>(code_point);
+    for (int ch = 0x80; ch < 0x100; ++ch)
+        if (cp437_table[ch] == code_point)
+            return ch;
+    return -1;
+}

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -37,6 +38,8 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes)
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         done += static_cast<size_t>(n);
@@ -46,12 +49,15 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes)
 
 }  // namespace
 
-bool file_operations::write_whole_file(const std::string& path, const std::vector<uint8_t>& bytes)
+bool file_operations::write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
+                                     mode_t mode)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 07777);
     if (fd < 0)
         return fail();
-    if (!write_all(fd, bytes) || fsync(fd) != 0) {
+    // The mode asked for, whatever the umask takes away.
+    if (fchmod(fd, mode & 07777) != 0 || !write_all(fd, bytes) || fsync(fd) != 0) {
         const int error = errno;
         close(fd);
         note_system_error(error);
@@ -62,6 +68,36 @@ bool file_operations::write_whole_file(const std::string& path, const std::vecto
     return true;
 }
 
+bool file_operations::read_whole_file(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail();
+    bytes.clear();
+    uint8_t block[65536];
+    for (;;) {
+        const ssize_t n = read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            close(fd);
+            note_system_error(error);
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.insert(bytes.end(), block, block + n);
+    }
+    close(fd);
+    return true;
+}
+
+bool file_operations::link_file(const std::string& from, const std::string& to)
+{
+    return link(from.c_str(), to.c_str()) == 0 || fail();
+}
+
 bool file_operations::rename_file(const std::string& from, const std::string& to)
 {
     return std::rename(from.c_str(), to.c_str()) == 0 || fail();
@@ -69,13 +105,13 @@ bool file_operations::rename_file(const std::string& from, const std::string& to
 
 bool file_operations::remove_file(const std::string& path)
 {
-    return std::remove(path.c_str()) == 0 || fail();
+    return unlink(path.c_str()) == 0 || fail();
 }
 
 bool file_operations::file_exists(const std::string& path)
 {
     struct stat info{};
-    return stat(path.c_str(), &info) == 0;
+    return lstat(path.c_str(), &info) == 0;
 }
 
 bool file_operations::sync_directory_of(const std::string& path)
@@ -96,4 +132,88 @@ file_operations& file_ops()
 void set_file_ops(file_operations* operations)
 {
     current = operations != nullptr ? operations : &real_operations;
+}
+
+mode_t file_mode_or(const std::string& path, mode_t fallback)
+{
+    struct stat info{};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return fallback;
+    return info.st_mode & 07777;
+}
+
+namespace {
+
+const char* kind_of(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
+
+}  // namespace
+
+std::FILE* open_regular_file(const std::string& path, std::string& not_regular)
+{
+    not_regular.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info{};
+    if (fstat(fd, &info) != 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        not_regular = kind_of(info.st_mode);
+        close(fd);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "rb");
+    if (file == nullptr)
+        close(fd);
+    return file;
+}
+
+std::FILE* create_new_text_file(const std::string& path, mode_t mode)
+{
+    const int fd =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 07777);
+    if (fd < 0) {
+        note_system_error(errno);
+        return nullptr;
+    }
+    fchmod(fd, mode & 07777);
+    std::FILE* file = fdopen(fd, "w");
+    if (file == nullptr) {
+        note_system_error(errno);
+        close(fd);
+    }
+    return file;
+}
+
+bool finish_text_file(std::FILE* file)
+{
+    bool written = std::fflush(file) == 0 && std::ferror(file) == 0;
+    if (!written)
+        note_system_error(errno != 0 ? errno : EIO);
+    if (written && fsync(fileno(file)) != 0) {
+        note_system_error(errno);
+        written = false;
+    }
+    if (std::fclose(file) != 0 && written) {
+        note_system_error(errno);
+        written = false;
+    }
+    return written;
 }

@@ -1,20 +1,30 @@
-// The file writes that must be safe (the golfer file's save) go through this
-// seam, so that tests can make any step fail and prove that the previous
-// file always stands under the golfer name or the backup name.
+// The file writes that must be safe (the golfer file's save, the report) go
+// through this seam, so that tests can make any step fail and prove that a
+// complete golfer file always stands under its name and no backup is lost.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 class file_operations {
 public:
     virtual ~file_operations() = default;
-    // Creates or replaces path with bytes, flushed to disk before it returns.
-    virtual bool write_whole_file(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Creates path, which must not exist yet (never through a link), with the
+    // mode given, writes bytes, flushes them to disk and closes it; every
+    // write and the close are checked.
+    virtual bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
+                                mode_t mode);
+    virtual bool read_whole_file(const std::string& path, std::vector<uint8_t>& bytes);
+    // A second name for the file: a hard link.
+    virtual bool link_file(const std::string& from, const std::string& to);
     // Renames atomically, replacing to when it exists.
     virtual bool rename_file(const std::string& from, const std::string& to);
     virtual bool remove_file(const std::string& path);
+    // Whether a name exists at all (a link counts as itself, not its target).
     virtual bool file_exists(const std::string& path);
     // Makes the renames in the directory of path last.
     virtual bool sync_directory_of(const std::string& path);
@@ -22,3 +32,19 @@ public:
 
 file_operations& file_ops();
 void set_file_ops(file_operations* operations);   // nullptr: the real ones
+
+// The permission bits of an existing file, or fallback when it has none.
+mode_t file_mode_or(const std::string& path, mode_t fallback);
+
+// Opens a file for reading without blocking on it (a FIFO would wait for a
+// writer forever) and only when it is a regular file. On failure nullptr,
+// with errno set; for a name that is something else, not_regular tells what
+// it is ("a directory", "a FIFO", ...).
+std::FILE* open_regular_file(const std::string& path, std::string& not_regular);
+
+// A new text file for writing, created exclusively and never through a
+// link, with the mode given; nullptr on failure (the error noted).
+std::FILE* create_new_text_file(const std::string& path, mode_t mode);
+// Flushes, syncs and closes a file written through stdio, checking that
+// every write and the close succeeded (the error noted when not).
+bool finish_text_file(std::FILE* file);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/signals.h"
+
 headless_backend::headless_backend()
 {
     set_clock(2026, 12, 22, 10, 30, 0);
@@ -34,6 +36,11 @@ void headless_backend::push_tick()
 void headless_backend::push_terminal_event(const key_event& event, long at_ms)
 {
     script.push_back({script_item::event, 0, event, at_ms});
+}
+
+void headless_backend::push_signal(int signal_number)
+{
+    script.push_back({script_item::signal, static_cast<int16_t>(signal_number), {}, 0});
 }
 
 void headless_backend::push_plain_key(int key)
@@ -127,6 +134,10 @@ int16_t headless_backend::read_key(int /*timeout_ms*/)
             return item.code;
         if (item.kind == script_item::tick) {
             clock_ms += 1000;
+            return 0;
+        }
+        if (item.kind == script_item::signal) {
+            note_ending_signal(item.code);
             return 0;
         }
         clock_ms = std::max(clock_ms, item.at_ms);

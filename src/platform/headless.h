@@ -35,6 +35,8 @@ public:
     // decoded as the terminal backend decodes it.
     void push_terminal_event(const key_event& event, long at_ms);
     void push_plain_key(int key);
+    // An orderly signal (a hang-up) that reaches the program at this point.
+    void push_signal(int signal_number);
     void set_clock(int year, int month, int day, int hour, int minute, int second);
 
     // What the program did.
@@ -63,7 +65,7 @@ public:
 
 private:
     struct script_item {
-        enum { key, tick, event } kind;
+        enum { key, tick, event, signal } kind;
         int16_t code;
         key_event raw;
         long at_ms;

@@ -1,6 +1,11 @@
 // Decoding of terminal keys into the program's key codes (see key_decoder.h).
 #include "platform/key_decoder.h"
 
+#include <langinfo.h>
+
+#include <cstring>
+
+#include "platform/cp437.h"
 #include "platform/curses_include.h"
 #include "platform/keys.h"
 
@@ -18,9 +23,22 @@ bool is_digit(const key_event& event)
 
 }  // namespace
 
-key_decoder::key_decoder(long ctrl_left_code, long ctrl_right_code)
-    : ctrl_left(ctrl_left_code), ctrl_right(ctrl_right_code)
+bool locale_is_utf8()
 {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+key_decoder::key_decoder(long ctrl_left_code, long ctrl_right_code, bool utf8)
+    : ctrl_left(ctrl_left_code), ctrl_right(ctrl_right_code), utf8_locale(utf8)
+{
+}
+
+bool key_decoder::take_refused()
+{
+    const bool was = refused;
+    refused = false;
+    return was;
 }
 
 void key_decoder::feed(const key_event& event, long now_ms)
@@ -75,9 +93,9 @@ int16_t key_decoder::take_key()
     return code;
 }
 
-// Characters: line ends become Enter, DEL and ^H Backspace; an 8-bit Meta
-// digit (as some terminals send Alt+digit) becomes its ALT-F key; codes the
-// text screen cannot hold are dropped.
+// Characters: line ends become Enter, DEL and ^H Backspace; characters from
+// 128 on as the locale says (see decode_upper_character); codes the text
+// screen cannot hold are dropped.
 void key_decoder::decode(const key_event& event)
 {
     if (event.function_key) {
@@ -91,10 +109,28 @@ void key_decoder::decode(const key_event& event)
         ready.push_back(key::enter);
     else if (c == 127 || c == 8)
         ready.push_back(key::backspace);
-    else if (c >= 0xb0 && c <= 0xb9)
-        ready.push_back(key::alt_f(digit_number(c - 0x80)));
     else if (c >= 1 && c <= 126)
         ready.push_back(static_cast<int16_t>(c));
+    else if (c >= 128)
+        decode_upper_character(c);
+}
+
+// Under UTF-8, U+00B0 .. U+00B9 are characters (degree, plus-minus, the
+// superscripts, AltGr+2 and AltGr+3 on German keyboards), never commands.
+// Without it, a byte 0xB0 .. 0xB9 is Meta with a digit (as some terminals
+// send Alt+digit) and becomes its ALT-F key.
+void key_decoder::decode_upper_character(long c)
+{
+    if (utf8_locale) {
+        const int ch = c <= 0x10ffff ? unicode_to_cp437(static_cast<char32_t>(c)) : -1;
+        if (ch >= 128)
+            ready.push_back(static_cast<int16_t>(ch));
+        else
+            refused = true;
+        return;
+    }
+    if (c >= 0xb0 && c <= 0xb9)
+        ready.push_back(key::alt_f(digit_number(c - 0x80)));
 }
 
 int16_t key_decoder::function_key_code(long code) const

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <deque>
 
+// Whether the locale's characters are UTF-8.
+bool locale_is_utf8();
+
 struct key_event {
     bool function_key = false;   // a terminal library key code, not a character
     long code = 0;
@@ -19,13 +22,15 @@ class key_decoder {
 public:
     // The library codes that stand for Ctrl-Left and Ctrl-Right on this
     // terminal, or -1 when it has none.
-    explicit key_decoder(long ctrl_left_code = -1, long ctrl_right_code = -1);
+    explicit key_decoder(long ctrl_left_code = -1, long ctrl_right_code = -1, bool utf8 = false);
 
     void feed(const key_event& event, long now_ms);
     // Releases a pending Esc whose second has passed.
     void tick(long now_ms);
     bool has_key() const { return !ready.empty(); }
     int16_t take_key();
+    // Whether a character was refused since the last call.
+    bool take_refused();
     // How long the reader may sleep before tick() has something to do;
     // -1 when nothing is pending.
     long pending_ms(long now_ms) const;
@@ -40,7 +45,11 @@ private:
     void after_esc(const key_event& event, long now_ms);
     int16_t function_key_code(long code) const;
 
+    void decode_upper_character(long c);
+
     long ctrl_left, ctrl_right;
+    bool utf8_locale;
+    bool refused = false;
     bool esc_pending = false;
     long esc_time = 0;
     std::deque<int16_t> ready;

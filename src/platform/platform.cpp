@@ -57,3 +57,45 @@ std::string system_error_text(int code)
 {
     return std::strerror(code);
 }
+
+namespace {
+
+// The length of the printable UTF-8 character at text[i] (from U+00A0 on),
+// or 0 when the bytes there are not one.
+size_t printable_utf8_length(const std::string& text, size_t i)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || i + length > text.size())
+        return 0;
+    unsigned long code = lead & (0xff >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(i + k) & 0x3f);
+    }
+    const unsigned long least[5] = {0, 0, 0xa0, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string printable_text(const std::string& text)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || (c >= 32 && c < 127)) {
+            shown += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const size_t length = c >= 0x80 ? printable_utf8_length(text, i) : 0;
+        shown += length > 0 ? text.substr(i, length) : "?";
+        i += length > 0 ? length : 1;
+    }
+    return shown;
+}

@@ -73,3 +73,7 @@ void set_platform(platform_backend* backend);
 void note_system_error(int code);
 int last_system_error();
 std::string system_error_text(int code);
+
+// Text for the plain screen with every control byte, and every byte that is
+// not part of a printable UTF-8 character, shown as '?'; line feeds stay.
+std::string printable_text(const std::string& text);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,25 +15,39 @@
 #include "platform/cp437.h"
 #include "platform/curses_include.h"
 #include "platform/key_decoder.h"
+#include "platform/signals.h"
 #include <term.h>
 
 namespace {
 
 bool screen_is_active = false;
 
-// A signal or a crash leaves the terminal as it was found.
-void restore_terminal_on_signal(int signal_number)
+// A terminfo string, or empty when the terminal has none.
+std::string capability(const char* name)
 {
-    if (screen_is_active)
-        endwin();
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
+    char* text = tigetstr(name);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1))
+        return "";
+    return text;
 }
 
-void catch_fatal_signals()
+// The cursor style the terminal had before we set ours: Se where the entry
+// has it, else DECSCUSR 0 (the terminal's default).
+std::string cursor_style_reset()
 {
-    for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
-        std::signal(s, restore_terminal_on_signal);
+    const std::string reset = capability("Se");
+    if (!reset.empty())
+        return reset;
+    const std::string set_shape = capability("Ss");
+    return set_shape.empty() ? "" : tiparm(set_shape.c_str(), 0);
+}
+
+void send_now(const std::string& bytes)
+{
+    if (bytes.empty())
+        return;
+    putp(bytes.c_str());
+    std::fflush(stdout);
 }
 
 long monotonic_ms()
@@ -165,10 +178,12 @@ display_check terminal_backend::check_display()
     return check;
 }
 
+// The plain screen's messages go to standard error, so that they are seen
+// when standard output is redirected, and never carry control bytes.
 void terminal_backend::print_plain(const std::string& text)
 {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
+    std::fputs(printable_text(text).c_str(), stderr);
+    std::fflush(stderr);
 }
 
 // One key without echo, on the plain screen. A key that sends a sequence
@@ -182,6 +197,7 @@ int terminal_backend::read_plain_key()
     raw_mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw_mode.c_cc[VMIN] = 1;
     raw_mode.c_cc[VTIME] = 0;
+    raw_mode.c_lflag &= static_cast<tcflag_t>(~ISIG);   // Ctrl-C and Ctrl-Z are answers, not signals
     tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
     unsigned char byte = 0;
     int key = read(STDIN_FILENO, &byte, 1) == 1 ? byte : -1;
@@ -199,9 +215,15 @@ int terminal_backend::read_plain_key()
 
 void terminal_backend::start_screen()
 {
-    catch_fatal_signals();
+    termios shell_modes{};
+    const bool modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
     initscr();
     screen_is_active = true;
+    // What a fault's handler sends to leave the full screen as it was found.
+    if (modes_known)
+        set_terminal_restore(capability("sgr0") + cursor_style_reset() + capability("cnorm") +
+                                 capability("rmcup"),
+                             shell_modes);
     raw();
     noecho();
     nonl();
@@ -220,18 +242,18 @@ void terminal_backend::define_keys()
     for (const xterm_key& k : xterm_keys)
         define_missing_key(k.sequence, k.code);
     decoder = key_decoder(extension_key_code("kLFT5", "\033[1;5D", own_ctrl_left),
-                          extension_key_code("kRIT5", "\033[1;5C", own_ctrl_right));
+                          extension_key_code("kRIT5", "\033[1;5C", own_ctrl_right),
+                          locale_is_utf8());
 }
 
 void terminal_backend::end_screen()
 {
     if (!screen_is_active)
         return;
-    char* reset_shape = tigetstr("Se");
-    if (reset_shape != nullptr && reset_shape != reinterpret_cast<char*>(-1))
-        putp(reset_shape);
+    send_now(cursor_style_reset());
     curs_set(1);
     endwin();
+    clear_terminal_restore();
     screen_is_active = false;
 }
 
@@ -285,9 +307,9 @@ void terminal_backend::set_cursor(cursor_shape shape)
         return;
     }
     curs_set(shape == cursor_shape::block ? 2 : 1);
-    char* set_shape = tigetstr("Ss");   // DECSCUSR: 2 steady block, 4 steady underline
-    if (set_shape != nullptr && set_shape != reinterpret_cast<char*>(-1))
-        putp(tiparm(set_shape, shape == cursor_shape::block ? 2 : 4));
+    const std::string set_shape = capability("Ss");   // DECSCUSR: 2 steady block, 4 steady underline
+    if (!set_shape.empty())
+        send_now(tiparm(set_shape.c_str(), shape == cursor_shape::block ? 2 : 4));
 }
 
 void terminal_backend::draw_cursor()
@@ -364,7 +386,11 @@ int16_t terminal_backend::read_key(int timeout_ms)
             react_to_resize();
             continue;
         }
+        if (!large_enough())
+            continue;   // the screen cannot be seen: a key must not act unseen
         decoder.feed({result == KEY_CODE_YES, static_cast<long>(ch)}, now_ms);
+        if (decoder.take_refused())
+            ::beep();
     }
 }
 

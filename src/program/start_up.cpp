@@ -7,10 +7,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "menu/main_menu.h"
+#include "platform/file_ops.h"
 #include "platform/platform.h"
+#include "platform/signals.h"
 #include "program/command_line.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
+#include "records/golfer_lock.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -51,7 +55,10 @@ void read_text_file_tables()
 {
     for (text_file_kind kind : {rules_file, help_file, about_file}) {
         const std::string path = find_text_file(kind);
-        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+        std::string not_regular;
+        std::FILE* file = path.empty() ? nullptr : open_regular_file(path, not_regular);
+        if (!not_regular.empty())
+            fail_start(path + " is " + not_regular + ", not a text file.");
         if (file == nullptr)
             fail_start("Can't open " + text_file_name(kind) + ", re-copy it to your hard disk.\n" +
                        folders_searched());
@@ -111,6 +118,72 @@ void tell_what_was_saved()
     platform().print_plain(text + ".\n");
 }
 
+// Dates are kept from 1985 to 2084 (two-digit years 85..99 and 00..84): a
+// clock outside them would store dates that wrap or cannot be typed back.
+void check_system_date(const clock_reading& now)
+{
+    if (now.year >= 1985 && now.year <= 2084)
+        return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", now.month, now.day, now.year);
+    fail_start(std::string("The system date ") + text +
+               " is outside 1985 to 2084. Set the clock and start TARVIK again.");
+}
+
+void lock_or_refuse()
+{
+    const long holder = lock_golfer_file(program.golfer_path);
+    if (holder == 0)
+        return;
+    fail_start(program.golfer_path + " is in use by another TARVIK" +
+               (holder > 0 ? " (process " + std::to_string(holder) + ")." : "."));
+}
+
+// Asks on the message line whether to end the run with its changes unsaved.
+bool leave_without_saving()
+{
+    show_message("Leave without saving? (Y/N)", true);
+    wait_key();
+    return keyboard.command_key == 'Y';
+}
+
+bool save_failed_before = false;
+bool saved_this_run = false;
+int exit_code = 0;
+
+// F10 on the main menu ends the run once the golfer file is safe: a failed
+// save keeps the program on the main menu with its message, so that room
+// can be made and F10 struck again; when that save fails too, the user may
+// leave without saving.
+bool may_leave()
+{
+    if (!golfer_file_changed())
+        return true;
+    const std::string failure = save_golfer_file();
+    saved_this_run = failure.empty();
+    if (saved_this_run)
+        return true;
+    if (save_failed_before && leave_without_saving()) {
+        exit_code = 1;
+        return true;
+    }
+    save_failed_before = true;
+    set_main_menu_notice(failure);
+    return false;
+}
+
+// An orderly signal ends the run as F10 does, without asking: the checked
+// rounds are saved, and a failure is said on the plain screen.
+void end_interrupted_run()
+{
+    const std::string failure = golfer_file_changed() ? save_golfer_file() : "";
+    platform().end_screen();
+    if (!failure.empty())
+        platform().print_plain(failure + "\n");
+    release_golfer_lock();
+    end_program(1);
+}
+
 }  // namespace
 
 void start_up(int argc, char** argv)
@@ -128,21 +201,16 @@ void start_up(int argc, char** argv)
     allocate_round_arrays();
     program.round_count = static_cast<int16_t>(rounds);
     load_golfer_file(file);
+    lock_or_refuse();
     read_text_file_tables();
     const clock_reading now = platform().now();
+    check_system_date(now);
     set_dates_of_today(now.year, now.month, now.day);
 }
 
 void end_of_run()
 {
-    const bool saves = program.golfer_modified;
-    if (saves) {
-        const std::string failure = save_golfer_file();
-        if (!failure.empty()) {
-            platform().end_screen();
-            fail_start(failure);
-        }
-    }
+    release_golfer_lock();
     program.round_array.clear();
     program.work_order.clear();
     program.work_values.clear();
@@ -152,7 +220,7 @@ void end_of_run()
     place_cursor(1, 1);
     show_screen();
     platform().end_screen();
-    if (saves)
+    if (saved_this_run)
         tell_what_was_saved();
 }
 
@@ -161,9 +229,19 @@ int run_program(int argc, char** argv)
     const command_line line = read_command_line(argc, argv);
     if (line.action != command_action::run)
         return answer_command_line(line);
+    save_failed_before = false;
+    saved_this_run = false;
+    exit_code = 0;
     start_up(argc, argv);
     platform().start_screen();
-    command_loop();
+    try {
+        do {
+            keyboard.command_key = key::main_menu;
+            command_loop();
+        } while (!may_leave());
+    } catch (const run_interrupted&) {
+        end_interrupted_run();
+    }
     end_of_run();
-    return 0;
+    return exit_code;
 }

@@ -82,14 +82,32 @@ std::string golfer_file_display_name()
     return slash == std::string::npos ? program.golfer_path : program.golfer_path.substr(slash + 1);
 }
 
+namespace {
+
+// Opens the golfer file when it is a regular file; anything else under its
+// name ends the start with a message that says what it is.
+std::FILE* open_existing(const std::string& path)
+{
+    std::string not_regular;
+    std::FILE* file = open_regular_file(path, not_regular);
+    if (!not_regular.empty())
+        fail_start(path + " is " + not_regular + ", not a golfer file.");
+    if (file == nullptr && errno != ENOENT)
+        fail_start("Can't open " + path + ": " + std::strerror(errno) + ".");
+    return file;
+}
+
+}  // namespace
+
 std::FILE* open_golfer_file()
 {
     const std::string& path = program.golfer_path;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    report_leftover_new_file();
+    std::FILE* file = open_existing(path);
+    if (file == nullptr && offer_recovery())
+        file = open_existing(path);
     if (file != nullptr)
         return file;
-    if (errno != ENOENT)
-        fail_start("Can't open " + path + ": " + std::strerror(errno) + ".");
     platform().print_plain(path + " does not exist, create? (Y/N)");
     const int answer = platform().read_plain_key();
     if (std::toupper(answer) != 'Y') {
@@ -140,6 +158,7 @@ void load_golfer_file(std::FILE* file)
     std::fclose(file);
     if (!complete)
         fail_start(program.golfer_path + " is not a TARVIK data file or is corrupted.");
+    note_golfer_file_on_disk();
 }
 
 std::string golfer_file_image()
@@ -152,33 +171,4 @@ std::string golfer_file_image()
         image.append(reinterpret_cast<const char*>(record), round_record_size);
     }
     return image;
-}
-
-// The new file is written in full beside the old one and flushed before any
-// rename, so that at every instant the previous file stands under the golfer
-// name or the backup name.
-std::string save_golfer_file()
-{
-    const std::string& path = program.golfer_path;
-    const std::string fresh = path + ".new";
-    const std::string image = golfer_file_image();
-    auto error_text = [] { return std::string(std::strerror(last_system_error())); };
-    if (!file_ops().write_whole_file(fresh, std::vector<uint8_t>(image.begin(), image.end()))) {
-        const std::string why = error_text();
-        file_ops().remove_file(fresh);
-        return "The golfer file was not saved: " + fresh + " could not be written (" + why +
-               "). " + path + " is as it was before this run.";
-    }
-    if (file_ops().file_exists(path) && !file_ops().rename_file(path, program.backup_path)) {
-        const std::string why = error_text();
-        file_ops().remove_file(fresh);
-        return "The golfer file was not saved: " + path + " could not be renamed to " +
-               program.backup_path + " (" + why + "). " + path + " is as it was before this run.";
-    }
-    if (!file_ops().rename_file(fresh, path))
-        return "The golfer file was not saved under its name: " + fresh + " could not be renamed to " +
-               path + " (" + error_text() + "). This run's data is in " + fresh +
-               "; the file as it was before is " + program.backup_path + ".";
-    file_ops().sync_directory_of(path);
-    return "";
 }

@@ -27,6 +27,31 @@ void load_golfer_file(std::FILE* file);
 // empty text on success, else the message that says what happened and where
 // the golfer's data now is.
 std::string save_golfer_file();
+// Whether the run changed what the golfer file holds on disk (a run that
+// changed nothing writes nothing), and the note that it holds it now.
+bool golfer_file_changed();
+void note_golfer_file_on_disk();
+
+// The names the save works with: the file saved into (the target of a
+// link), its backup, and the temporary names of the new file and backup.
+struct save_names {
+    std::string golfer, backup, fresh, backup_fresh;
+};
+save_names save_names_for(const std::string& golfer_path);
+// Puts the finished new file in place: the old file becomes the backup,
+// then the new one takes the golfer name. Empty on success, else the message.
+std::string install_new_file(const save_names& names);
+
+// At start: when the golfer file is missing, offers to restore a complete
+// left-over new file or the backup (true when restored). When it is there
+// and a complete new file is left over beside it, says so and offers to put
+// the new file in its place.
+bool offer_recovery();
+void report_leftover_new_file();
+
+// Whether a file is a complete golfer file: a regular file of 33 n + 24
+// bytes. Gives its number of rounds and the date and time it was written.
+bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written);
 
 // The golfer file's bytes: the header and the rounds in array order.
 std::string golfer_file_image();

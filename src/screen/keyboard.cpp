@@ -3,6 +3,7 @@
 // changes; it never spins.
 #include <cstdio>
 
+#include "platform/signals.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -55,6 +56,8 @@ void wait_key()
         draw_clock(now);
         show_screen();
         code = platform().read_key(1000 - now.millisecond);
+        if (ending_signal() != 0)
+            throw run_interrupted{ending_signal()};
     }
     keyboard.command_key = upper_cased(code);
     // Ins flips insert mode; the cursor shows it as a block, except on the

@@ -1,7 +1,10 @@
 // The message line (row 25), the field error report and the fatal error
-// report that ends the program when a screen cannot open a file.
+// report that ends the program when a screen cannot go on, keeping the
+// run's checked rounds.
 #include <cstdio>
 
+#include "records/golfer_file.h"
+#include "records/golfer_lock.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -45,5 +48,14 @@ void fatal_error(const std::string& verb, char file_char, const std::string& scr
     report += "\n\nRecord this message and communicate it to the author.\n";
     platform().end_screen();
     platform().print_plain(report);
+    // The run's checked rounds are kept, as F10 keeps them.
+    if (golfer_file_changed()) {
+        const std::string failure = save_golfer_file();
+        platform().print_plain((failure.empty() ? "The rounds of this run are saved in " +
+                                                      program.golfer_path + "."
+                                                : failure) +
+                               "\n");
+    }
+    release_golfer_lock();
     end_program(1);
 }

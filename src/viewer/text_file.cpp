@@ -1,6 +1,8 @@
 // Finding the text files, reading their lines and building their tables.
 #include "viewer/text_file.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -46,14 +48,12 @@ bool runs_from_build_tree(const std::string& folder)
     return folder == build || folder.compare(0, build.size() + 1, build + "/") == 0;
 }
 
-
-bool can_open(const std::string& path)
+// Something that is there but is not a regular file (a directory, a FIFO)
+// is found too, so that the start can refuse it with its own message.
+bool is_there(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr)
-        return false;
-    std::fclose(file);
-    return true;
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) == 0);
 }
 
 void add_topic(text_file_table& table, const std::string& line)
@@ -94,7 +94,7 @@ std::string find_text_file(text_file_kind kind)
     const std::string name = text_file_name(kind);
     for (const std::string& dir : text_file_folders()) {
         const std::string path = dir + "/" + name;
-        if (can_open(path))
+        if (is_there(path))
             return path;
     }
     return "";

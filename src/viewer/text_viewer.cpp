@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/file_ops.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -184,10 +185,18 @@ void text_viewer()
     paint_frame(v);
     write_labels(v);
     set_cursor_shape(cursor_shape::hidden);
-    std::FILE* file = std::fopen(program.text_file_path[v.kind].c_str(), "r");
+    // A file gone (or replaced by something that is not a file) since the
+    // start is said on the message line, and the main menu comes back.
+    const std::string& path = program.text_file_path[v.kind];
+    std::string not_regular;
+    std::FILE* file = open_regular_file(path, not_regular);
     if (file == nullptr) {
-        note_system_error(errno);
-        fatal_error("open", '1', v.screen_label);
+        const std::string why = !not_regular.empty() ? "it is " + not_regular
+                                                     : system_error_text(errno);
+        show_message("Can't open " + path + ": " + why + ".  Strike a key.", true);
+        wait_key();
+        keyboard.command_key = key::main_menu;
+        return;
     }
     move_to(v, 1);
     while (keyboard.command_key != key::f10) {

@@ -1,8 +1,7 @@
 // Tests of the history report file: the whole text of a 28-round golfer
 // checked line by line against a golden file, the shapes of a 3-round and a
 // 21-round report, the progress on row 25, the closing message, the
-// replacement of an existing report and the fatal error when the report
-// cannot be created.
+// replacement of an existing report, and the reports that cannot be written.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "displays/displays.h"
 #include "test_support.h"
@@ -343,21 +345,78 @@ TEST_F(history_report_test, an_existing_report_is_replaced)
     EXPECT_EQ(first, run_report());
 }
 
-TEST_F(history_report_test, a_report_that_cannot_be_created_ends_the_program)
+// A report that cannot be written, whole or in part, is said on row 25 and
+// the main menu comes back; the old report stays as it was.
+TEST_F(history_report_test, a_report_that_cannot_be_written_says_so_and_returns)
 {
     add_round(pack_date(2026, 1, 1), 85, 750, 113);
-    program.report_path = directory + "/missing/SMITH.TVX";
-    keyboard.command_key = key::f5;
-    try {
-        history_report();
-        FAIL() << "the report went on";
-    } catch (const program_exit& end) {
-        EXPECT_EQ(1, end.code);
+    struct failing_case {
+        const char* name;
+        std::string report_path;
+        long size_limit;   // bytes a file may have, 0 for none
+        const char* reason;
+    };
+    const std::string kept = directory + "/KEPT.TVX";
+    std::ofstream(kept) << "the old report";
+    ASSERT_EQ(mkdir((directory + "/DIR.TVX").c_str(), 0700), 0);
+    const failing_case cases[] = {
+        {"missing folder", directory + "/missing/SMITH.TVX", 0, "No such file or directory"},
+        {"a directory", directory + "/DIR.TVX", 0, "Is a directory"},
+        {"disk full part way", kept, 100, "File too large"},
+    };
+    std::signal(SIGXFSZ, SIG_IGN);   // as the program runs: the write fails instead
+    for (const failing_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.report_path = c.report_path;
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        if (c.size_limit > 0) {
+            rlimit limited = saved;
+            limited.rlim_cur = static_cast<rlim_t>(c.size_limit);
+            setrlimit(RLIMIT_FSIZE, &limited);
+        }
+        run_report();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        const std::string message = "Can't write " + c.report_path + ": " + c.reason + ".  Strike a key.";
+        const std::string shown = message.substr(0, 80);
+        EXPECT_EQ(recorder.messages_shown.back(), shown.substr(0, shown.find_last_not_of(' ') + 1));
+        EXPECT_NE(access((c.report_path + ".new").c_str(), F_OK), 0);
     }
-    EXPECT_NE(std::string::npos, recorder.plain_output.find(
-        "Can't open file #1 in FileScreen\n\nMake sure your hard disk is not full."));
-    EXPECT_NE(std::string::npos,
-              recorder.plain_output.find("DOS error number 2, No such file or directory."));
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(read_file(kept), "the old report");
+    std::remove(kept.c_str());
+    rmdir((directory + "/DIR.TVX").c_str());
+}
+
+// Links planted at the report's name and at its new file's name are never
+// written through, the report's mode is kept, and names with control bytes
+// reach the report as blanks.
+TEST_F(history_report_test, the_report_never_follows_a_link_nor_carries_control_bytes)
+{
+    const std::string victim = directory + "/victim";
+    std::ofstream(victim) << "not to be written";
+    ASSERT_EQ(symlink(victim.c_str(), (program.report_path + ".new").c_str()), 0);
+    std::memcpy(program.golfer_name, "JOHN\033]0;owned\007         ", golfer_name_length);
+    add_round(pack_date(2026, 1, 1), 85, 750, 113, 6500, "PINE\033[2J\x9b" "VALLEY");
+    const std::string report = run_report();
+    EXPECT_EQ(read_file(victim), "not to be written");
+    for (char c : report)
+        EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 126)) << static_cast<int>(c);
+    EXPECT_NE(report.find("JOHN ]0;owned "), std::string::npos);
+    EXPECT_NE(report.find("PINE [2J VALLEY"), std::string::npos);
+
+    std::remove(program.report_path.c_str());
+    ASSERT_EQ(symlink(victim.c_str(), program.report_path.c_str()), 0);
+    run_report();
+    EXPECT_EQ(read_file(victim), "not to be written");
+    chmod(program.report_path.c_str(), 0600);
+    run_report();
+    struct stat info{};
+    ASSERT_EQ(lstat(program.report_path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::remove(victim.c_str());
 }
 
 }  // namespace

@@ -79,3 +79,47 @@ TEST(key_decoder, a_pending_esc_tells_how_long_the_reader_may_sleep)
 }
 
 }  // namespace
+
+namespace {
+
+// U+00B0 .. U+00B9 (AltGr+2 and AltGr+3 on German keyboards among them):
+// under UTF-8 they are characters, the code page's where it has them and no
+// key otherwise; without UTF-8 the same codes are 8-bit Meta digits.
+TEST(key_decoder_locale, degree_to_superscript_one_are_characters_only_under_utf8)
+{
+    struct locale_case {
+        long code;
+        int16_t utf8_key;   // 0: refused
+        int16_t meta_key;
+    };
+    const locale_case cases[] = {
+        {0xb0, 0xf8, key::alt_f10}, {0xb1, 0xf1, key::alt_f1}, {0xb2, 0xfd, key::alt_f2},
+        {0xb3, 0, key::alt_f3},     {0xb4, 0, key::alt_f4},    {0xb5, 0xe6, key::alt_f5},
+        {0xb6, 0, key::alt_f6},     {0xb7, 0xfa, key::alt_f7}, {0xb8, 0, key::alt_f8},
+        {0xb9, 0, key::alt_f9},
+    };
+    for (const locale_case& c : cases) {
+        key_decoder utf8(-1, -1, true), eight_bit(-1, -1, false);
+        utf8.feed({false, c.code}, 0);
+        eight_bit.feed({false, c.code}, 0);
+        EXPECT_EQ(utf8.has_key() ? utf8.take_key() : 0, c.utf8_key) << c.code;
+        EXPECT_EQ(utf8.take_refused(), c.utf8_key == 0) << c.code;
+        ASSERT_TRUE(eight_bit.has_key()) << c.code;
+        EXPECT_EQ(eight_bit.take_key(), c.meta_key) << c.code;
+        EXPECT_FALSE(eight_bit.take_refused());
+    }
+    key_decoder utf8(-1, -1, true);   // outside the code page, and beyond Unicode
+    for (long code : {0x20ac, 0x9b, 0x110000})
+        utf8.feed({false, code}, 0);
+    EXPECT_FALSE(utf8.has_key());
+    EXPECT_TRUE(utf8.take_refused());
+}
+
+TEST(printable_text, control_bytes_and_broken_characters_show_as_question_marks)
+{
+    EXPECT_EQ(printable_text("a\033]0;x\007b\n"), "a?]0;x?b\n");
+    EXPECT_EQ(printable_text("caf\xc3\xa9 \xc2\x9b \xff \x7f"), "caf\xc3\xa9 ?? ? ?");
+    EXPECT_EQ(printable_text("\xe2\x94"), "??");   // a character cut short
+}
+
+}  // namespace

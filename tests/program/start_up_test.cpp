@@ -9,16 +9,11 @@
 
 #include "program/program.h"
 #include "records/golfer_file.h"
+#include "program/run_fixture.h"
 #include "test_support.h"
 #include "viewer/text_file.h"
 
 namespace {
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(dates_of_today, yesterday_crosses_months_years_and_leap_days)
 {
@@ -45,41 +40,6 @@ TEST(dates_of_today, yesterday_crosses_months_years_and_leap_days)
     EXPECT_EQ(program.today, 3189);
 }
 
-// Whole runs in a scratch folder of their own.
-class run_test : public program_test {
-protected:
-    void SetUp() override
-    {
-        program_test::SetUp();
-        program = program_state{};
-        char pattern[] = "/tmp/tarvik-run.XXXXXX";
-        dir = mkdtemp(pattern);
-        path = dir + "/SMITH.TVG";
-    }
-    void TearDown() override
-    {
-        set_text_file_folders({});
-        std::system(("rm -rf '" + dir + "'").c_str());
-        program_test::TearDown();
-    }
-
-    int run(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), "tarvik");
-        std::vector<char*> argv;
-        for (std::string& a : arguments)
-            argv.push_back(a.data());
-        try {
-            return run_program(static_cast<int>(argv.size()), argv.data());
-        } catch (const program_exit& exit) {
-            return exit.code;
-        }
-    }
-
-    void write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-    std::string dir, path;
-};
 
 TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
 {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/file_ops.h"
@@ -183,65 +184,143 @@ TEST(packed_date, packs_and_unpacks_its_fields)
     EXPECT_GT(pack_date(2060, 1, 1), pack_date(2048, 12, 31));   // unsigned order past 2048
 }
 
-// File operations that fail at one chosen step of the save.
+// File operations that fail at one chosen step of the save, and check after
+// every step that a complete golfer file stands under its name and that a
+// backup is there.
 class failing_file_ops : public file_operations {
 public:
-    explicit failing_file_ops(int failing_step) : fail_at(failing_step) {}
-    bool write_whole_file(const std::string& path, const std::vector<uint8_t>& bytes) override
+    failing_file_ops(int failing_step, std::string golfer, std::string backup)
+        : fail_at(failing_step), golfer_path(std::move(golfer)), backup_path(std::move(backup))
     {
-        return step() && file_operations::write_whole_file(path, bytes);
+    }
+    bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
+                        mode_t mode) override
+    {
+        if (step()) {
+            // A write that fails half way leaves half a file behind.
+            file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + 10}, mode);
+            return false;
+        }
+        return checked(file_operations::write_new_file(path, bytes, mode));
+    }
+    bool link_file(const std::string& from, const std::string& to) override
+    {
+        return !step() && checked(file_operations::link_file(from, to));
     }
     bool rename_file(const std::string& from, const std::string& to) override
     {
-        return step() && file_operations::rename_file(from, to);
+        return !step() && checked(file_operations::rename_file(from, to));
     }
+    bool remove_file(const std::string& path) override
+    {
+        return !step() && checked(file_operations::remove_file(path));
+    }
+
+    int steps = 0;
+    bool golfer_always_complete = true, backup_always_there = true;
 
 private:
     bool step()
     {
         if (++steps != fail_at)
-            return true;
+            return false;
         note_system_error(EIO);
-        return false;
+        return true;
     }
-    int fail_at, steps = 0;
+    bool checked(bool done)
+    {
+        const std::string golfer = read_file(golfer_path);
+        if (golfer.size() < 24 || (golfer.size() - 24) % 33 != 0)
+            golfer_always_complete = false;
+        if (access(backup_path.c_str(), F_OK) != 0)
+            backup_always_there = false;
+        return done;
+    }
+    int fail_at;
+    std::string golfer_path, backup_path;
 };
 
-TEST_F(golfer_file_test, save_keeps_the_previous_file_as_the_backup)
+// Every step of the save failing in turn, with a link planted where the new
+// file goes and a golfer file of mode 600.
+TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
 {
-    write_file(program.golfer_path, std::string(24, ' '));
-    write_file(program.backup_path, "an older backup");
-    std::memcpy(program.golfer_name, "NEW NAME               ", 23);
-    program.golfer_sex = 'F';
-    add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    EXPECT_EQ(save_golfer_file(), "");
-    EXPECT_EQ(read_file(program.backup_path), std::string(24, ' '));
-    EXPECT_EQ(read_file(program.golfer_path), golfer_file_image());
-    EXPECT_EQ(read_file(program.golfer_path).size(), 24u + 33u);
-    EXPECT_NE(access((program.golfer_path + ".new").c_str(), F_OK), 0);
-}
-
-TEST_F(golfer_file_test, a_failed_save_loses_nothing_and_says_so)
-{
-    const std::string previous = "OLD GOLFER             M";
-    for (int failing_step = 1; failing_step <= 3; ++failing_step) {
-        write_file(program.golfer_path, previous);
+    const std::string previous = "OLD GOLFER             M" + std::string(33, 'r');
+    const std::string older_backup = "OLDER BACKUP           M";
+    const std::string victim = dir + "/victim";
+    const std::string fresh = program.golfer_path + ".new";
+    bool completed = false;
+    for (int failing_step = 1; !completed; ++failing_step) {
+        SCOPED_TRACE("failing step " + std::to_string(failing_step));
+        // Fresh files: a save leaves the backup as a second link of the old file.
+        std::remove(program.golfer_path.c_str());
         std::remove(program.backup_path.c_str());
+        write_file(program.golfer_path, previous);
+        chmod(program.golfer_path.c_str(), 0600);
+        write_file(program.backup_path, older_backup);
+        write_file(victim, "not to be written");
+        std::remove(fresh.c_str());
+        ASSERT_EQ(symlink(victim.c_str(), fresh.c_str()), 0);
         program.round_count = 0;
         add_round(pack_date(2026, 12, 1), 90, 712, 125);
-        failing_file_ops failing(failing_step);
+        add_round(pack_date(2026, 12, 2), 91, 712, 125);
+
+        failing_file_ops failing(failing_step, program.golfer_path, program.backup_path);
         set_file_ops(&failing);
         const std::string message = save_golfer_file();
         set_file_ops(nullptr);
-        EXPECT_NE(message, "") << failing_step;
-        const bool previous_kept = read_file(program.golfer_path) == previous ||
-                                   read_file(program.backup_path) == previous;
-        EXPECT_TRUE(previous_kept) << "step " << failing_step << ": " << message;
-        if (failing_step == 3) {   // the new data waits in the written file
-            EXPECT_EQ(read_file(program.golfer_path + ".new"), golfer_file_image());
-            EXPECT_NE(message.find(program.golfer_path + ".new"), std::string::npos);
+        completed = failing.steps < failing_step;
+
+        EXPECT_TRUE(failing.golfer_always_complete);
+        EXPECT_TRUE(failing.backup_always_there);
+        EXPECT_EQ(read_file(victim), "not to be written");
+        const std::string backup = read_file(program.backup_path);
+        EXPECT_TRUE(backup == older_backup || backup == previous);
+        struct stat info{};
+        ASSERT_EQ(stat(program.golfer_path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        if (completed) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(read_file(program.golfer_path), golfer_file_image());
+            EXPECT_EQ(backup, previous);
+            EXPECT_NE(access(fresh.c_str(), F_OK), 0);
+            EXPECT_NE(access((program.backup_path + ".new").c_str(), F_OK), 0);
+            continue;
         }
+        EXPECT_NE(message, "");
+        EXPECT_EQ(read_file(program.golfer_path), previous) << message;
+        // Once the new file is finished, it is kept and the message says where.
+        if (read_file(fresh) == golfer_file_image()) {
+            EXPECT_NE(message.find(fresh), std::string::npos) << message;
+        } else {
+            EXPECT_NE(message.find("is as it was"), std::string::npos) << message;
+        }
+        EXPECT_TRUE(read_file(fresh).empty() || read_file(fresh) == golfer_file_image());
     }
+}
+
+TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
+{
+    const std::string target_dir = dir + "/elsewhere";
+    ASSERT_EQ(mkdir(target_dir.c_str(), 0700), 0);
+    const std::string target = target_dir + "/SMITH.TVG";
+    write_file(target, std::string(24, ' '));
+    ASSERT_EQ(symlink(target.c_str(), program.golfer_path.c_str()), 0);
+    add_round(pack_date(2026, 12, 1), 90, 712, 125);
+    EXPECT_EQ(save_golfer_file(), "");
+    struct stat info{};
+    ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(read_file(target), golfer_file_image());
+    EXPECT_EQ(read_file(target_dir + "/SMITH.TVQ"), std::string(24, ' '));
+}
+
+TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_is_as_it_was)
+{
+    write_file(program.golfer_path, std::string(24, ' '));
+    std::system(("rm -rf '" + dir + "'").c_str());
+    const std::string message = save_golfer_file();
+    EXPECT_NE(message.find(program.golfer_path + " is gone."), std::string::npos) << message;
+    EXPECT_EQ(message.find("as it was"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the three text files that come with the program.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -284,30 +286,37 @@ TEST_F(text_viewer_test, a_long_line_is_shown_as_the_pieces_the_count_made)
     }
 }
 
-TEST_F(text_viewer_test, a_file_gone_since_start_up_ends_through_the_fatal_report)
+// A text file gone since the start, or replaced by a directory or a FIFO
+// (which must not block the viewer), is said on the message line and the
+// main menu comes back.
+TEST_F(text_viewer_test, a_file_gone_or_not_a_file_returns_to_the_menu_with_a_message)
 {
+    ASSERT_EQ(mkdir((dir + "/DIR").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((dir + "/FIFO").c_str(), 0600), 0);
     struct missing_case {
         int16_t command;
         text_file_kind kind;
-        const char* report;
+        const char* name;
+        const char* reason;
     };
     const missing_case cases[] = {
-        {key::f7, help_file, "Can't open file #1 in RulesHelpScreen"},
-        {key::f9, about_file, "Can't open file #1 in RegisterAboutScreen"},
+        {key::f6, rules_file, "GONE", "No such file or directory"},
+        {key::f7, help_file, "DIR", "it is a directory"},
+        {key::f9, about_file, "FIFO", "it is a FIFO"},
     };
     for (const missing_case& c : cases) {
-        keys.plain_output.clear();
-        program.text_file_path[c.kind] = dir + "/GONE";
+        const std::string path = dir + "/" + c.name;
+        program.text_file_path[c.kind] = path;
         keyboard.command_key = c.command;
-        int code = -1;
-        try {
-            text_viewer();
-        } catch (const program_exit& exit) {
-            code = exit.code;
-        }
-        EXPECT_EQ(code, 1);
-        EXPECT_NE(keys.plain_output.find(c.report), std::string::npos) << keys.plain_output;
-        EXPECT_NE(keys.plain_output.find("No such file or directory"), std::string::npos);
+        keys.push_key('x');
+        const int beeps = keys.beeps;
+        text_viewer();
+        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(keys.beeps, beeps + 1);
+        ASSERT_FALSE(keys.messages_shown.empty());
+        EXPECT_NE(keys.messages_shown.back().find(std::string("Can't open ") + path + ": " + c.reason),
+                  std::string::npos)
+            << keys.messages_shown.back();
     }
 }
 

@@ -1,0 +1,142 @@
+// The save with backup. At every instant a complete golfer file stands under
+// its name: the new file is written in full beside it, the old file gets the
+// backup name as a second link (replacing the old backup only then), and the
+// new file is renamed over the golfer name last. A failure leaves the old
+// file in place and keeps the finished new file, and the message says so.
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/file_ops.h"
+#include "platform/platform.h"
+#include "records/golfer_file.h"
+#include "records/golfer_lock.h"
+#include "records/program_state.h"
+
+namespace {
+
+std::string image_on_disk;   // what the golfer file holds since the load or the last save
+
+std::string why() { return std::strerror(last_system_error()); }
+
+// A golfer file given as a symbolic link is saved into the file it names,
+// with the backup and the new file beside that file.
+std::string file_to_save_into(const std::string& path)
+{
+    struct stat info{};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char target[PATH_MAX];
+    if (realpath(path.c_str(), target) == nullptr)
+        return path;
+    return target;
+}
+
+std::string backup_name_of(const std::string& path)
+{
+    const size_t n = path.size();
+    if (n >= 4 && path[n - 4] == '.' && std::toupper(static_cast<unsigned char>(path[n - 3])) == 'T' &&
+        std::toupper(static_cast<unsigned char>(path[n - 2])) == 'V' &&
+        std::toupper(static_cast<unsigned char>(path[n - 1])) == 'G')
+        return path.substr(0, n - 3) +
+               (std::islower(static_cast<unsigned char>(path[n - 1])) ? "tvq" : "TVQ");
+    return path + ".TVQ";
+}
+
+// Hard links are the quick way; where the file system has none, the old
+// file's bytes are copied under the backup's temporary name.
+bool second_name(const std::string& from, const std::string& to, mode_t mode)
+{
+    if (file_ops().link_file(from, to))
+        return true;
+    const int error = last_system_error();
+    if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOTSUP &&
+        error != EOPNOTSUPP)
+        return false;
+    std::vector<uint8_t> bytes;
+    return file_ops().read_whole_file(from, bytes) && file_ops().write_new_file(to, bytes, mode);
+}
+
+void remove_if_there(const std::string& path)
+{
+    if (file_ops().file_exists(path))
+        file_ops().remove_file(path);
+}
+
+std::string state_of_old_file(const save_names& names)
+{
+    if (!file_ops().file_exists(names.golfer))
+        return names.golfer + " is gone.";
+    return names.golfer + " is as it was.";
+}
+
+}  // namespace
+
+save_names save_names_for(const std::string& golfer_path)
+{
+    save_names names;
+    names.golfer = file_to_save_into(golfer_path);
+    names.backup = names.golfer == golfer_path ? program.backup_path : backup_name_of(names.golfer);
+    names.fresh = names.golfer + ".new";
+    names.backup_fresh = names.backup + ".new";
+    return names;
+}
+
+std::string install_new_file(const save_names& names)
+{
+    file_operations& ops = file_ops();
+    if (ops.file_exists(names.golfer)) {
+        remove_if_there(names.backup_fresh);
+        if (!second_name(names.golfer, names.backup_fresh, file_mode_or(names.golfer, 0644))) {
+            const std::string reason = why();
+            remove_if_there(names.backup_fresh);
+            return "Not saved: no backup " + names.backup + " (" + reason + "). Run's data in " +
+                   names.fresh + ".";
+        }
+        if (!ops.rename_file(names.backup_fresh, names.backup)) {
+            const std::string reason = why();
+            remove_if_there(names.backup_fresh);
+            return "Not saved: no backup " + names.backup + " (" + reason + "). Run's data in " +
+                   names.fresh + ".";
+        }
+    }
+    move_golfer_lock(names.fresh);
+    if (!ops.rename_file(names.fresh, names.golfer))
+        return "Not saved as " + names.golfer + " (" + why() + "). Run's data in " + names.fresh +
+               ".";
+    ops.sync_directory_of(names.golfer);
+    return "";
+}
+
+std::string save_golfer_file()
+{
+    const save_names names = save_names_for(program.golfer_path);
+    const std::string image = golfer_file_image();
+    remove_if_there(names.fresh);
+    const std::vector<uint8_t> bytes(image.begin(), image.end());
+    if (!file_ops().write_new_file(names.fresh, bytes, file_mode_or(names.golfer, 0644))) {
+        const std::string reason = why();
+        remove_if_there(names.fresh);   // unfinished: it holds nothing of use
+        return "Not saved: can't write " + names.fresh + " (" + reason + "). " +
+               state_of_old_file(names);
+    }
+    const std::string failure = install_new_file(names);
+    if (failure.empty())
+        image_on_disk = image;
+    return failure;
+}
+
+void note_golfer_file_on_disk()
+{
+    image_on_disk = golfer_file_image();
+}
+
+bool golfer_file_changed()
+{
+    return program.golfer_modified && golfer_file_image() != image_on_disk;
+}

@@ -1,0 +1,275 @@
+// Every way out of a run keeps what passed its checks and loses nothing on
+// disk: a run that changed nothing writes nothing, a hang-up saves as F10
+// does, a failed save keeps the program on the main menu, a save that did
+// not finish is offered back at the next start, a second TARVIK on the same
+// file is refused, and what is not a regular file is never opened.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/file_ops.h"
+#include "platform/signals.h"
+#include "program/run_fixture.h"
+#include "records/golfer_lock.h"
+
+namespace {
+
+const std::string new_golfer = std::string(24, ' ');
+const std::string jo_smith = "JO SMITH               M";
+
+// The 33 bytes of the round that type_round keys: 21 March 1991 at Pine
+// Valley, 6500 yards, 90 and 88, rating 71.5, slope 125.
+std::string pine_valley_round()
+{
+    return std::string("\x75\x0c", 2) + "PINE VALLEY            " + std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
+}
+
+void type_round(headless_backend& keys)
+{
+    keys.type_text("032191pine valley");
+    keys.push_key(key::tab);
+    keys.type_text("6500 90 88715125");
+}
+
+using safe_end_test = run_test;
+
+TEST_F(safe_end_test, a_run_that_changed_nothing_writes_nothing)
+{
+    write(jo_smith);
+    chmod(path.c_str(), 0640);
+    struct stat before{};
+    stat(path.c_str(), &before);
+    keys.push_keys({key::f1, key::f10, key::f10});
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+
+    struct stat after{};
+    stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(read_file(path), jo_smith);
+    EXPECT_NE(access((dir + "/SMITH.TVQ").c_str(), F_OK), 0);
+}
+
+// A hang-up ends the run as F10 would: the row under edit is kept when it
+// passes its checks, a new blank row is dropped, and the exit code is 1.
+TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
+{
+    struct hang_up_case {
+        const char* name;
+        void (*keys_before)(headless_backend&);
+        std::string file_after;
+    };
+    const hang_up_case cases[] = {
+        {"during the edit of a round", [](headless_backend& k) { k.push_key(key::f1); type_round(k); },
+         jo_smith + pine_valley_round()},
+        {"after a new blank row",
+         [](headless_backend& k) {
+             k.push_key(key::f1);
+             type_round(k);
+             k.push_keys({key::enter, key::alt_f1});
+         },
+         jo_smith + pine_valley_round()},
+        {"with a row that fails its checks",
+         [](headless_backend& k) {
+             k.push_key(key::f1);
+             k.type_text("0321");
+         },
+         jo_smith},
+        {"with a name typed on the main menu",
+         [](headless_backend& k) { k.type_text("JOE"); }, "JOESMITH               M"},
+    };
+    for (const hang_up_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove((dir + "/SMITH.TVQ").c_str());
+        write(jo_smith);
+        forget_ending_signal();
+        c.keys_before(keys);
+        keys.push_signal(SIGHUP);
+        EXPECT_EQ(run({dir + "/smith"}), 1);
+        EXPECT_EQ(read_file(path), c.file_after);
+        EXPECT_EQ(access((dir + "/SMITH.TVQ").c_str(), F_OK) == 0, c.file_after != jo_smith);
+    }
+}
+
+// File operations whose first writes of a new file fail as on a full disk.
+class full_disk_ops : public file_operations {
+public:
+    explicit full_disk_ops(int failing_writes) : left(failing_writes) {}
+    bool write_new_file(const std::string& file, const std::vector<uint8_t>& bytes,
+                        mode_t mode) override
+    {
+        if (left-- > 0) {
+            note_system_error(ENOSPC);
+            return false;
+        }
+        return file_operations::write_new_file(file, bytes, mode);
+    }
+
+private:
+    int left;
+};
+
+TEST_F(safe_end_test, a_failed_save_stays_on_the_main_menu_and_f10_tries_again)
+{
+    write(new_golfer);
+    full_disk_ops full(1);
+    set_file_ops(&full);
+    keys.type_text("jo");
+    keys.push_keys({key::tab, 'm', key::f10, key::f10});
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+    set_file_ops(nullptr);
+    EXPECT_EQ(read_file(path), "JO                     M");
+    bool said = false;
+    for (const std::string& m : keys.messages_shown)
+        said = said || m.rfind("Not saved: can't write " + path + ".new (No space", 0) == 0;
+    EXPECT_TRUE(said);
+
+}
+
+TEST_F(safe_end_test, when_the_save_fails_again_the_user_may_leave_without_saving)
+{
+    write(new_golfer);
+    full_disk_ops full(100);
+    set_file_ops(&full);
+    keys.type_text("jo");
+    keys.push_keys({key::tab, 'm', key::f10, key::f10, 'n', key::f10, 'y'});
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    set_file_ops(nullptr);
+    EXPECT_EQ(read_file(path), new_golfer);
+    int questions = 0;
+    for (const std::string& m : keys.messages_shown)
+        questions += m == "Leave without saving? (Y/N)";
+    EXPECT_EQ(questions, 2);
+}
+
+// A save that did not finish: what was found is said and offered back, and
+// a blank new golfer is never offered over it.
+TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
+{
+    const std::string older = "OLDER                  M";
+    const std::string newer = "NEWER                  M" + pine_valley_round();
+    struct recovery_case {
+        const char* name;
+        bool golfer, backup, fresh;   // which files are there before the start
+        int answer;
+        const char* said;
+        int exit_code;
+        std::string golfer_after, backup_after;
+        bool fresh_after;
+    };
+    const recovery_case cases[] = {
+        {"backup only, restored", false, true, false, 'y',
+         "SMITH.TVG does not exist, but " , 0, older, older, false},
+        {"backup only, refused", false, true, false, 'n', "SMITH.TVQ holds a complete golfer file: 0 rounds",
+         1, "", older, false},
+        {"new file and backup: the new file first", false, true, true, 'y',
+         "SMITH.TVG.new holds a complete golfer file: 1 round", 0, newer, older, false},
+        {"new file beside a good golfer file, put in place", true, false, true, 'y',
+         "A save that did not finish left ", 0, newer, jo_smith, false},
+        {"new file beside a good golfer file, kept", true, false, true, 'n',
+         "SMITH.TVG.new is kept until the next save replaces it.", 0, jo_smith, "", true},
+    };
+    for (const recovery_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
+        if (c.golfer)
+            write(jo_smith);
+        if (c.backup)
+            std::ofstream(dir + "/SMITH.TVQ", std::ios::binary) << older;
+        if (c.fresh)
+            std::ofstream(path + ".new", std::ios::binary) << newer;
+        keys.plain_output.clear();
+        keys.push_plain_key(c.answer);
+        keys.push_key(key::f10);
+        EXPECT_EQ(run({dir + "/smith"}), c.exit_code);
+        EXPECT_NE(keys.plain_output.find(c.said), std::string::npos) << keys.plain_output;
+        EXPECT_EQ(keys.plain_output.find("create?"), std::string::npos);
+        EXPECT_EQ(read_file(path), c.golfer_after);
+        EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), c.backup_after);
+        EXPECT_EQ(access((path + ".new").c_str(), F_OK) == 0, c.fresh_after);
+    }
+}
+
+TEST_F(safe_end_test, a_second_tarvik_on_the_same_file_is_refused)
+{
+    write(jo_smith);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {   // the other TARVIK: holds the lock until it is ended
+        const char held = lock_golfer_file(path) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1)
+            _exit(2);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    keys.push_key(key::f10);
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(keys.plain_output,
+              path + " is in use by another TARVIK (process " + std::to_string(other) + ").\n");
+
+    keys.plain_output.clear();   // with the other one gone, the start goes on
+    keys.push_key(key::f10);
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+}
+
+// A directory or a FIFO under the golfer file's or a text file's name gets
+// its own message at once; nothing blocks on the FIFO.
+TEST_F(safe_end_test, what_is_not_a_regular_file_is_refused_at_the_start)
+{
+    struct refused_case {
+        const char* name;
+        std::string made, said;
+        bool fifo;
+    };
+    const refused_case cases[] = {
+        {"golfer file a directory", path, path + " is a directory, not a golfer file.\n", false},
+        {"golfer file a FIFO", path, path + " is a FIFO, not a golfer file.\n", true},
+        {"rules file a FIFO", dir + "/TARVIK.RUL", dir + "/TARVIK.RUL is a FIFO, not a text file.\n", true},
+        {"help file a directory", dir + "/TARVIK.HLP",
+         dir + "/TARVIK.HLP is a directory, not a text file.\n", false},
+    };
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -rf '" + dir + "'/*").c_str());
+        if (c.made != path)
+            write(jo_smith);
+        for (const char* name : {"TARVIK.RUL", "TARVIK.HLP", "TARVIK.ABO"})
+            std::ofstream(dir + "/" + name) << "text\n";
+        std::remove(c.made.c_str());
+        ASSERT_EQ(c.fifo ? mkfifo(c.made.c_str(), 0600) : mkdir(c.made.c_str(), 0700), 0);
+        set_text_file_folders({dir});
+        keys.plain_output.clear();
+        EXPECT_EQ(run({dir + "/smith"}), 1);
+        EXPECT_EQ(keys.plain_output, c.said);
+    }
+}
+
+TEST_F(safe_end_test, a_system_clock_outside_1985_to_2084_is_refused)
+{
+    write(jo_smith);
+    keys.set_clock(1970, 1, 1, 0, 0, 0);
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    EXPECT_EQ(keys.plain_output,
+              "The system date 01/01/1970 is outside 1985 to 2084. Set the clock and start TARVIK "
+              "again.\n");
+    keys.plain_output.clear();
+    keys.set_clock(2085, 1, 1, 0, 0, 0);
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    keys.plain_output.clear();
+    keys.set_clock(2084, 12, 31, 0, 0, 0);
+    keys.push_key(key::f10);
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+}
+
+}  // namespace

@@ -1,17 +1,19 @@
 # TARVIK: the two commands of a fresh machine.
 #   make run [NAME=SMITH]   builds and starts the program (the demo golfer when no name is given)
 #   make test               builds from scratch in its own folder and runs every test
+#   make check              the same build and tests in a kept folder, for the quick edit-test loop
 # Also: make bench (the benchmarks, in a release build), make demo (a fresh demo golfer),
 # make install [PREFIX=/usr/local] [DESTDIR=...], make deb (a Debian package in build/).
 
 BUILD      := build
 TEST_BUILD := build-test
 BENCH_BUILD:= build-bench
+CHECK_BUILD:= build-check
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR   := $(BUILD)/demo
 PREFIX     ?= /usr/local
 
-.PHONY: run test bench deps build clean demo install deb
+.PHONY: run test check bench deps build clean demo install deb
 
 deps:
 	@scripts/install-deps.sh
@@ -46,6 +48,12 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# As make test, but the build folder is kept, so that only what changed is built again.
+check: deps
+	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_SANITIZE=ON >/dev/null
+	cmake --build $(CHECK_BUILD) -j $(JOBS)
+	cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARVIK_BENCHMARKS=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik
@@ -62,4 +70,4 @@ deb: build
 	@ls $(BUILD)/tarvik_*.deb
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(CHECK_BUILD)

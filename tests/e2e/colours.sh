@@ -7,10 +7,15 @@ source "$(dirname "$0")/lib.sh" "$@"
 coloured_line() { tmux -L "$E2E_SOCKET" capture-pane -e -p -t e2e | sed -n "${1}p"; }
 esc=$'\033'
 
+# The title starts with today's date as the run sees it (read on both sides
+# of the start, so that a run across midnight still passes).
+date_before=$(date +%m/%d/%y)
 E2E_TERM=xterm-256color start_in_terminal "$TARVIK demo"
 wait_for "MAIN MENU"
 title=$(coloured_line 1); summary=$(coloured_line 6)
-[[ "$title" == *"${esc}[31m${esc}[42m12/22/26"* ]] || fail "16 colours: the title is not red on green: $title"
+date_after=$(date +%m/%d/%y)
+[[ "$title" == *"${esc}[31m${esc}[42m${date_before}"* || "$title" == *"${esc}[31m${esc}[42m${date_after}"* ]] ||
+  fail "16 colours: the title is not red on green with today's date: $title"
 [[ "$summary" == *"${esc}[97m${esc}[44m NUMBER OF ROUNDS PLAYED="* ]] || fail "16 colours: the summary is not white on blue"
 [[ "$summary" == *"${esc}[91m  80"* ]] || fail "16 colours: the values are not light red"
 keys F10

@@ -174,7 +174,7 @@ display_check terminal_backend::check_display()
     check.usable = width >= screen_columns && height >= screen_rows && colours >= 8;
     check.found = "This terminal is " + std::to_string(width) + " x " + std::to_string(height) +
                   " with " + std::to_string(colours > 0 ? colours : 0) +
-                  " colours; TARVIK needs at least 80 x 25 with 8 colours.";
+                  " colours.\nTARVIK needs at least 80 x 25 with 8 colours.";
     return check;
 }
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analyses/analyses.h"
+#include "analyses/analysis_rows.h"
 #include "platform/headless.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -48,7 +49,11 @@ void open_screen(benchmark::State& state, int16_t command, void (*screen)())
     set_platform(nullptr);
 }
 
-void open_effect_of_next_course(benchmark::State& s) { open_screen(s, key::alt_f1, effect_of_next_course); }
+void open_effect_of_next_course(benchmark::State& s)
+{
+    open_screen(s, key::alt_f1, effect_of_next_course);
+    s.counters["rows"] = static_cast<double>(next_course_rows(rounds_on_file()).rows.size());
+}
 void open_best_rounds(benchmark::State& s) { open_screen(s, key::alt_f2, best_rounds); }
 void open_course_frequency(benchmark::State& s) { open_screen(s, key::alt_f3, course_frequency); }
 void open_course_lengths(benchmark::State& s) { open_screen(s, key::alt_f4, course_lengths); }

@@ -45,13 +45,11 @@ void draw_row(int screen_row, const list_row& row)
             paint(static_cast<int>(i) + 1, screen_row, 1, row.attrs[i]);
 }
 
-// The list position on the first list row.
-int list_top = 0;
-
-void draw_rows(const list_screen& list)
+// Brings the list position on the first row into range (the last page at
+// most) and draws the rows from it.
+void draw_rows(const list_screen& list, int& top)
 {
-    list_top = std::max(std::min(list_top, list.count - list.page()), 0);
-    const int top = list_top;
+    top = std::max(std::min(top, list.count - list.page()), 0);
     for (int k = 0; k < list.page(); ++k) {
         const int position = top + k;
         draw_row(list.first_row() + k, position < list.count ? list.row(position) : list.blank);
@@ -87,10 +85,10 @@ void list_row::put_date(int col, uint16_t date)
 void run_list_screen(const list_screen& list)
 {
     draw_frame(list);
-    list_top = list.first_top;
+    int top = list.first_top;
     while (keyboard.command_key != key::f10) {
-        draw_rows(list);
-        scroll_keys(list_top, list.count, list.page(), list.page());
+        draw_rows(list, top);
+        scroll_keys(top, list.count, list.page(), list.page());
     }
     keyboard.command_key = key::main_menu;
 }

@@ -54,14 +54,38 @@ void open_effect_of_next_course(benchmark::State& s)
     open_screen(s, key::alt_f1, effect_of_next_course);
     s.counters["rows"] = static_cast<double>(next_course_rows(rounds_on_file()).rows.size());
 }
-void open_best_rounds(benchmark::State& s) { open_screen(s, key::alt_f2, best_rounds); }
-void open_course_frequency(benchmark::State& s) { open_screen(s, key::alt_f3, course_frequency); }
-void open_course_lengths(benchmark::State& s) { open_screen(s, key::alt_f4, course_lengths); }
-void open_course_ratings(benchmark::State& s) { open_screen(s, key::alt_f5, course_ratings); }
-void open_course_slopes(benchmark::State& s) { open_screen(s, key::alt_f6, course_slopes); }
-void open_course_difficulties(benchmark::State& s) { open_screen(s, key::alt_f7, course_difficulties); }
-void open_obstacles_by_date(benchmark::State& s) { open_screen(s, key::alt_f8, obstacle_ratings); }
-void open_obstacles_by_rating(benchmark::State& s) { open_screen(s, key::alt_f9, obstacle_ratings); }
+void open_best_rounds(benchmark::State& s)
+{
+    open_screen(s, key::alt_f2, best_rounds);
+}
+void open_course_frequency(benchmark::State& s)
+{
+    open_screen(s, key::alt_f3, course_frequency);
+}
+void open_course_lengths(benchmark::State& s)
+{
+    open_screen(s, key::alt_f4, course_lengths);
+}
+void open_course_ratings(benchmark::State& s)
+{
+    open_screen(s, key::alt_f5, course_ratings);
+}
+void open_course_slopes(benchmark::State& s)
+{
+    open_screen(s, key::alt_f6, course_slopes);
+}
+void open_course_difficulties(benchmark::State& s)
+{
+    open_screen(s, key::alt_f7, course_difficulties);
+}
+void open_obstacles_by_date(benchmark::State& s)
+{
+    open_screen(s, key::alt_f8, obstacle_ratings);
+}
+void open_obstacles_by_rating(benchmark::State& s)
+{
+    open_screen(s, key::alt_f9, obstacle_ratings);
+}
 BENCHMARK(open_effect_of_next_course)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_best_rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_course_frequency)->Unit(benchmark::kMillisecond);
@@ -81,19 +105,26 @@ void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
     headless_backend keys;
     set_platform(&keys);
     for (auto _ : state) {
-        for (int i = 0; i < 500; ++i) keys.push_keys({key::down, key::up});
+        for (int i = 0; i < 500; ++i)
+            keys.push_keys({key::down, key::up});
         keys.push_key(key::f10);
         keyboard.command_key = command;
         screen();
     }
-    state.counters["per_key"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1000,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     set_platform(nullptr);
 }
 
-void scroll_best_rounds(benchmark::State& s) { scrolling_keys(s, key::alt_f2, best_rounds); }
-void scroll_obstacles(benchmark::State& s) { scrolling_keys(s, key::alt_f9, obstacle_ratings); }
+void scroll_best_rounds(benchmark::State& s)
+{
+    scrolling_keys(s, key::alt_f2, best_rounds);
+}
+void scroll_obstacles(benchmark::State& s)
+{
+    scrolling_keys(s, key::alt_f9, obstacle_ratings);
+}
 BENCHMARK(scroll_best_rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(scroll_obstacles)->Unit(benchmark::kMillisecond);
 

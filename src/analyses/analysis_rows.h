@@ -12,10 +12,13 @@
 struct golfer_rounds {
     const round_record* rounds = nullptr;
     int count = 0;
-    char sex = ' ';        // 'M' men, anything else women
-    int this_year = 0;     // year field of today
+    char sex = ' ';     // 'M' men, anything else women
+    int this_year = 0;  // year field of today
 
-    const round_record& operator[](int i) const { return rounds[i]; }
+    const round_record& operator[](int i) const
+    {
+        return rounds[i];
+    }
 };
 golfer_rounds rounds_on_file();
 
@@ -51,8 +54,8 @@ next_course_effect next_course_rows(const golfer_rounds& golfer);
 // course name, then file order), and the position of the last round whose
 // differential is not above the present index (-1: none, or no index).
 struct best_rounds_list {
-    std::vector<int16_t> differential;   // per round on file
-    std::vector<int> order;              // rounds in list order
+    std::vector<int16_t> differential;  // per round on file
+    std::vector<int> order;             // rounds in list order
     int marker_position = -1;
 };
 best_rounds_list best_rounds_rows(const golfer_rounds& golfer);

@@ -33,7 +33,9 @@ void run_course_list(const course_list& shape, const golfer_rounds& golfer,
     list.band_phase = 2;
     list.texts = {{shape.heading_col, 3, shape.heading}, {1, 25, scroll_key_line}};
     list.count = static_cast<int>(entries.size());
-    list.row = [&](int position) { return shape.row(golfer, entries[static_cast<size_t>(position)]); };
+    list.row = [&](int position) {
+        return shape.row(golfer, entries[static_cast<size_t>(position)]);
+    };
     run_list_screen(list);
 }
 
@@ -78,7 +80,8 @@ list_row difficulty_row(const golfer_rounds& golfer, const course_entry& entry)
     list_row row;
     row.put_name(9, round.course);
     row.put_number(34, round.slope, number_format::whole3, ' ');
-    row.put_number(44, static_cast<int16_t>((entry.value - rating) / 10), number_format::whole2, ' ');
+    row.put_number(44, static_cast<int16_t>((entry.value - rating) / 10), number_format::whole2,
+                   ' ');
     row.put_number(55, rating, number_format::tenths4, ' ');
     row.put(59, round.rating == 0 ? "y" : " ");
     row.put_number(64, entry.value, number_format::tenths5, '0');
@@ -90,8 +93,9 @@ list_row difficulty_row(const golfer_rounds& golfer, const course_entry& entry)
 void course_frequency()
 {
     const golfer_rounds golfer = rounds_on_file();
-    run_course_list({"COURSE PLAYING FREQUENCY", 27, "COURSE NAME     TIMES PLAYED", 27, 27, frequency_row},
-                    golfer, course_frequency_rows(golfer));
+    run_course_list(
+        {"COURSE PLAYING FREQUENCY", 27, "COURSE NAME     TIMES PLAYED", 27, 27, frequency_row},
+        golfer, course_frequency_rows(golfer));
 }
 
 void course_lengths()

@@ -62,16 +62,17 @@ std::vector<course_entry> course_frequency_rows(const golfer_rounds& golfer)
     std::vector<course_entry> entries;
     int run_start = 0;
     for (size_t k = 0; k < order.size(); ++k) {
-        const bool run_ends = k + 1 == order.size() ||
-                              !same_course_name(golfer[order[k]], golfer[order[k + 1]]);
+        const bool run_ends =
+            k + 1 == order.size() || !same_course_name(golfer[order[k]], golfer[order[k + 1]]);
         if (run_ends) {
             const int times = static_cast<int>(k) + 1 - run_start;
             entries.push_back({order[k], static_cast<int16_t>(times)});
             run_start = static_cast<int>(k) + 1;
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const course_entry& a, const course_entry& b) { return a.value > b.value; });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const course_entry& a, const course_entry& b) { return a.value > b.value; });
     return entries;
 }
 
@@ -82,7 +83,8 @@ std::vector<course_entry> course_length_rows(const golfer_rounds& golfer)
 
 std::vector<course_entry> course_rating_rows(const golfer_rounds& golfer)
 {
-    return entries_by(golfer, [&](const round_record& round) { return rating_used(round, golfer.sex); });
+    return entries_by(golfer,
+                      [&](const round_record& round) { return rating_used(round, golfer.sex); });
 }
 
 std::vector<course_entry> course_slope_rows(const golfer_rounds& golfer)

@@ -20,7 +20,8 @@ void paint_frame(const list_screen& list)
     for (int row = list.first_row(); row <= last_row; ++row) {
         paint(1, row, 80, palette::page);
         if (list.band_first <= list.band_last) {
-            const uint8_t band = (row + list.band_phase) / 3 % 2 == 1 ? palette::cyan_band : palette::grey_band;
+            const uint8_t band =
+                (row + list.band_phase) / 3 % 2 == 1 ? palette::cyan_band : palette::grey_band;
             paint(list.band_first, row, list.band_last - list.band_first + 1, band);
         }
     }

@@ -21,13 +21,15 @@ std::vector<uint8_t> obstacle_bar(int obstacle)
     std::vector<uint8_t> attrs(80, 0);
     const int cyan_cells = obstacle + 39;
     for (int i = 0; i < 78; ++i)
-        attrs[static_cast<size_t>(i) + 1] = i < cyan_cells ? palette::cyan_band : palette::grey_band;
+        attrs[static_cast<size_t>(i) + 1] =
+            i < cyan_cells ? palette::cyan_band : palette::grey_band;
     if (cyan_cells >= 41)
         attrs[40] = palette::grey_band;
     return attrs;
 }
 
-list_row obstacle_row(const golfer_rounds& golfer, const obstacle_list& list, const course_entry& entry)
+list_row obstacle_row(const golfer_rounds& golfer, const obstacle_list& list,
+                      const course_entry& entry)
 {
     const round_record& round = golfer[entry.round];
     const int16_t v = entry.value;
@@ -65,7 +67,7 @@ void obstacle_ratings()
         {1, 25, scroll_key_line},
     };
     list.count = static_cast<int>(entries.entries.size());
-    list.first_top = by_date ? golfer.count - list.page() : 0;   // the last page by date
+    list.first_top = by_date ? golfer.count - list.page() : 0;  // the last page by date
     list.row = [&](int position) {
         return obstacle_row(golfer, entries, entries.entries[static_cast<size_t>(position)]);
     };

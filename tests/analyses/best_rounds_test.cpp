@@ -56,7 +56,8 @@ TEST_F(best_rounds_test, halves_of_differentials_go_away_from_zero)
     run({});
     EXPECT_EQ(row_text(5, 10, 14), "-12.4");
     EXPECT_EQ(row_text(6, 10, 14), " 12.4");
-    EXPECT_EQ(row_text(6), "          12.4   90     65.3    226   OVER                    01/01/26          ");
+    EXPECT_EQ(row_text(6),
+              "          12.4   90     65.3    226   OVER                    01/01/26          ");
 }
 
 TEST_F(best_rounds_test, the_marker_stands_on_the_last_round_not_worse_than_the_index)
@@ -71,7 +72,7 @@ TEST_F(best_rounds_test, the_marker_stands_on_the_last_round_not_worse_than_the_
     EXPECT_EQ(row_text(13, 10, 14), " 13.0");
     run({key::down, key::down});
     EXPECT_EQ(marker_row(), 5 + 6);
-    run({key::end});   // positions 5 .. 24
+    run({key::end});  // positions 5 .. 24
     EXPECT_EQ(marker_row(), 5 + 3);
     EXPECT_EQ(row_text(24, 10, 14), " 29.0");
 }

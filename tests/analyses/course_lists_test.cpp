@@ -12,7 +12,8 @@ using course_lists_test = program_test;
 std::vector<int> rounds_of(const std::vector<course_entry>& entries)
 {
     std::vector<int> rounds;
-    for (const course_entry& entry : entries) rounds.push_back(entry.round);
+    for (const course_entry& entry : entries)
+        rounds.push_back(entry.round);
     return rounds;
 }
 
@@ -46,7 +47,8 @@ TEST_F(course_lists_test, each_list_collapses_groups_into_their_latest_round)
         SCOPED_TRACE(c.list);
         EXPECT_EQ(rounds_of(c.entries), c.rounds);
         std::vector<int> values;
-        for (const course_entry& entry : c.entries) values.push_back(entry.value);
+        for (const course_entry& entry : c.entries)
+            values.push_back(entry.value);
         EXPECT_EQ(values, c.values);
     }
 }
@@ -60,20 +62,30 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
     struct test_case {
         void (*screen)();
         const char* title;
-        std::vector<std::string> rows;   // screen rows 4 .. from the band's first column
+        std::vector<std::string> rows;  // screen rows 4 .. from the band's first column
         int band_first;
     };
     const test_case cases[] = {
-        {course_frequency, "COURSE PLAYING FREQUENCY",
-         {"ASH                        2", "BIRCH                      1", "ELM                        1"}, 27},
-        {course_lengths, "COURSE LENGTHS",
-         {"BIRCH                    6500", "ELM                      6500", "ASH                      6200",
-          "ASH                          "}, 26},
-        {course_ratings, "COURSE RATINGS",
-         {"BIRCH                   70.0 ", "ELM                     70.0 ", "ASH                     69.1y",
-          "ASH                     69.0 "}, 26},
-        {course_slopes, "COURSE SLOPES",
-         {"BIRCH                    120", "ELM                      120", "ASH                         "}, 27},
+        {course_frequency,
+         "COURSE PLAYING FREQUENCY",
+         {"ASH                        2", "BIRCH                      1",
+          "ELM                        1"},
+         27},
+        {course_lengths,
+         "COURSE LENGTHS",
+         {"BIRCH                    6500", "ELM                      6500",
+          "ASH                      6200", "ASH                          "},
+         26},
+        {course_ratings,
+         "COURSE RATINGS",
+         {"BIRCH                   70.0 ", "ELM                     70.0 ",
+          "ASH                     69.1y", "ASH                     69.0 "},
+         26},
+        {course_slopes,
+         "COURSE SLOPES",
+         {"BIRCH                    120", "ELM                      120",
+          "ASH                         "},
+         27},
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -97,7 +109,7 @@ TEST_F(course_lists_test, more_than_a_page_scrolls_and_stops_at_the_last_page)
         add_round(pack_date(2026, 1, 1), 85, 0, 0, 6000 + 10 * i, "ELM");
     keys.push_keys({key::pgdn, key::pgdn, key::f10});
     course_lengths();
-    EXPECT_EQ(row_text(4, 51, 54), "6200");   // the last 21 of 30
+    EXPECT_EQ(row_text(4, 51, 54), "6200");  // the last 21 of 30
     EXPECT_EQ(row_text(24, 51, 54), "6000");
     keys.push_keys({key::end, key::up, key::f10});
     course_lengths();
@@ -106,9 +118,13 @@ TEST_F(course_lists_test, more_than_a_page_scrolls_and_stops_at_the_last_page)
 
 TEST_F(course_lists_test, course_handicap_rounds_a_half_and_truncates_toward_zero)
 {
-    struct test_case { int16_t index; int slope; int16_t handicap; };
-    const test_case cases[] = {{44, 113, 4}, {45, 113, 5}, {-12, 113, 0}, {-20, 113, -1},
-                               {150, 130, 17}, {150, 55, 7}};
+    struct test_case {
+        int16_t index;
+        int slope;
+        int16_t handicap;
+    };
+    const test_case cases[] = {{44, 113, 4},   {45, 113, 5},   {-12, 113, 0},
+                               {-20, 113, -1}, {150, 130, 17}, {150, 55, 7}};
     for (const test_case& c : cases)
         EXPECT_EQ(course_handicap(c.index, c.slope), c.handicap) << c.index << " on " << c.slope;
 }
@@ -118,15 +134,18 @@ TEST_F(course_lists_test, course_difficulties_by_target_score)
     // Five rounds of differential 10.0 on slope 113: index 9.6.
     for (int i = 0; i < 5; ++i)
         add_round(pack_date(2026, 2, 1 + i), 82, 720, 113, 6500, "ELM");
-    add_round(pack_date(2026, 2, 9), 90, 700, 131, 6400, "PINE");   // 9.6 x 131 / 113: 11
-    add_round(pack_date(2026, 2, 10), 95, 0, 0, 6000, "ASH");       // 68.2y, handicap 10
+    add_round(pack_date(2026, 2, 9), 90, 700, 131, 6400, "PINE");  // 9.6 x 131 / 113: 11
+    add_round(pack_date(2026, 2, 10), 95, 0, 0, 6000, "ASH");      // 68.2y, handicap 10
     add_round(pack_date(2026, 2, 11), 95, 0, 0, 6000, "ASH");
     keys.push_key(key::f10);
     course_difficulties();
     EXPECT_EQ(row_text(2, 30, 48), "COURSE DIFFICULTIES");
-    EXPECT_EQ(row_text(4, 9, 72), "ELM                      113       10         72.0      82.0    ");
-    EXPECT_EQ(row_text(5, 9, 72), "PINE                     131       11         70.0      81.0    ");
-    EXPECT_EQ(row_text(6, 9, 72), "ASH                                10         68.2y     78.2    ");
+    EXPECT_EQ(row_text(4, 9, 72),
+              "ELM                      113       10         72.0      82.0    ");
+    EXPECT_EQ(row_text(5, 9, 72),
+              "PINE                     131       11         70.0      81.0    ");
+    EXPECT_EQ(row_text(6, 9, 72),
+              "ASH                                10         68.2y     78.2    ");
     EXPECT_EQ(row_text(7, 9, 72), std::string(64, ' '));
     EXPECT_EQ(attr_at(9, 4), 0x70);
     EXPECT_EQ(attr_at(72, 7), 0x30);

@@ -15,8 +15,8 @@ struct course_tees {
     int yardage, rating, slope;
 };
 const course_tees courses[] = {
-    {"PINE VALLEY", 6500, 712, 125}, {"OAK HILL", 6100, 0, 131},  {"HERON LAKE", 6700, 727, 141},
-    {"SANDY HILLS", 5870, 675, 98},  {"OAK HILL", 6100, 0, 119},   {"RIVERBEND", 0, 706, 108},
+    {"PINE VALLEY", 6500, 712, 125}, {"OAK HILL", 6100, 0, 131}, {"HERON LAKE", 6700, 727, 141},
+    {"SANDY HILLS", 5870, 675, 98},  {"OAK HILL", 6100, 0, 119}, {"RIVERBEND", 0, 706, 108},
 };
 
 class next_course_test : public program_test {
@@ -84,12 +84,14 @@ TEST_F(next_course_test, every_score_is_a_threshold_of_the_engine)
             ASSERT_EQ(effect.index, present.index);
             ASSERT_EQ(effect.ns_handicap, present.ns_handicap);
             for (const next_course_row& row : effect.rows) {
-                SCOPED_TRACE(testing::Message() << count << " rounds, seed " << seed << ", round " << row.round);
+                SCOPED_TRACE(testing::Message()
+                             << count << " rounds, seed " << seed << ", round " << row.round);
                 const round_record course = program.round_array[static_cast<size_t>(row.round)];
                 expect_thresholds(effect.index, row.lower_index, row.raise_index,
                                   [&](int score) { return after_entering(course, score).index; });
-                expect_thresholds(effect.ns_handicap, row.lower_handicap, row.raise_handicap,
-                                  [&](int score) { return after_entering(course, score).ns_handicap; });
+                expect_thresholds(
+                    effect.ns_handicap, row.lower_handicap, row.raise_handicap,
+                    [&](int score) { return after_entering(course, score).ns_handicap; });
                 raising_rows += row.raise_index != 0;
                 if (count == 5) {
                     EXPECT_EQ(row.raise_index, 0);
@@ -98,7 +100,7 @@ TEST_F(next_course_test, every_score_is_a_threshold_of_the_engine)
             }
         }
     }
-    EXPECT_GT(raising_rows, 0);   // the files also hold windows that a bad round raises
+    EXPECT_GT(raising_rows, 0);  // the files also hold windows that a bad round raises
 }
 
 TEST_F(next_course_test, one_row_per_course_yardage_rating_and_slope)
@@ -109,7 +111,7 @@ TEST_F(next_course_test, one_row_per_course_yardage_rating_and_slope)
     add_round(pack_date(2026, 3, 9), 88, 712, 131, 6500, "PINE VALLEY");
     const next_course_effect effect = next_course_rows(rounds_on_file());
     ASSERT_EQ(effect.rows.size(), 2u);
-    EXPECT_EQ(effect.rows[0].round, 0);   // the first round of each combination
+    EXPECT_EQ(effect.rows[0].round, 0);  // the first round of each combination
     EXPECT_EQ(effect.rows[1].round, 5);
 }
 
@@ -127,8 +129,10 @@ TEST_F(next_course_test, screen_shows_the_heading_values_and_cant)
     effect_of_next_course();
     EXPECT_EQ(keyboard.command_key, key::main_menu);
     EXPECT_EQ(row_text(2, 25, 52), "EFFECT OF NEXT COURSE PLAYED");
-    EXPECT_EQ(row_text(5), "NEXT COURSE PLAYED      YARD  RATE  SLP  DICAP    TO  9.5  TO  9.7  TO  9  TO 11");
-    EXPECT_EQ(row_text(6), "ASH                     6000  68.2y        10        78    Can't       78  Can't");
+    EXPECT_EQ(row_text(5),
+              "NEXT COURSE PLAYED      YARD  RATE  SLP  DICAP    TO  9.5  TO  9.7  TO  9  TO 11");
+    EXPECT_EQ(row_text(6),
+              "ASH                     6000  68.2y        10        78    Can't       78  Can't");
     EXPECT_EQ(row_text(7, 1, 23), "ELM                    ");
     EXPECT_EQ(row_text(8), std::string(80, ' '));
     EXPECT_EQ(attr_at(1, 6), 0x70);

@@ -40,8 +40,16 @@ std::string bar_through(int last_cyan, bool average_mark)
 TEST_F(obstacle_ratings_test, bars_values_and_marks_by_rating)
 {
     // A man's 6500 yards rate 70.4.
-    struct test_case { int rating; const char* name; const char* value; const char* mark; int last_cyan; bool average_mark; };
-    const test_case cases[] = {   // in the order the screen lists them
+    struct test_case {
+        int rating;
+        const char* name;
+        const char* value;
+        const char* mark;
+        int last_cyan;
+        bool average_mark;
+    };
+    const test_case cases[] = {
+        // in the order the screen lists them
         {743, "E", "+3.9", "Max Obstacles", 79, true},
         {706, "C", "+0.2", "             ", 42, true},
         {705, "B", "+0.1", "             ", 41, false},
@@ -51,7 +59,8 @@ TEST_F(obstacle_ratings_test, bars_values_and_marks_by_rating)
     for (const char* name : {"A", "B", "C", "D", "E"})
         for (const test_case& c : cases)
             if (std::string(c.name) == name)
-                add_round(pack_date(2026, 1, 1 + program.round_count), 85, c.rating, 0, 6500, c.name);
+                add_round(pack_date(2026, 1, 1 + program.round_count), 85, c.rating, 0, 6500,
+                          c.name);
     add_round(pack_date(2026, 2, 1), 85, 0, 0, 6500, "NO RATING");
     add_round(pack_date(2026, 2, 2), 85, 700, 0, 0, "NO YARDAGE");
     run(key::alt_f9);
@@ -67,7 +76,7 @@ TEST_F(obstacle_ratings_test, bars_values_and_marks_by_rating)
         EXPECT_EQ(row_text(row, 67, 79), c.mark);
         EXPECT_EQ(bar(row), bar_through(c.last_cyan, c.average_mark));
     }
-    EXPECT_EQ(row_text(10), std::string(80, ' '));   // the rounds without rating or yardage
+    EXPECT_EQ(row_text(10), std::string(80, ' '));  // the rounds without rating or yardage
     EXPECT_EQ(bar(10), std::string(78, 'g'));
     EXPECT_EQ(attr_at(1, 10), 0x1f);
     EXPECT_EQ(attr_at(1, 24), 0x24);
@@ -105,7 +114,7 @@ TEST_F(obstacle_ratings_test, by_date_opens_on_the_last_page)
     EXPECT_EQ(row_text(5, 2, 10), "COURSE 16");
     EXPECT_EQ(row_text(23, 2, 10), "COURSE 34");
     run(key::alt_f9);
-    EXPECT_EQ(row_text(5, 2, 10), "COURSE 34");   // the most obstacles
+    EXPECT_EQ(row_text(5, 2, 10), "COURSE 34");  // the most obstacles
     EXPECT_EQ(row_text(23, 2, 10), "COURSE 16");
     run(key::alt_f9, {key::pgdn});
     EXPECT_EQ(row_text(23, 2, 10), "COURSE 10");

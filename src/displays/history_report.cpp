@@ -13,6 +13,7 @@
 #include "displays/history_rows.h"
 #include "displays/report_computation.h"
 #include "platform/file_ops.h"
+#include "platform/owned_file.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -29,12 +30,12 @@ int previous_handicap = 0;
 // through and a failed write leaves the old report as it was.
 std::string new_report_path() { return program.report_path + ".new"; }
 
-std::FILE* open_report()
+owned_file open_report()
 {
     const std::string fresh = new_report_path();
     if (file_ops().file_exists(fresh))
         file_ops().remove_file(fresh);
-    return create_new_text_file(fresh, file_mode_or(program.report_path, 0644));
+    return owned_file(create_new_text_file(fresh, file_mode_or(program.report_path, 0644)));
 }
 
 // Empty when the complete report stands under its name, else the reason.
@@ -225,7 +226,8 @@ std::string report_written_message()
 
 void history_report()
 {
-    std::FILE* file = open_report();
+    owned_file report = open_report();
+    std::FILE* file = report.get();
     if (file == nullptr) {
         report_failure(system_error_text(last_system_error()));
         return;
@@ -237,7 +239,7 @@ void history_report()
         std::fprintf(file, "\n%s", std::string(80, '=').c_str());
     const history_page page = write_last_rounds(file);
     write_report_computation(file, page);
-    const std::string failure = finish_report(file);
+    const std::string failure = finish_report(report.release());
     if (!failure.empty()) {
         report_failure(failure);
         return;

@@ -9,6 +9,7 @@
 
 #include "menu/main_menu.h"
 #include "platform/file_ops.h"
+#include "platform/owned_file.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
 #include "program/command_line.h"
@@ -21,12 +22,6 @@
 #include "viewer/text_file.h"
 
 namespace {
-
-[[noreturn]] void fail_start(const std::string& message)
-{
-    platform().print_plain(message + "\n");
-    end_program(1);
-}
 
 void check_display()
 {
@@ -56,14 +51,13 @@ void read_text_file_tables()
     for (text_file_kind kind : {rules_file, help_file, about_file}) {
         const std::string path = find_text_file(kind);
         std::string not_regular;
-        std::FILE* file = path.empty() ? nullptr : open_regular_file(path, not_regular);
+        const owned_file file(path.empty() ? nullptr : open_regular_file(path, not_regular));
         if (!not_regular.empty())
             fail_start(path + " is " + not_regular + ", not a text file.");
         if (file == nullptr)
             fail_start("Can't open " + text_file_name(kind) + ", re-copy it to your hard disk.\n" +
                        folders_searched());
-        count_text_file(kind, file);
-        std::fclose(file);
+        count_text_file(kind, file.get());
         program.text_file_path[kind] = path;
     }
 }
@@ -195,12 +189,12 @@ void start_up(int argc, char** argv)
     const std::string refused = build_file_names(name);
     if (!refused.empty())
         fail_start(refused);
-    std::FILE* file = open_golfer_file();
-    const int rounds = check_golfer_file(file);
+    const owned_file file = open_golfer_file();
+    const int rounds = check_golfer_file(file.get());
     program.max_rounds = max_rounds_capacity;
     allocate_round_arrays();
     program.round_count = static_cast<int16_t>(rounds);
-    load_golfer_file(file);
+    load_golfer_file(file.get());
     lock_or_refuse();
     read_text_file_tables();
     const clock_reading now = platform().now();

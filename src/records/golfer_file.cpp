@@ -14,12 +14,6 @@
 
 namespace {
 
-[[noreturn]] void fail_start(const std::string& message)
-{
-    platform().print_plain(message + "\n");
-    end_program(1);
-}
-
 bool is_name_character(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
@@ -99,7 +93,7 @@ std::FILE* open_existing(const std::string& path)
 
 }  // namespace
 
-std::FILE* open_golfer_file()
+owned_file open_golfer_file()
 {
     const std::string& path = program.golfer_path;
     report_leftover_new_file();
@@ -107,7 +101,7 @@ std::FILE* open_golfer_file()
     if (file == nullptr && offer_recovery())
         file = open_existing(path);
     if (file != nullptr)
-        return file;
+        return owned_file(file);
     platform().print_plain(path + " does not exist, create? (Y/N)");
     const int answer = platform().read_plain_key();
     if (std::toupper(answer) != 'Y') {
@@ -117,7 +111,7 @@ std::FILE* open_golfer_file()
     platform().print_plain("\n");
     if (!create_new_golfer_file() || (file = std::fopen(path.c_str(), "rb")) == nullptr)
         fail_start("Can't create new golfer " + path + ": " + std::strerror(errno) + ".");
-    return file;
+    return owned_file(file);
 }
 
 int check_golfer_file(std::FILE* file)
@@ -126,20 +120,14 @@ int check_golfer_file(std::FILE* file)
     std::fseek(file, 0, SEEK_END);
     const long length = std::ftell(file);
     std::fseek(file, 0, SEEK_SET);
-    if (length == 0) {
-        std::fclose(file);
+    if (length == 0)
         fail_start(path + " is a zero length file.");
-    }
     const long rounds = length / round_record_size;
-    if (rounds * round_record_size + golfer_header_size != length) {
-        std::fclose(file);
+    if (rounds * round_record_size + golfer_header_size != length)
         fail_start(path + " is not a TARVIK data file or is corrupted.");
-    }
-    if (rounds > program.max_rounds) {
-        std::fclose(file);
+    if (rounds > program.max_rounds)
         fail_start(path + " holds " + std::to_string(rounds) + " rounds; TARVIK keeps at most " +
                    std::to_string(program.max_rounds) + ".");
-    }
     return static_cast<int>(rounds);
 }
 
@@ -155,7 +143,6 @@ void load_golfer_file(std::FILE* file)
         complete = std::fread(image, round_record_size, 1, file) == 1;
         program.round_array[static_cast<size_t>(i)] = decode_round(image);
     }
-    std::fclose(file);
     if (!complete)
         fail_start(program.golfer_path + " is not a TARVIK data file or is corrupted.");
     note_golfer_file_on_disk();

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/owned_file.h"
+
 // Builds `golfer_path`, `backup_path` and `report_path` from the command-line
 // name. Only the last component of a name with a directory is upper-cased;
 // a ".TVG" ending in any case is dropped. Returns the message for a name the
@@ -17,10 +19,11 @@ std::string build_file_names(const std::string& argument);
 std::string golfer_file_display_name();
 
 // Opens `golfer_path` for reading; offers to create it when it is missing.
-std::FILE* open_golfer_file();
+owned_file open_golfer_file();
 // The number of rounds from the file's length; ends the program on a bad one.
 int check_golfer_file(std::FILE* file);
-// Reads the header and the rounds into the program state, closes the file.
+// Reads the header and the rounds into the program state; the caller owns
+// the file and closes it.
 void load_golfer_file(std::FILE* file);
 
 // Writes the golfer file with the previous one kept as the backup. Returns an

@@ -52,9 +52,8 @@ bool restore_copy_of(const std::string& path)
 
 [[noreturn]] void restore_failed(const std::string& path)
 {
-    platform().print_plain("Can't restore " + path + " as " + program.golfer_path + ": " +
-                           std::strerror(last_system_error()) + ".\n");
-    end_program(1);
+    fail_start("Can't restore " + path + " as " + program.golfer_path + ": " +
+               std::strerror(last_system_error()) + ".");
 }
 
 }  // namespace
@@ -111,8 +110,6 @@ void report_leftover_new_file()
         return;
     }
     const std::string failure = install_new_file(names);
-    if (!failure.empty()) {
-        platform().print_plain(failure + "\n");
-        end_program(1);
-    }
+    if (!failure.empty())
+        fail_start(failure);
 }

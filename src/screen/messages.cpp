@@ -32,13 +32,13 @@ void clear_message()
     show_message("", false);
 }
 
-void fatal_error(const std::string& verb, char file_char, const std::string& screen_label)
+void fatal_error(fatal_kind kind, char file_char, const std::string& screen_label)
 {
     std::string report = "There is an unexpected error in TARVIK:\n\n";
-    if (verb == "register") {
+    if (kind == fatal_kind::register_fonts) {
         report += "Can't register video drivers or fonts in " + screen_label + "Screen.";
     } else {
-        report += "Can't " + verb + " file #" + std::string(1, file_char) + " in " + screen_label +
+        report += "Can't open file #" + std::string(1, file_char) + " in " + screen_label +
                   "Screen\n\nMake sure your hard disk is not full.\n"
                   "Make sure SORT.EXE is in the current directory or path.";
     }

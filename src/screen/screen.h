@@ -86,4 +86,12 @@ void draw_title();
 void show_message(const std::string& text, bool beep);
 void field_error(const std::string& text, int col);
 void clear_message();
-[[noreturn]] void fatal_error(const std::string& verb, char file_char, const std::string& screen_label);
+// The kinds of error after which a screen cannot go on.
+enum class fatal_kind {
+    open_file,        // a file the screen needs cannot be opened
+    register_fonts,   // the graphics cannot be started
+};
+// Reports the error (with the last system error noted) on the plain screen,
+// keeps the run's checked rounds and ends the program with exit code 1.
+// `file_char` numbers the file of the screen, `screen_label` names it.
+[[noreturn]] void fatal_error(fatal_kind kind, char file_char, const std::string& screen_label);

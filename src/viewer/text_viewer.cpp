@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/file_ops.h"
+#include "platform/owned_file.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -189,7 +190,7 @@ void text_viewer()
     // start is said on the message line, and the main menu comes back.
     const std::string& path = program.text_file_path[v.kind];
     std::string not_regular;
-    std::FILE* file = open_regular_file(path, not_regular);
+    const owned_file file(open_regular_file(path, not_regular));
     if (file == nullptr) {
         const std::string why = !not_regular.empty() ? "it is " + not_regular
                                                      : system_error_text(errno);
@@ -200,9 +201,8 @@ void text_viewer()
     }
     move_to(v, 1);
     while (keyboard.command_key != key::f10) {
-        draw_page(file, v);
+        draw_page(file.get(), v);
         read_page_key(v);
     }
-    std::fclose(file);
     keyboard.command_key = key::main_menu;
 }

@@ -49,9 +49,9 @@ protected:
     int open_and_load()
     {
         try {
-            std::FILE* file = open_golfer_file();
-            program.round_count = static_cast<int16_t>(check_golfer_file(file));
-            load_golfer_file(file);
+            const owned_file file = open_golfer_file();
+            program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
+            load_golfer_file(file.get());
         } catch (const program_exit& exit) {
             return exit.code;
         }

@@ -111,7 +111,7 @@ TEST_F(keyboard_test, the_fatal_error_report_ends_the_program)
 {
     keys.screen_active = true;
     try {
-        fatal_error("open", '1', "File");
+        fatal_error(fatal_kind::open_file, '1', "File");
         FAIL() << "fatal_error returned";
     } catch (const program_exit& exit) {
         EXPECT_EQ(exit.code, 1);
@@ -126,7 +126,7 @@ TEST_F(keyboard_test, the_fatal_error_report_ends_the_program)
 
     keys.plain_output.clear();
     note_system_error(ENOENT);
-    EXPECT_THROW(fatal_error("register", ' ', "Graph"), program_exit);
+    EXPECT_THROW(fatal_error(fatal_kind::register_fonts, ' ', "Graph"), program_exit);
     EXPECT_EQ(keys.plain_output,
               "There is an unexpected error in TARVIK:\n\n"
               "Can't register video drivers or fonts in GraphScreen.\n\n"

@@ -30,29 +30,38 @@ void make_full_file(bool all_tournaments_this_year)
     }
 }
 
-int16_t run_window_ending_at(int round)
-{
-    return compute_handicap(window_ending_at(program, round)).index;
-}
-
 // The main menu's call: the last 20 rounds of a file of `state.range(0)`
-// rounds (the tournament scan passes the whole file).
+// rounds, the window made once (where this year's rounds start is part of
+// it); and the making of that window apart.
 void handicap_present_window(benchmark::State& state)
 {
     make_full_file(false);
     program.round_count = static_cast<int16_t>(state.range(0));
+    const handicap_window window = present_window(program);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(run_window_ending_at(program.round_count - 1));
+        benchmark::DoNotOptimize(compute_handicap(window).index);
     }
 }
 BENCHMARK(handicap_present_window)->Arg(20)->Arg(max_rounds_capacity);
 
+void handicap_present_window_made(benchmark::State& state)
+{
+    make_full_file(false);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(present_window(program).this_year_from);
+    }
+}
+BENCHMARK(handicap_present_window_made);
+
+// One call per round, as the history report and the playing history graph
+// make them, with what the windows share worked out once per pass.
 void history_pass(benchmark::State& state, bool all_tournaments_this_year)
 {
     make_full_file(all_tournaments_this_year);
     for (auto _ : state) {
+        const round_digest digest = digest_rounds(program, true);
         for (int i = 0; i < program.round_count; ++i) {
-            benchmark::DoNotOptimize(run_window_ending_at(i));
+            benchmark::DoNotOptimize(compute_handicap(window_ending_at(program, i, &digest)).index);
         }
     }
 }

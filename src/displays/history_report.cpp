@@ -130,9 +130,9 @@ void write_change(std::FILE* file, int handicap)
 
 // The line of round j before the last 20, from its own window: the window
 // position of round j is the window's last.
-void write_older_line(std::FILE* file, int j)
+void write_older_line(std::FILE* file, int j, const round_digest& digest)
 {
-    const handicap_results results = compute_handicap(window_ending_at(program, j));
+    const handicap_results results = compute_handicap(window_ending_at(program, j, &digest));
     const history_row standing = history_row_of(results);
     const int p = std::min(j, 19);
     const round_record& round = round_at(j);
@@ -178,8 +178,9 @@ void write_last_line(std::FILE* file, int k, const history_page& page)
 // Every round before the last 20, oldest first.
 void write_older_rounds(std::FILE* file)
 {
+    const round_digest digest = digest_rounds(program, true);
     for (int j = 0; j < program.round_count - 20; ++j) {
-        write_older_line(file, j);
+        write_older_line(file, j, digest);
         show_progress(j + 1, "Writing history to %s,%3ld%% complete. Please wait...");
     }
 }

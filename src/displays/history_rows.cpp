@@ -42,8 +42,9 @@ history_page run_history_page(int top)
     history_page page;
     page.top = top;
     page.rows = std::min(static_cast<int>(program.round_count), 20);
+    const round_digest digest = digest_rounds(program, false);
     for (int row = 0; row < page.rows; ++row) {
-        page.bottom = compute_handicap(window_ending_at(program, top + row));
+        page.bottom = compute_handicap(window_ending_at(program, top + row, &digest));
         page.row[row] = history_row_of(page.bottom);
     }
     mark_counting_differentials(page);

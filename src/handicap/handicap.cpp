@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 
 #include "handicap/tournament.h"
 
@@ -42,22 +41,20 @@ void fill_differentials(handicap_results& results, const round_record* first, in
 }
 
 // Ranks the window positions by ascending value into one column of
-// `best_order`, by bubble sort: passes over neighbours 0 .. last, last
-// dropping by one per pass, until a pass swaps nothing. Neighbours swap only
-// when the first is strictly greater, so of equal values the older round
-// keeps the better rank.
+// `best_order`; of equal values the older round keeps the better rank (a
+// stable sort). Each key holds the value above its position, so that keys
+// differ and their plain order is the stable one; a position's rank is the
+// number of keys below its own, counted without branches.
 void sort_best_order(int16_t order[20][2], int column, const int16_t values[], int n)
 {
-    for (int k = 0; k < n; ++k) order[k][column] = static_cast<int16_t>(k);
-    bool swapped = true;
-    for (int last = n - 2; swapped && last >= 0; --last) {
-        swapped = false;
-        for (int k = 0; k <= last; ++k) {
-            if (values[order[k][column]] > values[order[k + 1][column]]) {
-                std::swap(order[k][column], order[k + 1][column]);
-                swapped = true;
-            }
-        }
+    int32_t keys[20];
+    for (int k = 0; k < n; ++k)
+        keys[k] = (static_cast<int32_t>(values[k]) + 32768) * 32 + k;
+    for (int k = 0; k < n; ++k) {
+        int rank = 0;
+        for (int j = 0; j < n; ++j)
+            rank += keys[j] < keys[k];
+        order[rank][column] = static_cast<int16_t>(k);
     }
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
+#include <vector>
 
 #include "records/round_record.h"
 
@@ -29,7 +31,14 @@ struct handicap_window {
     int window_size = 0;     // 0 .. 20 rounds ending at window_end
     char sex = ' ';          // 'M' men, anything else women (yardage rating)
     int this_year = 0;       // year field of today (years after 1985)
+    // What a caller that asks for many windows of the same rounds may work
+    // out once (see round_digest); the results are the same without them.
+    int this_year_from = 0;   // no round before it is of this_year
+    // Per round: its differential (round_differential at rating_used) when
+    // it is a tournament round of this_year, else not_this_years_tournament.
+    const int32_t* this_years_tournaments = nullptr;
 };
+constexpr int32_t not_this_years_tournament = INT32_MAX;
 
 // What the engine gives for one window. Every 16-bit sum wraps at 16 bits.
 struct handicap_results {
@@ -54,9 +63,23 @@ handicap_results compute_handicap(const handicap_window& window);
 // (all of them when there are fewer), as of today.
 handicap_window present_window(const program_state& state);
 
+// What every window of the golfer's rounds shares, worked out once for the
+// windows of one page or one pass: where this year's rounds start, and (when
+// asked for) the differentials of this year's tournament rounds.
+struct round_digest {
+    int this_year_from = 0;
+    std::vector<int32_t> this_years_tournaments;
+};
+round_digest digest_rounds(const program_state& state, bool with_differentials);
+
+// The position of the first round of `year` in file order (`count` when
+// there is none), whatever the order of the rounds.
+int first_round_of_year(const round_record* rounds, int count, int year);
+
 // The window that ends at round `window_end` of the golfer's file and holds
 // up to 20 rounds: the handicap as it stood after that round.
-handicap_window window_ending_at(const program_state& state, int window_end);
+handicap_window window_ending_at(const program_state& state, int window_end,
+                                 const round_digest* digest = nullptr);
 
 // A course rating from a yardage, by sex ('M' men, any other value women),
 // less a deduction for a short course.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 
 namespace {
 
@@ -460,3 +461,64 @@ TEST(effective_index, reduced_index_only_when_more_than_one_stroke_below)
 }
 
 }  // namespace
+
+namespace {
+
+void expect_same_results(const handicap_results& a, const handicap_results& b)
+{
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(a.rating_used[i], b.rating_used[i]);
+        EXPECT_EQ(a.differential[i], b.differential[i]);
+        EXPECT_EQ(a.ns_differential[i], b.ns_differential[i]);
+        EXPECT_EQ(a.best_order[i][0], b.best_order[i][0]);
+        EXPECT_EQ(a.best_order[i][1], b.best_order[i][1]);
+    }
+    EXPECT_EQ(a.has_index, b.has_index);
+    EXPECT_EQ(a.index, b.index);
+    EXPECT_EQ(a.ns_handicap, b.ns_handicap);
+    EXPECT_EQ(a.t_count, b.t_count);
+    EXPECT_EQ(a.t_best1, b.t_best1);
+    EXPECT_EQ(a.t_best2, b.t_best2);
+    EXPECT_EQ(a.t_best1_round, b.t_best1_round);
+    EXPECT_EQ(a.t_best2_round, b.t_best2_round);
+    EXPECT_EQ(a.t_best1_rating, b.t_best1_rating);
+    EXPECT_EQ(a.t_best2_rating, b.t_best2_rating);
+    EXPECT_EQ(a.reduced_index, b.reduced_index);
+}
+
+}  // namespace
+
+TEST(round_digest, worked_out_once_it_changes_no_result_whatever_the_order_of_the_rounds)
+{
+    // 150 rounds of three years, this year's first met at round 39 and then
+    // again among older ones (out of date order), tournaments every third
+    // round, equal differentials among them, some rounds without a rating.
+    program_state state;
+    state.golfer_sex = 'M';
+    state.this_year = static_cast<uint8_t>(present_year - 1985);
+    for (int i = 0; i < 150; ++i) {
+        const int year = i == 39 || i == 78 || i >= 120 ? present_year : 2024 + i % 2;
+        round_record round = round_with_differential(100 + (i * 37) % 90,
+                                                     pack_date(year, 1 + i % 12, 1 + i % 28),
+                                                     i % 3 == 0 ? 'T' : ' ');
+        if (i % 11 == 0)
+            round.rating = 0;
+        state.round_array.push_back(round);
+    }
+    state.round_count = 150;
+    EXPECT_EQ(first_round_of_year(state.round_array.data(), 150, state.this_year), 39);
+
+    const round_digest plain = digest_rounds(state, false);
+    const round_digest full = digest_rounds(state, true);
+    for (int end = 0; end < state.round_count; ++end) {
+        SCOPED_TRACE(testing::Message() << "window ending at " << end);
+        const handicap_results alone = compute_handicap(window_ending_at(state, end));
+        expect_same_results(alone, compute_handicap(window_ending_at(state, end, &plain)));
+        expect_same_results(alone, compute_handicap(window_ending_at(state, end, &full)));
+        handicap_window small = window_ending_at(state, end, &full);
+        small.window_size = std::min(end + 1, 7);
+        handicap_window small_alone = window_ending_at(state, end);
+        small_alone.window_size = small.window_size;
+        expect_same_results(compute_handicap(small_alone), compute_handicap(small));
+    }
+}

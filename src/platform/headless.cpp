@@ -163,3 +163,24 @@ void headless_backend::exit_program(int code)
     screen_active = false;
     throw program_exit{code};
 }
+
+bool headless_backend::open_canvas()
+{
+    canvas_is_open = canvas_available;
+    return canvas_available;
+}
+
+void headless_backend::show_canvas(const canvas_picture& picture, const pixel_rect& changed)
+{
+    if (canvas_shown == nullptr)
+        canvas_shown = std::make_unique<canvas_picture>();
+    *canvas_shown = picture;
+    canvas_changed = changed;
+    canvas_cells = picture_cells(picture, screen_columns, screen_rows);
+    ++canvas_shows;
+}
+
+void headless_backend::close_canvas()
+{
+    canvas_is_open = false;
+}

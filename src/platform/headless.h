@@ -6,10 +6,12 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/canvas_cells.h"
 #include "platform/key_decoder.h"
 #include "platform/platform.h"
 
@@ -50,6 +52,15 @@ public:
     screen_cell shown[screen_cell_count];
     int shown_cursor_col = 0, shown_cursor_row = 0;
     cursor_shape shown_shape = cursor_shape::underline;
+    // The graph picture: whether a way to show it is there, whether it is
+    // open, the picture last shown, the part sent with it, and the picture
+    // as the character-cell way draws it into 80 x 25 cells.
+    bool canvas_available = true;
+    bool canvas_is_open = false;
+    int canvas_shows = 0;
+    std::unique_ptr<canvas_picture> canvas_shown;
+    pixel_rect canvas_changed;
+    std::vector<picture_cell> canvas_cells;
 
     display_check check_display() override;
     void print_plain(const std::string& text) override;
@@ -61,6 +72,9 @@ public:
     int16_t read_key(int timeout_ms) override;
     clock_reading now() override;
     void beep() override;
+    bool open_canvas() override;
+    void show_canvas(const canvas_picture& picture, const pixel_rect& changed) override;
+    void close_canvas() override;
     [[noreturn]] void exit_program(int code) override;
 
 private:

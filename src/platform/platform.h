@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/canvas_picture.h"
+
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
 constexpr int screen_cell_count = screen_columns * screen_rows;
@@ -57,6 +59,15 @@ public:
     virtual int16_t read_key(int timeout_ms) = 0;
     virtual clock_reading now() = 0;
     virtual void beep() = 0;
+
+    // The graph picture, shown over the whole display in the way chosen at
+    // start. open_canvas is false when the display has no way to show it.
+    // show_canvas sends the picture; when it is on display already, only the
+    // `changed` part goes out again (nothing when it is empty). close_canvas
+    // brings back every text cell, its colours and the cursor as they were.
+    virtual bool open_canvas() = 0;
+    virtual void show_canvas(const canvas_picture& picture, const pixel_rect& changed) = 0;
+    virtual void close_canvas() = 0;
 
     // Ends the program with the exit code; the full screen has been left.
     [[noreturn]] virtual void exit_program(int code) = 0;

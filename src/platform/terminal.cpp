@@ -12,6 +12,7 @@
 #include <ctime>
 #include <map>
 
+#include "platform/canvas_view.h"
 #include "platform/cp437.h"
 #include "platform/curses_include.h"
 #include "platform/key_decoder.h"
@@ -116,6 +117,7 @@ int extension_key_code(const char* capability, const char* xterm_sequence, int o
 
 class terminal_backend : public platform_backend {
 public:
+    explicit terminal_backend(std::string graphics) : graphics_choice(std::move(graphics)) {}
     display_check check_display() override;
     void print_plain(const std::string& text) override;
     int read_plain_key() override;
@@ -126,6 +128,9 @@ public:
     int16_t read_key(int timeout_ms) override;
     clock_reading now() override;
     void beep() override { ::beep(); }
+    bool open_canvas() override;
+    void show_canvas(const canvas_picture& picture, const pixel_rect& changed) override;
+    void close_canvas() override;
     [[noreturn]] void exit_program(int code) override;
 
 private:
@@ -147,6 +152,9 @@ private:
     int cursor_col = 1, cursor_row = 1;
     cursor_shape shape_wanted = cursor_shape::underline;
     int shape_shown = -1;
+    std::string graphics_choice;   // auto, kitty, sixel or cells
+    bool graphics_chosen = false;
+    canvas_view canvas;            // the graph picture, in files of its own
 };
 
 display_check terminal_backend::check_display()
@@ -217,6 +225,10 @@ void terminal_backend::start_screen()
 {
     termios shell_modes{};
     const bool modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+    if (!graphics_chosen) {   // the terminal is asked once, before the full screen
+        canvas.choose(graphics_choice);
+        graphics_chosen = true;
+    }
     initscr();
     screen_is_active = true;
     // What a fault's handler sends to leave the full screen as it was found.
@@ -330,7 +342,7 @@ void terminal_backend::show(const screen_cell* cells, int col, int row, cursor_s
 
 void terminal_backend::send_changes()
 {
-    if (!large_enough())
+    if (!large_enough() || canvas.is_open())
         return;
     for (int i = 0; i < screen_cell_count; ++i) {
         if (!terminal_known || wanted[i].ch != on_terminal[i].ch ||
@@ -346,6 +358,10 @@ void terminal_backend::send_changes()
 void terminal_backend::react_to_resize()
 {
     terminal_known = false;
+    if (canvas.is_open()) {
+        canvas.redraw(COLS, LINES);
+        return;
+    }
     if (!large_enough()) {
         erase();
         mvaddstr(0, 0, "TARVIK needs a terminal of 80 x 25.");
@@ -394,6 +410,32 @@ int16_t terminal_backend::read_key(int timeout_ms)
     }
 }
 
+bool terminal_backend::open_canvas()
+{
+    if (canvas.way() == graphics_way::none)
+        return false;
+    set_cursor(cursor_shape::hidden);
+    refresh();
+    canvas.start();
+    return true;
+}
+
+void terminal_backend::show_canvas(const canvas_picture& picture, const pixel_rect& changed)
+{
+    canvas.show(picture, changed, COLS, LINES);
+}
+
+// The picture went out past ncurses: every cell is sent again, and the
+// cursor's shape set anew.
+void terminal_backend::close_canvas()
+{
+    canvas.stop();
+    clearok(curscr, TRUE);
+    terminal_known = false;
+    shape_shown = -1;
+    send_changes();
+}
+
 clock_reading terminal_backend::now()
 {
     timespec t{};
@@ -405,7 +447,7 @@ clock_reading terminal_backend::now()
 
 }  // namespace
 
-std::unique_ptr<platform_backend> make_terminal_backend()
+std::unique_ptr<platform_backend> make_terminal_backend(const std::string& graphics_choice)
 {
-    return std::make_unique<terminal_backend>();
+    return std::make_unique<terminal_backend>(graphics_choice);
 }

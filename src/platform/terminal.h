@@ -6,7 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 
-std::unique_ptr<platform_backend> make_terminal_backend();
+// graphics_choice: how the graph picture is shown, "auto" (from what the
+// terminal answers), "kitty", "sixel" or "cells".
+std::unique_ptr<platform_backend> make_terminal_backend(const std::string& graphics_choice);

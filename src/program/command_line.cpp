@@ -3,7 +3,10 @@
 // (--name=value or --name value), what it does and its line of the usage.
 #include "program/command_line.h"
 
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/canvas_view.h"
 
 namespace {
 
@@ -30,9 +33,19 @@ std::string ask_for_version(command_line& line, const std::string&)
     return "";
 }
 
+std::string choose_graphics(command_line& line, const std::string& value)
+{
+    if (!parse_graphics_choice(value, line.graphics))
+        return "'" + value + "' is not a way to show graphs: auto, kitty, sixel or cells";
+    return "";
+}
+
 const option_entry options[] = {
     {"help", 'h', false, ask_for_help, "  -h, --help       show this text and end"},
     {"version", 0, false, ask_for_version, "      --version    show the version of TARVIK and end"},
+    {"graphics", 0, true, choose_graphics,
+     "      --graphics=WAY  how the graphs are shown: kitty, sixel, cells, or auto\n"
+     "                   (the default: what the terminal answers; also TARVIK_GRAPHICS)"},
 };
 
 const option_entry* find_long(const std::string& name)
@@ -103,6 +116,22 @@ command_line read_command_line(int argc, char** argv)
             }
         } else if (line.golfer_name.empty()) {
             line.golfer_name = argument;   // later names are ignored, as they always were
+        }
+    }
+    return line;
+}
+
+command_line read_graphics_choice(int argc, char** argv, std::string& graphics)
+{
+    command_line line = read_command_line(argc, argv);
+    graphics = "auto";
+    if (!line.graphics.empty()) {
+        graphics = line.graphics;
+    } else if (const char* from_environment = std::getenv("TARVIK_GRAPHICS")) {
+        if (!parse_graphics_choice(from_environment, graphics) && line.action == command_action::run) {
+            line.action = command_action::usage_error;
+            line.error = std::string("TARVIK_GRAPHICS='") + from_environment +
+                         "' is not a way to show graphs: auto, kitty, sixel or cells";
         }
     }
     return line;

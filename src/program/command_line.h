@@ -11,9 +11,15 @@ struct command_line {
     command_action action = command_action::run;
     std::string golfer_name;   // the first argument that is no option; empty when none
     std::string error;         // what was wrong, for a usage error
+    std::string graphics;      // --graphics: auto, kitty, sixel or cells; empty when not given
 };
 
 command_line read_command_line(int argc, char** argv);
+
+// How the graphs are shown: the --graphics option, else TARVIK_GRAPHICS
+// from the environment (a wrong value there is a usage error too), else
+// "auto", which asks the terminal.
+command_line read_graphics_choice(int argc, char** argv, std::string& graphics);
 
 // The texts of --help and --version, and the two lines of a usage error.
 std::string usage_text();

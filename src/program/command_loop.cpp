@@ -4,6 +4,7 @@
 #include "analyses/analyses.h"
 #include "displays/displays.h"
 #include "editor/round_editor.h"
+#include "graphs/graphs.h"
 #include "handicap/handicap.h"
 #include "menu/main_menu.h"
 #include "program/program.h"
@@ -24,6 +25,7 @@ const screen_entry dispatch_table[] = {
     {key::f1, round_editor},
     {key::f2, history_display},
     {key::f3, computation_display},
+    {key::f4, playing_history_graph},
     {key::f5, history_report},
     {key::f6, text_viewer},
     {key::f7, text_viewer},
@@ -37,6 +39,7 @@ const screen_entry dispatch_table[] = {
     {key::alt_f7, course_difficulties},
     {key::alt_f8, obstacle_ratings},
     {key::alt_f9, obstacle_ratings},
+    {key::alt_f10, slope_graph},
 };
 
 // With no rounds, only the round editor, the text viewers and F10 can run.

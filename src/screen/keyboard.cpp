@@ -11,6 +11,8 @@ key_reader keyboard;
 
 namespace {
 
+canvas_clock_drawer canvas_clock = nullptr;
+
 std::string two_digit_text(const char* format, int a, int b, int c)
 {
     char text[16];
@@ -18,14 +20,18 @@ std::string two_digit_text(const char* format, int a, int b, int c)
     return text;
 }
 
-// The time in row 1 from column 73 and the live date from column 1, each
-// written only when it changed, in the colours the title line gave them.
+// The time in row 1 from column 73 (on the picture of a graph screen) and
+// the live date from column 1, each written only when it changed, in the
+// colours the title line gave them.
 void draw_clock(const clock_reading& now)
 {
     const std::string time_text =
         two_digit_text("%2.2d:%2.2d:%2.2d", now.hour, now.minute, now.second);
     if (time_text != keyboard.clock_text) {
-        put_text(73, 1, time_text.c_str(), 0, 0);
+        if (canvas_clock != nullptr)
+            canvas_clock(keyboard.clock_text, time_text);
+        else
+            put_text(73, 1, time_text.c_str(), 0, 0);
         keyboard.clock_text = time_text;
     }
     const std::string live_date = mmddyy_text(now.month, now.day, now.year);
@@ -47,6 +53,11 @@ bool is_scroll_key(int16_t code)
 }
 
 }  // namespace
+
+void set_canvas_clock(canvas_clock_drawer drawer)
+{
+    canvas_clock = drawer;
+}
 
 void wait_key()
 {

@@ -75,6 +75,11 @@ std::string number_text(int16_t value, number_format format, char blank);
 
 // Keyboard, clock and title line.
 void wait_key();
+// While a graph screen shows, the clock's time goes onto its picture through
+// this drawer, which erases the previous text and draws the new one, instead
+// of into row 1 (nullptr: the text screen again).
+using canvas_clock_drawer = void (*)(const std::string& previous, const std::string& now);
+void set_canvas_clock(canvas_clock_drawer drawer);
 // The key loop of a list screen: reads keys until F10 or one that moves the
 // list, and moves `top`, the first of `page` rows of a list of `count`: Up
 // and Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page.

@@ -10,7 +10,7 @@
 int main()
 {
     std::setlocale(LC_ALL, "");
-    auto terminal = make_terminal_backend();
+    auto terminal = make_terminal_backend("cells");
     terminal->start_screen();
     screen_cell cells[screen_cell_count];
     std::string log;

@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "graphs/canvas.h"
-#include "graphs/png_writer.h"
+#include "graphs/png_file.h"
+#include "platform/png_encoding.h"
 #include "platform/file_ops.h"
 
 namespace {

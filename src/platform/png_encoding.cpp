@@ -1,12 +1,7 @@
-// The PNG writer of the graph screens (see png_writer.h).
-#include "graphs/png_writer.h"
+// The PNG bytes of the graph picture (see png_encoding.h).
+#include "platform/png_encoding.h"
 
 #include <png.h>
-
-#include <cerrno>
-
-#include "platform/file_ops.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -46,29 +41,3 @@ std::vector<uint8_t> encode_png(const canvas_picture& picture)
     return bytes;
 }
 
-bool save_png(const std::string& path, const canvas_picture& picture)
-{
-    const std::vector<uint8_t> bytes = encode_png(picture);
-    if (bytes.empty()) {
-        note_system_error(ENOMEM);
-        return false;
-    }
-    const std::string temporary = path + ".tmp";
-    if (file_ops().file_exists(temporary))
-        file_ops().remove_file(temporary);   // a left-over, or a planted link: never followed
-    if (!file_ops().write_new_file(temporary, bytes, file_mode_or(path, 0644))) {
-        const int error = last_system_error();
-        if (file_ops().file_exists(temporary))
-            file_ops().remove_file(temporary);
-        note_system_error(error);
-        return false;
-    }
-    if (!file_ops().rename_file(temporary, path)) {
-        const int error = last_system_error();
-        file_ops().remove_file(temporary);
-        note_system_error(error);
-        return false;
-    }
-    file_ops().sync_directory_of(path);
-    return true;
-}

@@ -1,0 +1,27 @@
+// What the two graph screens share: the one canvas they draw on, opening it
+// on the display and closing it again, the clock drawn on it, and F2, which
+// saves the picture as a PNG file beside the golfer file.
+#pragma once
+
+#include <string>
+
+#include "graphs/canvas.h"
+
+canvas& graph_canvas();
+
+// Opens the canvas on the display with the clock drawn on it; false (after
+// the message and one key) when the display has no way to show it.
+bool start_graphics();
+void show_graph();       // sends what was drawn since the last showing
+void close_graphics();   // the text screen comes back as it was
+
+// The PNG file beside the golfer file: NAME-HISTORY.PNG for the suffix
+// "HISTORY", NAME-SLOPE.PNG for "SLOPE".
+std::string graph_file_path(const std::string& suffix);
+// Saves the picture as shown and says so (or why not) in yellow at (x, y),
+// right/top justified, covering no other text.
+void save_graph(const std::string& suffix, int x, int y);
+
+// "F2=Save" in yellow, centre/bottom at y, in the middle of the widest gap
+// between the texts that stand on the rows from top to y - 1.
+void draw_save_key_in_widest_gap(int top, int y);

@@ -1,0 +1,156 @@
+// The graph picture in character cells (see canvas_cells.h).
+#include "platform/canvas_cells.h"
+
+#include <algorithm>
+
+namespace {
+
+// Braille dot bits by (column, row) of the 2 x 4 dots.
+const unsigned braille_bit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+
+int span_start(int index, int count, int length)
+{
+    return static_cast<int>(static_cast<long>(index) * length / count);
+}
+
+picture_cell cell_of(const canvas_picture& picture, int x0, int x1, int y0, int y1)
+{
+    int counts[16] = {};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            ++counts[picture.pixels[y][x] & 15];
+    int background = 0;
+    for (int c = 1; c < 16; ++c)
+        if (counts[c] > counts[background])
+            background = c;
+    int dots = -1;
+    for (int c = 0; c < 16; ++c)
+        if (c != background && counts[c] > 0 && (dots < 0 || counts[c] < counts[dots]))
+            dots = c;
+    picture_cell cell;
+    cell.background = static_cast<uint8_t>(background);
+    if (dots < 0)
+        return cell;
+    unsigned pattern = 0;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const int dx0 = x0 + (x1 - x0) * col / 2, dx1 = x0 + (x1 - x0) * (col + 1) / 2;
+            const int dy0 = y0 + (y1 - y0) * row / 4, dy1 = y0 + (y1 - y0) * (row + 1) / 4;
+            for (int y = dy0; y < dy1 && !(pattern & braille_bit[row][col]); ++y)
+                for (int x = dx0; x < dx1; ++x)
+                    if (picture.pixels[y][x] == dots) {
+                        pattern |= braille_bit[row][col];
+                        break;
+                    }
+        }
+    }
+    cell.ch = static_cast<char32_t>(0x2800 + pattern);
+    cell.foreground = static_cast<uint8_t>(dots);
+    return cell;
+}
+
+// A text's characters, one a cell, centred on its box, on the cell row of
+// its middle, or on the nearest row where it meets no earlier text; its
+// blanks clear the dots under them, and the cells keep their background.
+void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
+                const canvas_text& text, int columns, int rows)
+{
+    const int length = static_cast<int>(text.text.size());
+    const int middle_x = text.left + text.width / 2, middle_y = text.top + text.height / 2;
+    const int home_row = std::clamp(middle_y * rows / canvas_height, 0, rows - 1);
+    const int first = std::clamp(middle_x * columns / canvas_width - length / 2, 0,
+                                 std::max(0, columns - length));
+    auto free_row = [&](int row) {
+        if (row < 0 || row >= rows)
+            return false;
+        for (int col = first; col < std::min(columns, first + length); ++col)
+            if (lettered[static_cast<size_t>(row) * columns + col])
+                return false;
+        return true;
+    };
+    int row = home_row;
+    for (int offset : {0, 1, -1, 2, -2})
+        if (free_row(home_row + offset)) {
+            row = home_row + offset;
+            break;
+        }
+    for (int i = 0; i < length && first + i < columns; ++i) {
+        const size_t at = static_cast<size_t>(row) * columns + first + i;
+        lettered[at] = true;
+        picture_cell& cell = cells[at];
+        cell.ch = static_cast<unsigned char>(text.text[static_cast<size_t>(i)]);
+        cell.foreground = text.colour;
+        if (cell.foreground == cell.background)
+            cell.background = text.colour == 0 ? 15 : 0;
+    }
+}
+
+// The ANSI number of a colour number (0 black, 1 blue, 2 green, 3 cyan,
+// 4 red, 5 magenta, 6 brown, 7 light grey, +8 bright).
+int ansi_of(int colour)
+{
+    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return ansi[colour & 7];
+}
+
+void append_utf8(std::string& out, char32_t ch)
+{
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows)
+{
+    std::vector<picture_cell> cells(static_cast<size_t>(columns) * rows);
+    for (int row = 0; row < rows; ++row) {
+        const int y0 = span_start(row, rows, canvas_height), y1 = span_start(row + 1, rows, canvas_height);
+        for (int col = 0; col < columns; ++col) {
+            const int x0 = span_start(col, columns, canvas_width);
+            const int x1 = span_start(col + 1, columns, canvas_width);
+            cells[static_cast<size_t>(row) * columns + col] = cell_of(picture, x0, x1, y0, y1);
+        }
+    }
+    std::vector<bool> lettered(cells.size(), false);
+    for (const canvas_text& text : picture.texts)
+        write_text(cells, lettered, text, columns, rows);
+    return cells;
+}
+
+std::string cells_output(const std::vector<picture_cell>& cells,
+                         const std::vector<picture_cell>& on_terminal, int columns,
+                         int first_row, int first_column)
+{
+    std::string out;
+    int last_fg = -1, last_bg = -1, next_index = -1;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (on_terminal.size() == cells.size() && cells[i] == on_terminal[i])
+            continue;
+        const int index = static_cast<int>(i);
+        if (index != next_index || index % columns == 0)
+            out += "\033[" + std::to_string(first_row + index / columns) + ";" +
+                   std::to_string(first_column + index % columns) + "H";
+        const picture_cell& cell = cells[i];
+        if (cell.foreground != last_fg || cell.background != last_bg) {
+            out += "\033[0;" + std::to_string((cell.foreground & 8 ? 90 : 30) + ansi_of(cell.foreground)) +
+                   ";" + std::to_string((cell.background & 8 ? 100 : 40) + ansi_of(cell.background)) +
+                   "m";
+            last_fg = cell.foreground;
+            last_bg = cell.background;
+        }
+        append_utf8(out, cell.ch);
+        next_index = index + 1;
+    }
+    if (!out.empty())
+        out += "\033[0m";
+    return out;
+}

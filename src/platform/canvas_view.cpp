@@ -1,0 +1,281 @@
+// The graph picture on a terminal (see canvas_view.h).
+#include "platform/canvas_view.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/png_encoding.h"
+
+namespace {
+
+constexpr int kitty_image_id = 31;
+
+void write_out(const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+std::string move_to(int row, int column)
+{
+    return "\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+// Sends the queries and reads the replies until the answer to the primary
+// device attributes (ESC [ ? ... c), which every terminal gives last, or
+// until a second has passed.
+std::string ask_terminal(const std::string& queries)
+{
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        return {};
+    termios saved{};
+    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+        return {};
+    termios raw_mode = saved;
+    raw_mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw_mode.c_cc[VMIN] = 0;
+    raw_mode.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+    write_out(queries);
+    std::string replies;
+    for (int waited = 0; waited < 1000;) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 50) <= 0) {
+            waited += 50;
+            continue;
+        }
+        char block[256];
+        const ssize_t n = read(STDIN_FILENO, block, sizeof block);
+        if (n <= 0)
+            break;
+        replies.append(block, static_cast<size_t>(n));
+        const size_t da = replies.find("\033[?");
+        if (da != std::string::npos && replies.find('c', da) != std::string::npos)
+            break;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return replies;
+}
+
+// The parameters of the primary device attributes reply, as numbers.
+std::vector<int> attribute_numbers(const std::string& replies)
+{
+    std::vector<int> numbers;
+    const size_t start = replies.find("\033[?");
+    if (start == std::string::npos)
+        return numbers;
+    int value = -1;
+    for (size_t i = start + 3; i < replies.size() && replies[i] != 'c'; ++i) {
+        const char ch = replies[i];
+        if (ch >= '0' && ch <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (ch - '0');
+        } else {
+            if (value >= 0)
+                numbers.push_back(value);
+            value = -1;
+        }
+    }
+    if (value >= 0)
+        numbers.push_back(value);
+    return numbers;
+}
+
+bool locale_is_utf8()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+}  // namespace
+
+bool parse_graphics_choice(const std::string& text, std::string& choice)
+{
+    if (text != "auto" && text != "kitty" && text != "sixel" && text != "cells")
+        return false;
+    choice = text;
+    return true;
+}
+
+graphics_way way_from_replies(const std::string& replies, bool utf8)
+{
+    if (replies.find("\033_Gi=31;OK") != std::string::npos)
+        return graphics_way::kitty;
+    const std::vector<int> attributes = attribute_numbers(replies);
+    if (std::find(attributes.begin() + (attributes.empty() ? 0 : 1), attributes.end(), 4) !=
+        attributes.end())
+        return graphics_way::sixel;
+    return utf8 ? graphics_way::cells : graphics_way::none;
+}
+
+picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height)
+{
+    picture_fit fit;
+    const int room_width = columns * cell_width, room_height = std::max(1, rows - 1) * cell_height;
+    fit.width = std::min(room_width, room_height * 4 / 3);
+    fit.height = fit.width * 3 / 4;
+    fit.columns = std::max(1, fit.width / cell_width);
+    fit.rows = std::max(1, fit.height / cell_height);
+    fit.first_column = 1 + (columns - (fit.width + cell_width - 1) / cell_width) / 2;
+    fit.first_row = 1;
+    return fit;
+}
+
+void canvas_view::choose(const std::string& choice)
+{
+    learn_cell_size();
+    if (choice == "kitty")
+        chosen = graphics_way::kitty;
+    else if (choice == "sixel")
+        chosen = graphics_way::sixel;
+    else if (choice == "cells")
+        chosen = graphics_way::cells;
+    else
+        chosen = way_from_replies(
+            ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c"), locale_is_utf8());
+}
+
+// The pixels of a cell from the window's size in pixels; a terminal that
+// does not tell them is asked (CSI 16 t), else a common size is taken.
+void canvas_view::learn_cell_size()
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+        size.ws_xpixel > 0 && size.ws_ypixel > 0) {
+        cell_width = std::max(1, size.ws_xpixel / size.ws_col);
+        cell_height = std::max(1, size.ws_ypixel / size.ws_row);
+        return;
+    }
+    const std::string reply = ask_terminal("\033[16t\033[c");
+    int height = 0, width = 0;
+    const size_t at = reply.find("\033[6;");
+    if (at != std::string::npos && std::sscanf(reply.c_str() + at, "\033[6;%d;%dt", &height, &width) == 2 &&
+        height > 0 && width > 0) {
+        cell_width = width;
+        cell_height = height;
+    }
+}
+
+void canvas_view::start()
+{
+    open = true;
+    last.reset();
+    cells_shown.clear();
+    write_out("\033[?25l\033[0;40m\033[2J");
+}
+
+void canvas_view::show(const canvas_picture& picture, const pixel_rect& changed, int columns,
+                       int rows)
+{
+    const bool part_only = last != nullptr && !changed.empty() &&
+                           (changed.right - changed.left + 1) * (changed.bottom - changed.top + 1) <
+                               canvas_width * canvas_height / 8;
+    if (last == nullptr)
+        last = std::make_unique<canvas_picture>();
+    *last = picture;
+    if (part_only)
+        show_part(changed);
+    else if (!changed.empty() || cells_shown.empty())
+        show_whole(columns, rows);
+}
+
+void canvas_view::redraw(int columns, int rows)
+{
+    if (last == nullptr)
+        return;
+    cells_shown.clear();
+    write_out("\033[0;40m\033[2J");
+    show_whole(columns, rows);
+}
+
+void canvas_view::show_whole(int columns, int rows)
+{
+    switch (chosen) {
+    case graphics_way::cells: {
+        std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
+        cells_first_column = 1 + std::max(0, (columns - 80) / 2);
+        write_out(cells_output(cells, cells_shown, 80, 1, cells_first_column));
+        cells_shown = std::move(cells);
+        break;
+    }
+    case graphics_way::sixel:
+        fit = fit_picture(columns, rows, cell_width, cell_height);
+        scaled = scale_region(*last, 0, 0, canvas_width, canvas_height, fit.width, fit.height);
+        write_out(move_to(fit.first_row, fit.first_column) + encode_sixel(scaled));
+        cells_shown.assign(1, picture_cell{});   // marks the picture as shown
+        break;
+    case graphics_way::kitty:
+        fit = fit_picture(columns, rows, cell_width, cell_height);
+        write_out("\033_Ga=d,d=I,q=2,i=" + std::to_string(kitty_image_id) + "\033\\" +
+                  move_to(fit.first_row, fit.first_column) +
+                  kitty_show_png(encode_png(*last), kitty_image_id, fit.columns, fit.rows));
+        cells_shown.assign(1, picture_cell{});
+        break;
+    case graphics_way::none:
+        break;
+    }
+}
+
+// Only the changed rectangle goes out again: the cells that differ, the
+// sixel image of the cells it touches, or the kitty frame's rectangle.
+void canvas_view::show_part(const pixel_rect& changed)
+{
+    switch (chosen) {
+    case graphics_way::cells: {
+        std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
+        write_out(cells_output(cells, cells_shown, 80, 1, cells_first_column));
+        cells_shown = std::move(cells);
+        break;
+    }
+    case graphics_way::sixel: {
+        scaled = scale_region(*last, 0, 0, canvas_width, canvas_height, fit.width, fit.height);
+        // The changed rectangle in shown pixels, widened to whole cells.
+        const int first_cell_x = changed.left * fit.width / canvas_width / cell_width;
+        const int last_cell_x = std::min((changed.right + 1) * fit.width / canvas_width, fit.width - 1) / cell_width;
+        const int first_cell_y = changed.top * fit.height / canvas_height / cell_height;
+        const int last_cell_y = std::min((changed.bottom + 1) * fit.height / canvas_height, fit.height - 1) / cell_height;
+        const int x0 = first_cell_x * cell_width, y0 = first_cell_y * cell_height;
+        const int x1 = std::min(fit.width, (last_cell_x + 1) * cell_width);
+        const int y1 = std::min(fit.height, (last_cell_y + 1) * cell_height);
+        indexed_image part;
+        part.width = x1 - x0;
+        part.height = y1 - y0;
+        for (int y = y0; y < y1; ++y)
+            part.pixels.insert(part.pixels.end(), scaled.pixels.begin() + y * fit.width + x0,
+                               scaled.pixels.begin() + y * fit.width + x1);
+        write_out(move_to(fit.first_row + first_cell_y, fit.first_column + first_cell_x) +
+                  encode_sixel(part));
+        break;
+    }
+    case graphics_way::kitty:
+        write_out(kitty_replace_rect(*last, kitty_image_id, changed));
+        break;
+    case graphics_way::none:
+        break;
+    }
+}
+
+void canvas_view::stop()
+{
+    if (!open)
+        return;
+    if (chosen == graphics_way::kitty)
+        write_out("\033_Ga=d,d=I,q=2,i=" + std::to_string(kitty_image_id) + "\033\\");
+    write_out("\033[0m\033[2J");
+    open = false;
+    last.reset();
+    cells_shown.clear();
+}

@@ -10,10 +10,9 @@ namespace {
 
 constexpr int title_cap_line = -12, title_baseline = 9;
 
-bool boxes_overlap(const canvas_text& a, const canvas_text& b)
+bool same_box(const canvas_text& a, const canvas_text& b)
 {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
 
 // The title font's pixels per font unit are 8/5 at the user size 1 by 1.
@@ -85,19 +84,20 @@ void canvas::clear()
     picture.texts.clear();
 }
 
-// The empty fill: the bar is cleared to black, and the texts it covers whole
-// are gone.
+// The empty fill: the bar is cleared to black, and the texts whose part on
+// the canvas it covers whole are gone.
 void canvas::bar(int x1, int y1, int x2, int y2)
 {
     fill_black(x1, y1, x2, y2);
-    const canvas_text area{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
-                           std::abs(y2 - y1) + 1, 0, {}};
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     auto& texts = picture.texts;
     texts.erase(std::remove_if(texts.begin(), texts.end(),
                                [&](const canvas_text& t) {
-                                   return t.left >= area.left && t.top >= area.top &&
-                                          t.left + t.width <= area.left + area.width &&
-                                          t.top + t.height <= area.top + area.height;
+                                   return std::max(t.left, 0) >= left &&
+                                          std::max(t.top, 0) >= top &&
+                                          std::min(t.left + t.width, canvas_width) - 1 <= right &&
+                                          std::min(t.top + t.height, canvas_height) - 1 <= bottom;
                                }),
                 texts.end());
 }
@@ -208,12 +208,16 @@ void canvas::text(int x, int y, const std::string& text)
     note_text({left, top, width, height, colour, text});
 }
 
-// A text replaces the texts it overlaps, as it does on the picture.
+// A text drawn over another in the same place (the clock's old and new
+// time) replaces it.
 void canvas::note_text(const canvas_text& placed)
 {
+    if (placed.left >= canvas_width || placed.top >= canvas_height ||
+        placed.left + placed.width <= 0 || placed.top + placed.height <= 0)
+        return;   // wholly off the canvas
     auto& texts = picture.texts;
     texts.erase(std::remove_if(texts.begin(), texts.end(),
-                               [&](const canvas_text& t) { return boxes_overlap(t, placed); }),
+                               [&](const canvas_text& t) { return same_box(t, placed); }),
                 texts.end());
     texts.push_back(placed);
 }

@@ -149,10 +149,12 @@ void draw_summary()
             y[2] += 4 - d / 2;
         }
     }
+    // Before the fifth round there is no handicap or index, and no label.
     const char* names[3] = {"SCORE", "HANDICAP", "INDEX"};
     for (int k = 0; k < 3; ++k) {
         c.colour = static_cast<uint8_t>(10 + k);
-        c.text(x, y[k], names[k]);
+        if (k == 0 || last.known)
+            c.text(x, y[k], names[k]);
     }
     c.colour = 14;
     c.justify(h_justify::centre, v_justify::bottom);

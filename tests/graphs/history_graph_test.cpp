@@ -1,0 +1,268 @@
+// The playing history graph drawn on the canvas: the summary's edge cases,
+// the detail window's clamp and keys, the round before the window, the key
+// help for F2 placed over no other text, F2 itself, and leaving the screen.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "graphs/date_arithmetic.h"
+#include "graphs/graph_screen.h"
+#include "graphs/graphs.h"
+#include "handicap/handicap.h"
+#include "platform/file_ops.h"
+#include "test_support.h"
+
+namespace {
+
+class history_graph_test : public program_test {
+protected:
+    // `count` rounds, one every `step` days from `first`, each with 85 raw
+    // strokes on a course rated 70.0 (slope 113), the raw score varied a
+    // little so the curves move.
+    void add_rounds(int count, uint16_t first = pack_date(2020, 1, 1), int step = 1)
+    {
+        uint16_t date = first;
+        for (int i = 0; i < count; ++i, date = add_days(date, step))
+            add_round(date, 80 + i % 7, 700, 113, 6500, "OAK HILL", ' ', 85 + i % 5);
+    }
+    canvas& c() { return graph_canvas(); }
+    const canvas_text* text_of(const std::string& text)
+    {
+        for (const canvas_text& t : c().picture.texts)
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    }
+    int texts_starting(const std::string& text, int left, int top)
+    {
+        int n = 0;
+        for (const canvas_text& t : c().picture.texts)
+            n += t.text == text && t.left == left && t.top == top;
+        return n;
+    }
+    history_view summary()
+    {
+        history_view view;
+        draw_history(view);
+        return view;
+    }
+};
+
+TEST_F(history_graph_test, one_round_shows_a_pixel_both_dates_and_the_bent_leader)
+{
+    add_round(pack_date(2003, 1, 5), 80, 700, 113, 6500, "OAK HILL", ' ', 90);
+    summary();
+    EXPECT_EQ(c().pixel(28, 460 - 3 * 90), 10);
+    EXPECT_EQ(c().pixel(28, 460 - 3 * 90 - 1), 0);
+    // Both labels give the round's date, with the program's two-digit year.
+    EXPECT_EQ(texts_starting("01/05/03", 3, 471), 1);
+    EXPECT_EQ(texts_starting("01/05/03", 75, 471), 1);
+    // The leader goes down from column 29, along row 468 and down at x = 105.
+    EXPECT_EQ(c().pixel(29, 467), 15);
+    EXPECT_EQ(c().pixel(60, 468), 15);
+    EXPECT_EQ(c().pixel(105, 468), 15);
+    EXPECT_EQ(c().pixel(105, 469), 15);
+    EXPECT_EQ(c().pixel(106, 468), 0);
+    // No handicap or index yet: no labels for them.
+    EXPECT_EQ(text_of("HANDICAP"), nullptr);
+    EXPECT_EQ(text_of("INDEX"), nullptr);
+}
+
+TEST_F(history_graph_test, summary_shows_the_last_607_rounds)
+{
+    add_rounds(607);
+    summary();
+    EXPECT_NE(text_of(mmddyy_text(program.round_array[0].date)), nullptr);
+    program.round_count = 0;
+    add_rounds(608, pack_date(2010, 3, 1));
+    summary();
+    EXPECT_EQ(texts_starting(mmddyy_text(program.round_array[1].date), 3, 471), 1);
+    EXPECT_EQ(c().pixel(28, 460 - 3 * program.round_array[1].raw_score), 10);
+}
+
+TEST_F(history_graph_test, labels_pinned_at_the_right_edge_stand_on_row_468)
+{
+    for (int count : {543, 546, 549}) {
+        program.round_count = 0;
+        add_rounds(count);
+        summary();
+        const canvas_text* score = text_of("SCORE");
+        EXPECT_EQ(score->left, 575) << count;
+        EXPECT_EQ(score->top + score->height, 468) << count;   // left/bottom at y = 468
+        // Handicap and index stood at 468 too and are pushed 8 apart.
+        EXPECT_EQ(text_of("INDEX")->top - text_of("HANDICAP")->top, 8) << count;
+    }
+}
+
+TEST_F(history_graph_test, close_handicap_and_index_labels_are_pushed_apart)
+{
+    add_rounds(30);
+    const handicap_results last = compute_handicap(window_ending_at(program, 29));
+    const int handicap_y = 460 - 3 * last.ns_handicap;
+    const int index_y = 460 - 3 * ((effective_index(last.index, last.reduced_index) + 5) / 10);
+    ASSERT_LT(std::abs(index_y - handicap_y), 8);
+    summary();
+    const int apart = std::abs(text_of("INDEX")->top - text_of("HANDICAP")->top);
+    EXPECT_GE(apart, 7);
+    EXPECT_LE(apart, 9);
+}
+
+TEST_F(history_graph_test, each_round_plots_its_effective_index_and_a_missing_score_at_zero)
+{
+    for (int i = 0; i < 20; ++i)
+        add_round(pack_date(2026, 1, 1 + i), 90, 700, 113, 6500, "OAK HILL", ' ', 92);
+    add_round(pack_date(2026, 2, 1), 72, 750, 113, 6500, "OAK HILL", 'T', 72);
+    add_round(pack_date(2026, 2, 2), 73, 750, 113, 6500, "OAK HILL", 'T', 0);
+    const handicap_results last = compute_handicap(window_ending_at(program, 21));
+    ASSERT_TRUE(reduction_applies(last.index, last.reduced_index));
+    summary();
+    for (int i = 4; i < program.round_count; ++i) {
+        const handicap_results r = compute_handicap(window_ending_at(program, i));
+        const int y = 460 - 3 * ((effective_index(r.index, r.reduced_index) + 5) / 10);
+        EXPECT_EQ(c().pixel(28 + i, y), 12) << i;
+    }
+    // The round without a raw score: its stroke reaches the bottom line.
+    EXPECT_EQ(c().pixel(28 + 21, 459), 10);
+    EXPECT_EQ(c().pixel(28 + 21, 460 - 3 * 72), 10);
+}
+
+TEST_F(history_graph_test, the_save_key_covers_no_other_text_for_any_count)
+{
+    for (int count : {1, 60, 250, 300, 319, 320, 333, 334, 400, 607, 650}) {
+        program.round_count = 0;
+        add_rounds(count);
+        for (bool detail : {false, true}) {
+            history_view view;
+            view.summary = !detail;
+            view.graph_start = program.round_array[0].date;
+            draw_history(view);
+            const canvas_text* save = text_of("F2=Save");
+            ASSERT_NE(save, nullptr);
+            for (const canvas_text& t : c().picture.texts) {
+                if (&t == save)
+                    continue;
+                const bool overlap = t.left < save->left + save->width &&
+                                     save->left < t.left + t.width &&
+                                     t.top < save->top + save->height && save->top < t.top + t.height;
+                EXPECT_FALSE(overlap) << count << (detail ? " detail " : " summary ") << t.text;
+            }
+        }
+    }
+}
+
+// The detail window of a long history moves with every key and stays
+// within the history; a short one stands still.
+TEST_F(history_graph_test, detail_keys_move_the_window_within_the_history)
+{
+    add_rounds(400, pack_date(2019, 6, 10), 5);   // 6/10/19 .. 1995 days later
+    const uint16_t first = program.round_array[0].date;
+    const uint16_t last = program.round_array[399].date;
+    const uint16_t latest = add_days(last, -604);
+    struct row {
+        bool summary;
+        uint16_t start;
+        int16_t key;
+        uint16_t expected;
+    };
+    const row cases[] = {
+        {true, 0, key::f1, latest},
+        {true, 0, key::end, latest},
+        {true, 0, key::left, first},
+        {true, 0, key::right, first},
+        {true, 0, key::ctrl_right, first},
+        {false, first, key::left, first},
+        {false, first, key::right, add_days(first, 1)},
+        {false, latest, key::right, latest},
+        {false, pack_date(2021, 1, 1), key::ctrl_left, pack_date(2020, 1, 1)},
+        {false, pack_date(2021, 3, 4), key::ctrl_left, pack_date(2021, 1, 1)},
+        {false, pack_date(2021, 3, 4), key::ctrl_right, pack_date(2022, 1, 1)},
+        {false, pack_date(2021, 3, 4), key::home, first},
+        {false, pack_date(2021, 3, 4), key::end, latest},
+    };
+    for (const row& r : cases) {
+        history_view view{r.summary, r.start};
+        history_view next = history_after_key(view, r.key);
+        EXPECT_FALSE(next.summary);
+        draw_history(next);
+        EXPECT_EQ(next.graph_start, r.expected) << mmddyy_text(r.start) << " key " << r.key;
+    }
+    history_view detail{false, first};
+    EXPECT_TRUE(history_after_key(detail, key::f1).summary);
+}
+
+TEST_F(history_graph_test, a_short_history_has_a_fixed_window)
+{
+    add_rounds(50, pack_date(2026, 3, 1), 2);   // ends 4/9/26, within 604 days of today
+    for (int16_t k : {key::home, key::end, key::left, key::right, key::ctrl_left}) {
+        history_view view = history_after_key(history_view{false, program.round_array[0].date}, k);
+        draw_history(view);
+        EXPECT_EQ(view.graph_start, add_days(program.today, -604)) << k;
+    }
+    program.round_count = 0;
+    add_rounds(50, pack_date(2020, 3, 1), 2);   // long before today: starts at the first round
+    history_view view = history_after_key(history_view{}, key::end);
+    draw_history(view);
+    EXPECT_EQ(view.graph_start, pack_date(2020, 3, 1));
+    EXPECT_NE(text_of("FROM 03/01/20 TO " + mmddyy_text(program.round_array[49].date)), nullptr);
+}
+
+TEST_F(history_graph_test, curves_enter_the_window_at_x_32_from_the_round_before)
+{
+    add_rounds(700, pack_date(2020, 1, 1), 1);
+    const uint16_t start = add_days(program.round_array[50].date, 1);
+    history_view view{false, start};
+    draw_history(view);
+    ASSERT_EQ(view.graph_start, start);
+    const handicap_results before = compute_handicap(window_ending_at(program, 50));
+    const int index_y = 450 - 3 * ((effective_index(before.index, before.reduced_index) + 5) / 10);
+    EXPECT_EQ(c().pixel(32, index_y), 12);
+    EXPECT_EQ(c().pixel(33, index_y), 12);   // on to the first round inside, at x = 33
+    EXPECT_NE(c().pixel(31, index_y), 12);   // nothing left of 32
+    EXPECT_NE(c().pixel(31, index_y), 11);
+    // The first round inside is plotted normally: its score point at x = 33.
+    EXPECT_EQ(c().pixel(32, 450 - 3 * program.round_array[51].raw_score), 10);
+    EXPECT_EQ(c().pixel(33, 450 - 3 * program.round_array[51].raw_score), 0);
+}
+
+TEST_F(history_graph_test, the_screen_runs_on_its_keys_saves_with_f2_and_leaves_the_text_intact)
+{
+    add_rounds(40);
+    program.golfer_path = ::testing::TempDir() + "SMITH.TVG";
+    const std::string png = ::testing::TempDir() + "SMITH-HISTORY.PNG";
+    std::remove(png.c_str());
+    draw_title();
+    show_screen();
+    const std::vector<screen_cell> before(keys.shown, keys.shown + screen_cell_count);
+    keys.push_keys({'X', key::f1, key::home, key::f2});
+    keys.push_tick();
+    keys.push_key(key::f10);
+    keyboard.command_key = key::f4;
+    playing_history_graph();
+    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_FALSE(keys.canvas_is_open);
+    EXPECT_TRUE(file_ops().file_exists(png));
+    EXPECT_NE(text_of("Saved SMITH-HISTORY.PNG"), nullptr);
+    EXPECT_NE(text_of("10:30:01"), nullptr);   // the clock on the canvas
+    EXPECT_LT(keys.canvas_changed.right - keys.canvas_changed.left, 100);   // only its strip
+    show_screen();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), keys.shown,
+                           [](const screen_cell& a, const screen_cell& b) {
+                               return a.ch == b.ch && a.attr == b.attr;
+                           }));
+    std::remove(png.c_str());
+}
+
+TEST_F(history_graph_test, without_a_way_to_show_pictures_the_screen_says_so)
+{
+    add_rounds(3);
+    keys.canvas_available = false;
+    keys.push_key('A');
+    keyboard.command_key = key::f4;
+    playing_history_graph();
+    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(keys.beeps, 1);
+    EXPECT_EQ(keys.messages_shown.back(),
+              "VGA graphics are not available on this system.  Strike a key");
+}
+
+}  // namespace

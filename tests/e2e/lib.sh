@@ -8,6 +8,7 @@ set -euo pipefail
 TARVIK=$1
 MAKE_DEMO=$2
 KEY_PROBE=$3
+PNG_PROBE=${4:-}
 E2E_SOCKET="tarvik-e2e-$$"
 E2E_DIR=$(mktemp -d /tmp/tarvik-e2e.XXXXXX)
 export TERM=xterm-256color

@@ -75,6 +75,12 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
     image.width = target_width;
     image.height = target_height;
     image.pixels.resize(static_cast<size_t>(target_width) * target_height);
+    if (target_width == width && target_height == height) {   // shown pixel for pixel
+        for (int y = 0; y < height; ++y)
+            std::copy(&picture.pixels[top + y][left], &picture.pixels[top + y][left] + width,
+                      image.pixels.begin() + static_cast<long>(y) * width);
+        return image;
+    }
     long overall[16] = {};
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x)

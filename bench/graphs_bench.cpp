@@ -1,0 +1,113 @@
+// Timing of the graph screens on a full golfer file of 1985 rounds: a whole
+// redraw of the summary (607 engine runs and the drawing) and of the detail
+// view, the slope graph with its map of 561 x 351 points, the picture
+// encoded as sixel (with its size) and saved as a PNG file.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "graphs/date_arithmetic.h"
+#include "graphs/graph_screen.h"
+#include "graphs/graphs.h"
+#include "graphs/png_file.h"
+#include "platform/picture_encoding.h"
+#include "records/program_state.h"
+#include "screen/screen.h"
+
+namespace {
+
+// Rounds every week or so from 1985 on, scores and ratings varied.
+void make_full_file()
+{
+    program = program_state{};
+    allocate_round_arrays();
+    program.golfer_sex = 'M';
+    program.this_year = 2026 - 1985;
+    program.today = pack_date(2026, 12, 22);
+    program.today_text = "12/22/26";
+    program.golfer_path = "BENCH.TVG";
+    keyboard.clock_text = "10:30:00";
+    program.round_count = program.max_rounds;
+    uint16_t date = pack_date(1985, 3, 1);
+    for (int i = 0; i < program.round_count; ++i, date = add_days(date, 7)) {
+        round_record& round = program.round_array[static_cast<size_t>(i)];
+        round.date = date;
+        for (char& c : round.course) c = ' ';
+        round.course[0] = static_cast<char>('A' + i % 26);
+        round.yardage = static_cast<int16_t>(5800 + (i * 37) % 900);
+        round.adjusted_score = static_cast<uint8_t>(75 + (i * 13) % 26);
+        round.raw_score = static_cast<uint8_t>(round.adjusted_score + i % 4);
+        round.rating = i % 11 == 0 ? 0 : static_cast<int16_t>(680 + (i * 7) % 60);
+        round.slope = i < 300 ? 0 : static_cast<uint8_t>(113 + (i * 5) % 28);
+        round.tournament = i % 7 == 0 ? 'T' : ' ';
+    }
+}
+
+void summary_redraw(benchmark::State& state)
+{
+    make_full_file();
+    for (auto _ : state) {
+        history_view view;
+        draw_history(view);
+        benchmark::DoNotOptimize(graph_canvas().picture.pixels[240][320]);
+    }
+}
+BENCHMARK(summary_redraw)->Unit(benchmark::kMillisecond);
+
+void detail_redraw(benchmark::State& state)
+{
+    make_full_file();
+    history_view view{false, add_days(program.round_array[1984].date, -604)};
+    for (auto _ : state) {
+        draw_history(view);
+        benchmark::DoNotOptimize(graph_canvas().picture.pixels[240][320]);
+    }
+}
+BENCHMARK(detail_redraw)->Unit(benchmark::kMillisecond);
+
+void slope_graph_redraw(benchmark::State& state)
+{
+    make_full_file();
+    for (auto _ : state) {
+        draw_slope_graph(1984);
+        benchmark::DoNotOptimize(graph_canvas().picture.pixels[240][320]);
+    }
+}
+BENCHMARK(slope_graph_redraw)->Unit(benchmark::kMillisecond);
+
+void summary_as_sixel(benchmark::State& state)
+{
+    make_full_file();
+    history_view view;
+    draw_history(view);
+    const canvas_picture& picture = graph_canvas().picture;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const indexed_image image =
+            scale_region(picture, 0, 0, canvas_width, canvas_height, canvas_width, canvas_height);
+        bytes = encode_sixel(image).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(summary_as_sixel)->Unit(benchmark::kMillisecond);
+
+void summary_saved_as_png(benchmark::State& state)
+{
+    make_full_file();
+    history_view view;
+    draw_history(view);
+    char pattern[] = "/tmp/tarvik_bench_XXXXXX";
+    const std::string directory = mkdtemp(pattern);
+    const std::string path = directory + "/BENCH-HISTORY.PNG";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save_png(path, graph_canvas().picture));
+    std::remove(path.c_str());
+    rmdir(directory.c_str());
+}
+BENCHMARK(summary_saved_as_png)->Unit(benchmark::kMillisecond);
+
+}  // namespace

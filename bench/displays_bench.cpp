@@ -52,7 +52,7 @@ void history_report_of_a_full_file(benchmark::State& state)
     program.report_path = directory + "/BENCH.TVX";
     for (auto _ : state) {
         keys.push_key('X');   // the key that closes the report's message
-        history_report();
+        displays::history_report();
     }
     std::remove(program.report_path.c_str());
     rmdir(directory.c_str());
@@ -66,7 +66,7 @@ void history_page_engine_pass(benchmark::State& state)
 {
     make_full_file();
     for (auto _ : state) {
-        const history_page page = run_history_page(program.round_count - 20);
+        const displays::history_page page = displays::run_history_page(program.round_count - 20);
         benchmark::DoNotOptimize(page.bottom.index);
     }
 }
@@ -83,7 +83,7 @@ void history_display_redraws(benchmark::State& state)
         for (int i = 0; i < 100; ++i) keys.push_keys({key::up, key::down});
         keys.push_key(key::f10);
         keyboard.command_key = key::f2;
-        history_display();
+        displays::history_display();
     }
     state.counters["per_page"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * 201,

@@ -113,7 +113,7 @@ void run_editor_on(benchmark::State& state, const std::vector<int16_t>& script)
             backend.push_key(code);
         state.ResumeTiming();
         try {
-            round_editor();
+            editor::round_editor();
         } catch (const key_script_ended&) {
         }
     }

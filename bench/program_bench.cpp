@@ -54,7 +54,7 @@ void start_up_to_first_menu(benchmark::State& state)
         program = program_state{};
         start_up(2, argv);
         keys.push_key(key::f10);
-        main_menu();
+        menu::main_menu();
         benchmark::DoNotOptimize(screen.cells[0]);
     }
     set_platform(nullptr);
@@ -72,7 +72,7 @@ void main_menu_drawing(benchmark::State& state)
     set_platform(&keys);
     for (auto _ : state) {
         keys.push_key(key::f10);
-        main_menu();
+        menu::main_menu();
         benchmark::DoNotOptimize(screen.cells[0]);
     }
     set_platform(nullptr);

@@ -12,6 +12,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace displays {
+
 namespace {
 
 constexpr uint8_t answer_attr = palette::highlight;
@@ -215,3 +217,5 @@ void computation_display()
     }
     keyboard.command_key = key::main_menu;
 }
+
+}  // namespace displays

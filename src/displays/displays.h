@@ -6,9 +6,13 @@
 
 #include <string>
 
+namespace displays {
+
 void history_display();
 void computation_display();
 void history_report();
 // "N rounds have been written to NAME.TVX", with its folder when that is not
 // the current one.
 std::string report_written_message();
+
+}  // namespace displays

@@ -13,6 +13,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace displays {
+
 namespace {
 
 constexpr int first_list_row = 4;
@@ -119,3 +121,5 @@ void history_display()
     }
     keyboard.command_key = key::main_menu;
 }
+
+}  // namespace displays

@@ -18,6 +18,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+namespace displays {
+
 namespace {
 
 double tenths(int value) { return value / 10.0; }
@@ -249,3 +251,5 @@ void history_report()
     wait_key();
     keyboard.command_key = key::main_menu;
 }
+
+}  // namespace displays

@@ -7,6 +7,8 @@
 
 #include "records/program_state.h"
 
+namespace displays {
+
 namespace {
 
 // Stars on the window positions of the `used_count` lowest differentials,
@@ -55,3 +57,5 @@ const round_record& round_at(int index)
 {
     return program.round_array[static_cast<size_t>(index)];
 }
+
+}  // namespace displays

@@ -9,6 +9,8 @@
 #include "handicap/handicap.h"
 #include "records/round_record.h"
 
+namespace displays {
+
 // The standing after one round: from its own window of up to 20 rounds.
 struct history_row {
     bool has_index = false;
@@ -36,3 +38,5 @@ history_page run_history_page(int top);
 
 // Round `index` of the round array.
 const round_record& round_at(int index);
+
+}  // namespace displays

@@ -6,6 +6,8 @@
 #include "handicap/handicap.h"
 #include "records/program_state.h"
 
+namespace displays {
+
 namespace {
 
 double tenths(int value) { return value / 10.0; }
@@ -111,3 +113,5 @@ void write_report_computation(std::FILE* file, const history_page& page)
     std::fprintf(file, "\n\nAs of %s, there are only%2d rounds, no handicap.",
                  mmddyy_text(last.date).c_str(), program.round_count);
 }
+
+}  // namespace displays

@@ -7,6 +7,10 @@
 
 #include "displays/history_rows.h"
 
+namespace displays {
+
 // Writes the end of the report from the engine results of the last round's
 // window, as the last-rounds pass of the report left them.
 void write_report_computation(std::FILE* file, const history_page& page);
+
+}  // namespace displays

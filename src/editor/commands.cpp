@@ -7,6 +7,8 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
+namespace editor {
+
 namespace {
 
 size_t at(int index)
@@ -18,11 +20,11 @@ void add_round()
 {
     program.round_array[at(program.round_count)] = blank_round();
     ++program.round_count;
-    editor.list_top = std::max(program.round_count - 20, 0);
+    state.list_top = std::max(program.round_count - 20, 0);
     editing.cursor_col = 1;
     editing.cursor_row = std::min(program.round_count + 3, last_list_row);
-    editor.row_changed = true;
-    editor.redraw = true;
+    state.row_changed = true;
+    state.redraw = true;
 }
 
 // The list placed so that round `index` stands on `row`, or as near to it
@@ -31,7 +33,7 @@ void show_round_near_row(int index, int row)
 {
     const int last_top = std::max(program.round_count - list_rows, 0);
     const int top = std::clamp(index - row + first_list_row, 0, last_top);
-    editor.list_top = top;
+    state.list_top = top;
     editing.cursor_row = index - top + first_list_row;
 }
 
@@ -42,15 +44,15 @@ void show_round_near_row(int index, int row)
 // just removed a blank round (which moved the list by one).
 void insert_round()
 {
-    const int index = std::clamp<int>(editor.current_round, 0, program.round_count);
+    const int index = std::clamp<int>(state.current_round, 0, program.round_count);
     auto& rounds = program.round_array;
     std::copy_backward(rounds.begin() + index, rounds.begin() + program.round_count,
                        rounds.begin() + program.round_count + 1);
     rounds[at(index)] = blank_round();
     ++program.round_count;
     editing.cursor_col = 1;
-    editor.row_changed = true;
-    editor.redraw = true;
+    state.row_changed = true;
+    state.redraw = true;
     int row = editing.cursor_row;
     if (row != first_list_row && program.round_count > list_rows)
         --row;
@@ -68,8 +70,8 @@ void delete_round()
         wait_key();
     } while (keyboard.command_key != key::alt_f3 && keyboard.command_key != key::esc);
     if (keyboard.command_key == key::alt_f3) {
-        remove_round(editor.current_round);
-        editor.row_changed = false;
+        remove_round(state.current_round);
+        state.row_changed = false;
     }
     clear_message();
 }
@@ -77,10 +79,10 @@ void delete_round()
 void copy_course()
 {
     course_prompt();
-    if (editor.found_round < 0)
+    if (state.found_round < 0)
         return;
-    draw_course_fields(editing.edit_row, program.round_array[at(editor.found_round)]);
-    editor.row_changed = true;
+    draw_course_fields(editing.edit_row, program.round_array[at(state.found_round)]);
+    state.row_changed = true;
     editing.cursor_col = 39;
     editing.cursor_row = editing.edit_row;
 }
@@ -89,8 +91,8 @@ void copy_course()
 void land_on(int found)
 {
     const int count = program.round_count;
-    editor.list_top = found;
-    editor.redraw = true;
+    state.list_top = found;
+    state.redraw = true;
     editing.cursor_col = 10;
     int row = found + 4;
     if (count >= list_rows)
@@ -101,7 +103,7 @@ void land_on(int found)
 void put_date_of(uint16_t date)
 {
     put_date(1, editing.edit_row, date, 0);
-    editor.row_changed = true;
+    state.row_changed = true;
     editing.cursor_col = 10;
     editing.cursor_row = editing.edit_row;
 }
@@ -130,13 +132,13 @@ void run_command(int16_t code)
     case key::alt_f4: copy_course(); break;
     case key::alt_f5:
         course_prompt();
-        if (editor.found_round >= 0)
-            land_on(editor.found_round);
+        if (state.found_round >= 0)
+            land_on(state.found_round);
         break;
     case key::alt_f6: {
         // From the round above the one the key was struck on, which leaving
         // a blank row may have removed since.
-        const int found = find_next_course(editor.current_round - 1);
+        const int found = find_next_course(state.current_round - 1);
         if (found >= 0)
             land_on(found);
         break;
@@ -146,3 +148,5 @@ void run_command(int16_t code)
     default: break;
     }
 }
+
+}  // namespace editor

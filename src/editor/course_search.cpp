@@ -7,6 +7,8 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int input_first = 44, input_last = 66;   // the prompt's 23 cells of row 25
@@ -46,16 +48,16 @@ void take_search_text()
     while (length > 1 && text[length - 1] == ' ')
         --length;
     text[length] = '\0';
-    std::memcpy(editor.search_text, text, sizeof editor.search_text);
+    std::memcpy(state.search_text, text, sizeof state.search_text);
 }
 
 // The newest round from `from` down to round 0 whose course begins with
 // search_text, byte for byte; -1 when there is none.
 int search_back_from(int from)
 {
-    const size_t length = std::strlen(editor.search_text);
+    const size_t length = std::strlen(state.search_text);
     for (int i = from; i >= 0; --i)
-        if (std::memcmp(program.round_array[static_cast<size_t>(i)].course, editor.search_text,
+        if (std::memcmp(program.round_array[static_cast<size_t>(i)].course, state.search_text,
                         length) == 0)
             return i;
     return -1;
@@ -73,30 +75,32 @@ void course_prompt()
         prompt_key(keyboard.command_key, k);
     } while (keyboard.command_key != key::enter && keyboard.command_key != key::esc);
     place_cursor(editing.cursor_col, editing.cursor_row);
-    editor.found_round = -1;
+    state.found_round = -1;
     if (keyboard.command_key == key::esc) {
         clear_message();
         return;
     }
     take_search_text();
-    editor.found_round = search_back_from(program.round_count - 1);
-    if (editor.found_round >= 0)
+    state.found_round = search_back_from(program.round_count - 1);
+    if (state.found_round >= 0)
         clear_message();
     else
-        show_message(std::string("No course on file matching ") + editor.search_text, true);
+        show_message(std::string("No course on file matching ") + state.search_text, true);
 }
 
 // Called with the round above the cursor's round; never wraps round.
 int find_next_course(int from)
 {
-    if (editor.search_text[0] == '\0') {
+    if (state.search_text[0] == '\0') {
         clear_message();
         return -1;
     }
     const int found = search_back_from(from);
     if (found < 0)
         show_message(std::string("There is no next course on file matching ") +
-                         editor.search_text + ".",
+                         state.search_text + ".",
                      true);
     return found;
 }
+
+}  // namespace editor

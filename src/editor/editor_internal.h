@@ -8,6 +8,8 @@
 #include "records/round_record.h"
 #include "screen/screen.h"
 
+namespace editor {
+
 // The list: rows 4 to 24 show rounds list_top onward.
 constexpr int first_list_row = 4;
 constexpr int last_list_row = 24;
@@ -38,7 +40,7 @@ struct editor_state {
     char search_text[24] = {};    // the course prompt's text
     int found_round = -1;         // the round Find Next found last
 };
-extern editor_state editor;
+extern editor_state state;
 
 // Drawing (editor_screen.cpp).
 void draw_editor_frame();
@@ -79,3 +81,5 @@ void course_prompt();
 // The next older round from `from` down whose course begins with the
 // search text: a round index, or -1.
 int find_next_course(int from);
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include "records/program_state.h"
 #include "screen/palette.h"
 
+namespace editor {
+
 namespace {
 
 // Columns 1 to 56 of a row with no round.
@@ -80,10 +82,12 @@ void draw_course_fields(int row, const round_record& round)
 void draw_list()
 {
     for (int row = first_list_row; row <= last_list_row; ++row) {
-        const int index = editor.list_top + row - first_list_row;
+        const int index = state.list_top + row - first_list_row;
         if (index < program.round_count)
             draw_round_row(row, program.round_array[static_cast<size_t>(index)]);
         else
             put_text(1, row, blank_row, 0, 0);
     }
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
+namespace editor {
+
 // In insert mode the field's characters from the cursor on move one column
 // right and the last one is lost. The tournament flag is "T" or a blank.
 void type_character(int16_t code)
@@ -17,7 +19,7 @@ void type_character(int16_t code)
     if (col == tournament_col && ch != ' ')
         ch = 'T';
     put_char(col, row, ch);
-    editor.row_changed = true;
+    state.row_changed = true;
 }
 
 namespace {
@@ -46,7 +48,7 @@ void fill_one_digit_part(const field_descriptor& part, uint8_t fill)
         return;
     put_char(part.last, row, typed);
     put_char(part.first, row, fill);
-    editor.row_changed = true;
+    state.row_changed = true;
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ void delete_at_cursor()
 {
     shift_left(editing.cursor_col, field_columns[field_at(editing.cursor_col)].last,
                editing.cursor_row);
-    editor.row_changed = true;
+    state.row_changed = true;
 }
 
 // Within a field the character left of the cursor goes. From a field's
@@ -88,12 +90,14 @@ void backspace()
     if (!is_first_column(col)) {
         shift_left(col - 1, field_columns[field_at(col)].last, editing.cursor_row);
         editing.cursor_col = col - 1;
-        editor.row_changed = true;
+        state.row_changed = true;
         return;
     }
     move_cursor(key::left);
     if (editing.cursor_row >= first_list_row) {
         put_char(editing.cursor_col, editing.cursor_row, ' ');
-        editor.row_changed = true;
+        state.row_changed = true;
     }
 }
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
+namespace editor {
+
 namespace {
 
 // The cells of a field, NUL-terminated; the NUL is the stop character that
@@ -142,3 +144,5 @@ int read_date()
         return failed(illegal_date_message(), month_field);
     return packed;
 }
+
+}  // namespace editor

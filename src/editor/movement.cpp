@@ -6,6 +6,8 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
+namespace editor {
+
 namespace {
 
 void go_to(int col, int row)
@@ -47,9 +49,9 @@ int bottom_row()
 
 void page_to(int top, int row)
 {
-    editor.list_top = top;
+    state.list_top = top;
     go_to(1, row);
-    editor.redraw = true;
+    state.redraw = true;
 }
 
 }  // namespace
@@ -78,8 +80,8 @@ void move_cursor(int16_t code)
             go_to(col, row + 1);
         break;
     case key::enter: go_to(1, row + 1); break;
-    case key::pgup: page_to(editor.list_top - 20, first_list_row); break;
-    case key::pgdn: page_to(editor.list_top + 20, bottom_row()); break;
+    case key::pgup: page_to(state.list_top - 20, first_list_row); break;
+    case key::pgdn: page_to(state.list_top + 20, bottom_row()); break;
     case key::home: page_to(0, first_list_row); break;
     case key::end: page_to(program.round_count - 20, bottom_row()); break;
     default: break;
@@ -96,11 +98,13 @@ void keep_cursor_on_list()
     }
     if (editing.cursor_row < first_list_row) {
         editing.cursor_row = first_list_row;
-        --editor.list_top;
-        editor.redraw = true;
+        --state.list_top;
+        state.redraw = true;
     } else if (editing.cursor_row > last_list_row) {
         editing.cursor_row = last_list_row;
-        ++editor.list_top;
-        editor.redraw = true;
+        ++state.list_top;
+        state.redraw = true;
     }
 }
+
+}  // namespace editor

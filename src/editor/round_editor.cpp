@@ -8,7 +8,9 @@
 #include "platform/signals.h"
 #include "records/program_state.h"
 
-editor_state editor;
+namespace editor {
+
+editor_state state;
 
 namespace {
 
@@ -58,18 +60,18 @@ void enter_editor()
     set_cursor_shape(cursor_shape::underline);
     editing.cursor_col = 1;
     editing.cursor_row = std::min(program.round_count + 3, last_list_row);
-    editor.list_top = program.round_count - list_rows;
-    editor.redraw = true;
-    editor.current_round = 0;
-    editor.row_changed = false;
+    state.list_top = program.round_count - list_rows;
+    state.redraw = true;
+    state.current_round = 0;
+    state.row_changed = false;
 }
 
 void show_page()
 {
-    editor.list_top = std::max(std::min(editor.list_top, program.round_count - list_rows), 0);
-    if (editor.redraw) {
+    state.list_top = std::max(std::min(state.list_top, program.round_count - list_rows), 0);
+    if (state.redraw) {
         draw_list();
-        editor.redraw = false;
+        state.redraw = false;
     }
 }
 
@@ -101,7 +103,7 @@ void one_pass()
     show_page();
     next_key();
     clear_message();
-    editor.current_round = editing.edit_row + editor.list_top - first_list_row;
+    state.current_round = editing.edit_row + state.list_top - first_list_row;
     if (is_printable(keyboard.command_key)) {
         if (type_separator(keyboard.command_key)) {
             keyboard.command_key = key::none;
@@ -111,7 +113,7 @@ void one_pass()
         }
     }
     editing.entry_ok = true;
-    if (editor.row_changed && program.round_count > 0 && leaves_row(keyboard.command_key))
+    if (state.row_changed && program.round_count > 0 && leaves_row(keyboard.command_key))
         leave_row();
     if (editing.entry_ok && program.golfer_modified && may_change_page(keyboard.command_key))
         check_date_order();
@@ -126,9 +128,9 @@ void one_pass()
 // new blank row) are dropped.
 void keep_checked_rows()
 {
-    editor.current_round = editing.edit_row + editor.list_top - first_list_row;
+    state.current_round = editing.edit_row + state.list_top - first_list_row;
     editing.entry_ok = true;
-    if (editor.row_changed && program.round_count > 0)
+    if (state.row_changed && program.round_count > 0)
         leave_row();
     for (int i = program.round_count - 1; i >= 0; --i)
         if (program.round_array[static_cast<size_t>(i)].date == 0)
@@ -150,3 +152,5 @@ void round_editor()
     }
     keyboard.command_key = key::main_menu;
 }
+
+}  // namespace editor

@@ -3,4 +3,8 @@
 // Returns with `command_key` at -58 (show the main menu).
 #pragma once
 
+namespace editor {
+
 void round_editor();
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
 
+namespace editor {
+
 namespace {
 
 bool course_blank(const round_record& round)
@@ -65,12 +67,12 @@ void report_out_of_order(int k)
 {
     field_error("Date Out Of Order", 1);
     if (k == -1) {
-        --editor.list_top;
-        editor.redraw = true;
+        --state.list_top;
+        state.redraw = true;
         editing.cursor_row = 5;
     } else if (k == list_rows - 1) {
-        ++editor.list_top;
-        editor.redraw = true;
+        ++state.list_top;
+        state.redraw = true;
         editing.cursor_row = 23;
     } else {
         editing.cursor_row = k + 5;
@@ -84,7 +86,7 @@ void report_out_of_order(int k)
 // correction. A row with no round under it is never read.
 void leave_row()
 {
-    const int index = editor.current_round;
+    const int index = state.current_round;
     if (index < 0 || index >= program.round_count)
         return;
     const round_record row = read_row();
@@ -96,7 +98,7 @@ void leave_row()
     program.round_array[static_cast<size_t>(index)] = row;
     if (row.date == 0)
         remove_round(index);
-    editor.row_changed = false;
+    state.row_changed = false;
 }
 
 void remove_round(int index)
@@ -105,9 +107,9 @@ void remove_round(int index)
     const auto at = rounds.begin() + index;
     std::copy(at + 1, rounds.begin() + program.round_count, at);
     --program.round_count;
-    --editor.list_top;
+    --state.list_top;
     program.golfer_modified = true;
-    editor.redraw = true;
+    state.redraw = true;
 }
 
 // No round may be dated later than the next one; a round without a date is
@@ -117,7 +119,7 @@ void check_date_order()
 {
     const int last_k = std::min<int>(program.round_count - 1, list_rows) - 1;
     for (int k = -1; k <= last_k && editing.entry_ok; ++k) {
-        const int i = editor.list_top + k;
+        const int i = state.list_top + k;
         if (i < 0 || i + 1 > program.round_count - 1)
             continue;
         const uint16_t date = program.round_array[static_cast<size_t>(i)].date;
@@ -126,3 +128,5 @@ void check_date_order()
             report_out_of_order(k);
     }
 }
+
+}  // namespace editor

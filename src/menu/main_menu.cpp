@@ -9,6 +9,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace menu {
+
 namespace {
 
 constexpr int name_first = 28, name_last = 50, sex_col = 56, field_row = 4;
@@ -279,3 +281,5 @@ void main_menu()
         throw;
     }
 }
+
+}  // namespace menu

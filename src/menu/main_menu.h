@@ -5,7 +5,11 @@
 
 #include <string>
 
+namespace menu {
+
 void main_menu();
 // A message the next drawing of the main menu shows on its message line
 // with a beep (a save that failed at F10).
 void set_main_menu_notice(const std::string& text);
+
+}  // namespace menu

@@ -21,12 +21,12 @@ struct screen_entry {
 
 // The screen behind each command of the main menu.
 const screen_entry dispatch_table[] = {
-    {key::main_menu, main_menu},
-    {key::f1, round_editor},
-    {key::f2, history_display},
-    {key::f3, computation_display},
+    {key::main_menu, menu::main_menu},
+    {key::f1, editor::round_editor},
+    {key::f2, displays::history_display},
+    {key::f3, displays::computation_display},
     {key::f4, playing_history_graph},
-    {key::f5, history_report},
+    {key::f5, displays::history_report},
     {key::f6, text_viewer},
     {key::f7, text_viewer},
     {key::f9, text_viewer},

@@ -162,7 +162,7 @@ bool may_leave()
         return true;
     }
     save_failed_before = true;
-    set_main_menu_notice(failure);
+    menu::set_main_menu_notice(failure);
     return false;
 }
 

@@ -26,7 +26,7 @@ protected:
         keys.push_keys(codes);
         keys.push_key(key::f10);
         keyboard.command_key = key::f3;
-        computation_display();
+        displays::computation_display();
     }
 
     // The slope side of a row (columns 1 to 55) without trailing blanks.

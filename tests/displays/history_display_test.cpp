@@ -33,7 +33,7 @@ protected:
         keys.push_keys(codes);
         keys.push_key(key::f10);
         keyboard.command_key = key::f2;
-        history_display();
+        displays::history_display();
     }
 
     std::string star_columns(int row) { return row_text(row, 62, 62) + row_text(row, 74, 74); }

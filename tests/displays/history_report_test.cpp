@@ -87,7 +87,7 @@ protected:
     {
         recorder.push_key('X');
         keyboard.command_key = key::f5;
-        history_report();
+        displays::history_report();
         return read_file(program.report_path);
     }
 
@@ -165,21 +165,21 @@ TEST_F(history_report_test, the_closing_message_names_the_folder)
 {
     program.round_count = 80;
     program.report_path = "SMITH.TVX";
-    EXPECT_EQ(report_written_message(), "80 rounds have been written to SMITH.TVX.  Strike a key.");
+    EXPECT_EQ(displays::report_written_message(), "80 rounds have been written to SMITH.TVX.  Strike a key.");
 
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(directory.c_str()), 0);
     mkdir("golf", 0700);
     program.report_path = "golf/SMITH.TVX";
-    const std::string relative = report_written_message();
+    const std::string relative = displays::report_written_message();
     rmdir("golf");
     ASSERT_EQ(chdir(here), 0);
     EXPECT_EQ(relative, "80 rounds have been written to SMITH.TVX in " + directory +
                             "/golf.  Strike a key.");
 
     program.report_path = "/" + std::string(60, 'a') + "/golf/SMITH.TVX";
-    const std::string cut = report_written_message();
+    const std::string cut = displays::report_written_message();
     EXPECT_EQ(cut.size(), 80u);
     EXPECT_EQ(cut.substr(0, 47), "80 rounds have been written to SMITH.TVX in ...");
     EXPECT_EQ(cut.substr(cut.size() - 21), "/golf.  Strike a key.");

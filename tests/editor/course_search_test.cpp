@@ -99,7 +99,7 @@ TEST_P(course_landing_test, find_course_then_find_next)
     find_course("PINE");
     press(key::alt_f6, GetParam().find_next_count);
     EXPECT_FALSE(run_editor());
-    EXPECT_EQ(editor.list_top, GetParam().list_top);
+    EXPECT_EQ(editor::state.list_top, GetParam().list_top);
     EXPECT_EQ(cursor_col(), 10);
     EXPECT_EQ(cursor_row(), GetParam().row);
     EXPECT_EQ(message(), GetParam().message);
@@ -121,10 +121,10 @@ TEST_F(course_search_test, find_course_on_a_short_list_lands_on_the_rounds_row)
     name_course(1, "OAK HILL");
     find_course("OAK");
     EXPECT_FALSE(run_editor());
-    EXPECT_EQ(editor.list_top, 0);
+    EXPECT_EQ(editor::state.list_top, 0);
     EXPECT_EQ(cursor_col(), 10);
     EXPECT_EQ(cursor_row(), 5);
-    EXPECT_EQ(std::string(editor.search_text), "OAK");
+    EXPECT_EQ(std::string(editor::state.search_text), "OAK");
 }
 
 TEST_F(course_search_test, no_course_matching_leaves_the_list_and_cursor)
@@ -135,7 +135,7 @@ TEST_F(course_search_test, no_course_matching_leaves_the_list_and_cursor)
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(message(), "No course on file matching PINEX");
     EXPECT_EQ(keys.beeps, 1);
-    EXPECT_EQ(editor.list_top, 9);
+    EXPECT_EQ(editor::state.list_top, 9);
     EXPECT_EQ(cursor_col(), 1);
     EXPECT_EQ(cursor_row(), 23);
 }
@@ -153,13 +153,13 @@ TEST_F(course_search_test, the_match_is_a_prefix_with_its_case)
 TEST_F(course_search_test, esc_keeps_the_search_text_for_find_next)
 {
     add_pine_rounds();
-    std::strcpy(editor.search_text, "PINE");
+    std::strcpy(editor::state.search_text, "PINE");
     press(key::alt_f5);
     type("OAK");
     press(key::esc);
     press(key::alt_f6);
     EXPECT_FALSE(run_editor());
-    EXPECT_EQ(std::string(editor.search_text), "PINE");
+    EXPECT_EQ(std::string(editor::state.search_text), "PINE");
     EXPECT_EQ(cursor_row(), 22);   // round 27, the one above the cursor's round 29
     EXPECT_EQ(message(), "");
 }
@@ -174,7 +174,7 @@ TEST_F(course_search_test, esc_at_the_prompt_clears_the_message_line)
     EXPECT_EQ(message(), "");
     EXPECT_EQ(cursor_col(), 1);
     EXPECT_EQ(cursor_row(), 6);
-    EXPECT_EQ(editor.found_round, -1);
+    EXPECT_EQ(editor::state.found_round, -1);
 }
 
 TEST_F(course_search_test, find_next_without_a_search_text_does_nothing)
@@ -185,13 +185,13 @@ TEST_F(course_search_test, find_next_without_a_search_text_does_nothing)
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(keys.beeps, 2);
 
-    editor.search_text[0] = '\0';
+    editor::state.search_text[0] = '\0';
     press(key::alt_f6);
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(keys.beeps, 2);
     EXPECT_EQ(message(), "");
     EXPECT_EQ(cursor_row(), 24);
-    EXPECT_EQ(editor.list_top, 9);
+    EXPECT_EQ(editor::state.list_top, 9);
 }
 
 // The new blank round goes when the key leaves it; the search still starts
@@ -200,7 +200,7 @@ TEST_F(course_search_test, find_next_from_a_new_blank_round_starts_at_the_newest
 {
     add_pine_rounds();
     name_course(29, "PINE CREEK");
-    std::strcpy(editor.search_text, "PINE");
+    std::strcpy(editor::state.search_text, "PINE");
     press(key::alt_f1);
     press(key::alt_f6);
     EXPECT_FALSE(run_editor());
@@ -213,7 +213,7 @@ TEST_F(course_search_test, find_next_from_the_first_round_finds_nothing)
 {
     add_pine_rounds();
     name_course(0, "PINE CREEK");
-    std::strcpy(editor.search_text, "PINE");
+    std::strcpy(editor::state.search_text, "PINE");
     press(key::home);
     press(key::alt_f6);
     EXPECT_FALSE(run_editor());
@@ -228,7 +228,7 @@ TEST_F(course_search_test, an_empty_input_finds_a_round_without_a_course_name)
     name_course(2, "");
     find_course("");
     EXPECT_FALSE(run_editor());
-    EXPECT_EQ(std::string(editor.search_text), " ");
+    EXPECT_EQ(std::string(editor::state.search_text), " ");
     EXPECT_EQ(cursor_row(), 6);
     EXPECT_EQ(message(), "");
 }
@@ -247,7 +247,7 @@ TEST_F(course_search_test, copy_course_fills_the_row_and_not_the_round)
     EXPECT_EQ(cursor_col(), 39);
     EXPECT_EQ(cursor_row(), 6);
     EXPECT_EQ(round_at(2).yardage, 0);
-    EXPECT_TRUE(editor.row_changed);
+    EXPECT_TRUE(editor::state.row_changed);
 }
 
 TEST_F(course_search_test, a_copied_course_reaches_the_round_when_the_row_is_left)

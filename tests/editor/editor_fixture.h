@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         program_test::SetUp();
-        editor = editor_state{};
+        editor::state = editor::editor_state{};
     }
 
     // True when the editor returned (after F10), false when the script ran
@@ -22,7 +22,7 @@ protected:
     bool run_editor()
     {
         try {
-            round_editor();
+            editor::round_editor();
             return true;
         } catch (const key_script_ended&) {
             return false;

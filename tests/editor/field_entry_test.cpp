@@ -211,7 +211,7 @@ TEST_P(field_edit_test, the_field_reads)
     EXPECT_EQ(row_text(4, GetParam().first, GetParam().last), GetParam().text);
     EXPECT_EQ(cursor_col(), GetParam().col);
     EXPECT_EQ(cursor_row(), 4);
-    EXPECT_TRUE(editor.row_changed);
+    EXPECT_TRUE(editor::state.row_changed);
 }
 
 constexpr int16_t tab = key::tab, ins = key::ins, right = key::right;
@@ -253,7 +253,7 @@ TEST_F(field_test, backspace_in_column_1_at_the_top_of_the_list_changes_nothing)
     EXPECT_EQ(cursor_col(), 56);
     EXPECT_EQ(cursor_row(), 4);
     EXPECT_EQ(get_char(56, 4), 'T');
-    EXPECT_FALSE(editor.row_changed);
+    EXPECT_FALSE(editor::state.row_changed);
 }
 
 TEST_F(field_test, backspace_in_column_1_blanks_the_flag_of_the_row_above)
@@ -290,7 +290,7 @@ TEST_P(editor_movement_test, the_cursor_lands)
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(cursor_col(), GetParam().col);
     EXPECT_EQ(cursor_row(), GetParam().row);
-    EXPECT_EQ(editor.list_top, GetParam().list_top);
+    EXPECT_EQ(editor::state.list_top, GetParam().list_top);
 }
 
 std::vector<int16_t> times(int16_t code, int n)

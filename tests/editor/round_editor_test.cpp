@@ -69,7 +69,7 @@ TEST_F(editor_test, a_long_list_opens_on_its_last_page)
 {
     add_rounds(30);
     EXPECT_FALSE(run_editor());
-    EXPECT_EQ(editor.list_top, 9);
+    EXPECT_EQ(editor::state.list_top, 9);
     EXPECT_EQ(course_on(4), "COURSE 9");
     EXPECT_EQ(course_on(24), "COURSE 29");
     EXPECT_EQ(cursor_row(), 24);
@@ -104,7 +104,7 @@ TEST_P(row_check_test, a_failed_check_keeps_the_row_and_its_text)
     EXPECT_EQ(program.round_count, 1);
     EXPECT_EQ(round_at(0).date, 0);
     EXPECT_EQ(round_at(0).adjusted_score, 0);
-    EXPECT_TRUE(editor.row_changed);
+    EXPECT_TRUE(editor::state.row_changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +140,7 @@ TEST_F(editor_test, a_row_corrected_after_a_failed_check_is_stored)
     EXPECT_EQ(round_at(0).rating, 0);
     EXPECT_EQ(round_at(0).tournament, ' ');
     EXPECT_TRUE(program.golfer_modified);
-    EXPECT_FALSE(editor.row_changed);
+    EXPECT_FALSE(editor::state.row_changed);
 }
 
 TEST_F(editor_test, a_failed_check_leaves_the_stored_round_as_it_was)
@@ -206,7 +206,7 @@ TEST_F(editor_test, out_of_order_inside_the_page_lands_on_the_later_round_of_the
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(cursor_col(), 1);
     EXPECT_EQ(cursor_row(), 7);   // round 3
-    EXPECT_EQ(editor.list_top, 0);
+    EXPECT_EQ(editor::state.list_top, 0);
 }
 
 TEST_F(editor_test, enter_does_not_run_the_date_order_check)
@@ -229,7 +229,7 @@ TEST_F(editor_test, out_of_order_across_the_top_edge_scrolls_up_one_round)
     press(key::f10);
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(message(), "Date Out Of Order");
-    EXPECT_EQ(editor.list_top, 8);
+    EXPECT_EQ(editor::state.list_top, 8);
     EXPECT_EQ(course_on(4), "COURSE 8");
     EXPECT_EQ(cursor_col(), 1);
     EXPECT_EQ(cursor_row(), 5);
@@ -247,7 +247,7 @@ TEST_F(editor_test, out_of_order_across_the_bottom_edge_scrolls_down_one_round)
     press(key::pgdn);
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(message(), "Date Out Of Order");
-    EXPECT_EQ(editor.list_top, 1);
+    EXPECT_EQ(editor::state.list_top, 1);
     EXPECT_EQ(course_on(23), "COURSE 20");
     EXPECT_EQ(cursor_col(), 1);
     EXPECT_EQ(cursor_row(), 23);
@@ -260,12 +260,12 @@ TEST_F(editor_test, alt_f1_adds_a_blank_round_at_the_end)
     press(key::alt_f1);
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(program.round_count, 31);
-    EXPECT_EQ(editor.list_top, 10);
+    EXPECT_EQ(editor::state.list_top, 10);
     EXPECT_EQ(row_text(24, 1, 56), blank_list_row);
     EXPECT_EQ(course_on(23), "COURSE 29");
     EXPECT_EQ(cursor_col(), 1);
     EXPECT_EQ(cursor_row(), 24);
-    EXPECT_TRUE(editor.row_changed);
+    EXPECT_TRUE(editor::state.row_changed);
 }
 
 TEST_F(editor_test, alt_f2_on_row_4_puts_the_blank_round_there)
@@ -275,7 +275,7 @@ TEST_F(editor_test, alt_f2_on_row_4_puts_the_blank_round_there)
     press(key::alt_f2);
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(program.round_count, 31);
-    EXPECT_EQ(editor.list_top, 0);
+    EXPECT_EQ(editor::state.list_top, 0);
     EXPECT_EQ(row_text(4, 1, 56), blank_list_row);
     EXPECT_EQ(course_on(5), "COURSE 0");
     EXPECT_EQ(std::string(round_at(1).course, 8), "COURSE 0");
@@ -290,7 +290,7 @@ TEST_F(editor_test, alt_f2_lower_on_a_long_list_scrolls_the_rounds_above_up)
     press(key::alt_f2);
     EXPECT_FALSE(run_editor());
     EXPECT_EQ(program.round_count, 31);
-    EXPECT_EQ(editor.list_top, 10);
+    EXPECT_EQ(editor::state.list_top, 10);
     EXPECT_EQ(course_on(4), "COURSE 10");
     EXPECT_EQ(course_on(19), "COURSE 25");
     EXPECT_EQ(row_text(20, 1, 56), blank_list_row);
@@ -379,7 +379,7 @@ TEST_F(editor_test, alt_f3_then_esc_keeps_the_round_and_a_second_alt_f3_deletes_
     press(key::alt_f3);
     press(key::alt_f3);
     EXPECT_FALSE(run_editor());
-    EXPECT_FALSE(editor.row_changed);
+    EXPECT_FALSE(editor::state.row_changed);
     EXPECT_EQ(program.round_count, 2);
     EXPECT_EQ(std::string(round_at(1).course, 8), "COURSE 2");
     EXPECT_EQ(course_on(5), "COURSE 2");
@@ -453,7 +453,7 @@ TEST_F(editor_test, a_full_round_array_refuses_alt_f1_and_alt_f2_and_changes_not
     EXPECT_EQ(row_text(23, 1, 8), "08/09/96");   // the struck keys were not typed
     EXPECT_EQ(std::string(round_at(1983).course, 11), "COURSE 1983");
     EXPECT_FALSE(program.golfer_modified);
-    EXPECT_FALSE(editor.row_changed);
+    EXPECT_FALSE(editor::state.row_changed);
 }
 
 }  // namespace

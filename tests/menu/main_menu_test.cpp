@@ -13,7 +13,7 @@ using main_menu_test = program_test;
 void run_menu(headless_backend& keys, std::initializer_list<int16_t> script)
 {
     keys.push_keys(script);
-    main_menu();
+    menu::main_menu();
 }
 
 TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
@@ -161,14 +161,14 @@ TEST_F(main_menu_test, typing_a_name_in_overtype_and_insert_mode)
     std::memcpy(program.golfer_name, "ONES                   ", 23);
     keys.type_text("smith");
     keys.push_key(key::f10);
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(std::string(program.golfer_name), "SMITH                  ");
     EXPECT_EQ(editing.cursor_col, 33);
 
     program.golfer_modified = false;
     std::memcpy(program.golfer_name, "ONES                   ", 23);
     keys.push_keys({key::ins, 'J', key::f10});
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(std::string(program.golfer_name), "JONES                  ");
     EXPECT_TRUE(program.golfer_modified);
 }
@@ -192,14 +192,14 @@ TEST_F(main_menu_test, the_cursor_moves_between_name_and_sex)
         for (int16_t code : c.script)
             keys.push_key(code);
         keys.push_key(key::f10);
-        main_menu();
+        menu::main_menu();
         EXPECT_EQ(editing.cursor_col, c.col);
     }
     // Typing in column 50 moves on to the sex field; Tab in column 50 stays.
     for (int i = 0; i < 22; ++i)
         keys.push_key(key::right);
     keys.push_keys({key::tab, 'X', key::f10});
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(program.golfer_name[22], 'X');
     EXPECT_EQ(program.golfer_sex, 'M');
 }
@@ -209,10 +209,10 @@ TEST_F(main_menu_test, backspace_and_del_close_up_the_name)
     std::memcpy(program.golfer_name, "SMIITH                 ", 23);
     keys.push_keys({key::right, key::right, key::right, key::right, key::backspace,
                     key::del, key::f10});
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(std::string(program.golfer_name), "SMIH                   ");
     keys.push_keys({key::tab, key::del, 'F', key::f10});
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(program.golfer_sex, 'F');
 }
 
@@ -220,12 +220,12 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
 {
     program.golfer_sex = ' ';
     keys.push_key(key::f10);
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(keyboard.command_key, key::f10);   // nothing changed: the menu may be left
     EXPECT_EQ(keys.beeps, 0);
 
     keys.push_keys({'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
-    main_menu();
+    menu::main_menu();
     EXPECT_EQ(keyboard.command_key, key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
     EXPECT_EQ(keys.beeps, 3);   // F10, F1 and F10 after X were refused; F8 is no command

@@ -9,11 +9,14 @@ BUILD      := build
 TEST_BUILD := build-test
 BENCH_BUILD:= build-bench
 CHECK_BUILD:= build-check
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := golfer_file text_file key_decoder
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR   := $(BUILD)/demo
 PREFIX     ?= /usr/local
 
-.PHONY: run test check bench deps build clean demo install deb
+.PHONY: run test check bench fuzz deps build clean demo install deb
 
 deps:
 	@scripts/install-deps.sh
@@ -69,5 +72,19 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/tarvik_*.deb
 
+# New inputs go to the build folder's corpus; the seeds in fuzz/corpus/ are
+# read only; a crash is written to fuzz/crashes/<target>/ and stops the run.
+fuzz:
+	@scripts/install-deps.sh --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTARVIK_FUZZ=ON -DTARVIK_SANITIZE=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t fuzz/crashes/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=fuzz/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(CHECK_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)

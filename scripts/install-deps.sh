@@ -26,6 +26,13 @@ if [ "${1:-}" = --deb ]; then
 fi
 [ -e /usr/share/terminfo/x/xterm-256color ] || [ -e /lib/terminfo/x/xterm-256color ] || missing+=(ncurses-term)
 
+if [ "${1:-}" = --fuzz ]; then
+  command -v clang++ >/dev/null 2>&1 || missing+=(clang)
+  compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ||
+    compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer.a' >/dev/null ||
+    missing+=(libclang-rt-dev)
+fi
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -3,22 +3,14 @@
 
 #include <cstring>
 
-#include "platform/signals.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "viewer/text_file.h"
 
 void program_test::SetUp()
 {
-    program = program_state{};
-    screen = text_screen{};
-    keyboard = key_reader{};
-    editing = field_editing{};
-    for (text_file_table& table : text_files)
-        table = text_file_table{};
+    reset_run_state();
     set_platform(&keys);
-    note_system_error(0);
-    forget_ending_signal();
     allocate_round_arrays();
     set_dates_of_today(2026, 12, 22);
     build_file_names("SMITH");

@@ -13,7 +13,9 @@
 #include "platform/file_ops.h"
 #include "platform/signals.h"
 #include "program/run_fixture.h"
+#include "records/golfer_file.h"
 #include "records/golfer_lock.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -270,6 +272,30 @@ TEST_F(safe_end_test, a_system_clock_outside_1985_to_2084_is_refused)
     keys.set_clock(2084, 12, 31, 0, 0, 0);
     keys.push_key(key::f10);
     EXPECT_EQ(run({dir + "/smith"}), 0);
+}
+
+TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
+{
+    write(jo_smith);
+    build_file_names(dir + "/smith");
+    allocate_round_arrays();
+    std::FILE* file = open_golfer_file();
+    program.round_count = static_cast<int16_t>(check_golfer_file(file));
+    load_golfer_file(file);
+    add_round(pack_date(2026, 12, 1), 90, 712, 125);
+    program.golfer_modified = true;
+    int code = -1;
+    try {
+        fatal_error("register", ' ', "Graph");
+    } catch (const program_exit& exit) {
+        code = exit.code;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(read_file(path), golfer_file_image());
+    EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), jo_smith);
+    EXPECT_NE(keys.plain_output.find("The rounds of this run are saved in " + path + "."),
+              std::string::npos)
+        << keys.plain_output;
 }
 
 }  // namespace

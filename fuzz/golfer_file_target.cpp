@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/owned_file.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
@@ -41,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;   // the empty file is refused before anything is read
     headless_backend keys;
     start_fuzz_run(keys);
-    std::FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "rb");
+    const owned_file file(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
     if (file == nullptr) {
         end_fuzz_run();
         return 0;
     }
     try {
-        program.round_count = static_cast<int16_t>(check_golfer_file(file));
-        load_golfer_file(file);
+        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
+        load_golfer_file(file.get());
         for (int16_t command : every_command)
             enter_and_leave(command);
     } catch (const program_exit&) {

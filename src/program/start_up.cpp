@@ -201,12 +201,15 @@ void start_up(int argc, char** argv)
     const std::string refused = build_file_names(name);
     if (!refused.empty())
         fail_start(refused);
-    const owned_file file = open_golfer_file();
-    const int rounds = check_golfer_file(file.get());
-    program.max_rounds = max_rounds_capacity;
-    allocate_round_arrays();
-    program.round_count = static_cast<int16_t>(rounds);
-    load_golfer_file(file.get());
+    {
+        const owned_file file = open_golfer_file();
+        const int rounds = check_golfer_file(file.get());
+        program.max_rounds = max_rounds_capacity;
+        allocate_round_arrays();
+        program.round_count = static_cast<int16_t>(rounds);
+        load_golfer_file(file.get());
+    }
+    // After the file is closed: closing any descriptor of it would let go of the lock.
     lock_or_refuse();
     read_text_file_tables();
     const clock_reading now = platform().now();

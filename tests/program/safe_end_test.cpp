@@ -223,6 +223,19 @@ TEST_F(safe_end_test, a_second_tarvik_on_the_same_file_is_refused)
     keys.plain_output.clear();   // with the other one gone, the start goes on
     keys.push_key(key::f10);
     EXPECT_EQ(run({dir + "/smith"}), 0);
+
+    // The lock taken at the start is still held once the start is done.
+    std::string argument = dir + "/smith";
+    char* argv[] = {const_cast<char*>("tarvik"), argument.data()};
+    start_up(2, argv);
+    const pid_t probe = fork();
+    ASSERT_GE(probe, 0);
+    if (probe == 0)
+        _exit(lock_golfer_file(path) == getppid() ? 0 : 1);
+    int status = -1;
+    waitpid(probe, &status, 0);
+    release_golfer_lock();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // A directory or a FIFO under the golfer file's or a text file's name gets
@@ -279,14 +292,16 @@ TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
     write(jo_smith);
     build_file_names(dir + "/smith");
     allocate_round_arrays();
-    std::FILE* file = open_golfer_file();
-    program.round_count = static_cast<int16_t>(check_golfer_file(file));
-    load_golfer_file(file);
+    {
+        const owned_file file = open_golfer_file();
+        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
+        load_golfer_file(file.get());
+    }
     add_round(pack_date(2026, 12, 1), 90, 712, 125);
     program.golfer_modified = true;
     int code = -1;
     try {
-        fatal_error("register", ' ', "Graph");
+        fatal_error(fatal_kind::register_fonts, ' ', "Graph");
     } catch (const program_exit& exit) {
         code = exit.code;
     }

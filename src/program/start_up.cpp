@@ -221,9 +221,6 @@ void end_of_run()
 {
     release_golfer_lock();
     program.round_array.clear();
-    program.work_order.clear();
-    program.work_values.clear();
-    program.work_rounds.clear();
     clear_screen(palette::plain);
     set_cursor_shape(cursor_shape::underline);
     place_cursor(1, 1);

@@ -7,7 +7,4 @@ void allocate_round_arrays()
 {
     const auto size = static_cast<size_t>(program.max_rounds);
     program.round_array.assign(size, round_record{});
-    program.work_order.assign(size, 0);
-    program.work_values.assign(size, 0);
-    program.work_rounds.assign(size, 0);
 }

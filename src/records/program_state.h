@@ -17,7 +17,6 @@ struct program_state {
     std::vector<round_record> round_array;   // capacity max_rounds, in file order
     int16_t round_count = 0;
     int16_t max_rounds = max_rounds_capacity;
-    std::vector<int16_t> work_order, work_values, work_rounds;
     char golfer_name[golfer_name_length + 1] = {};
     char golfer_sex = ' ';
     bool golfer_modified = false;
@@ -36,6 +35,6 @@ struct program_state {
 
 extern program_state program;
 
-// The round array sized to `max_rounds` and the work arrays beside it, all
-// zero-filled; done once at start-up (and by tests that load rounds).
+// The round array sized to `max_rounds`, zero-filled; done once at start-up
+// (and by tests that load rounds).
 void allocate_round_arrays();

@@ -94,6 +94,20 @@ std::vector<int> attribute_numbers(const std::string& replies)
     return numbers;
 }
 
+// The reply to XTSMGRAPHICS (ESC [ ? 2 ; 0 ; width ; height S); terminals
+// that do not tell are held to xterm's usual 1000 x 1000.
+void largest_sixel(const std::string& replies, int& width, int& height)
+{
+    width = height = 1000;
+    const size_t at = replies.find("\033[?2;0;");
+    int w = 0, h = 0;
+    if (at != std::string::npos && std::sscanf(replies.c_str() + at, "\033[?2;0;%d;%dS", &w, &h) == 2 &&
+        w > 0 && h > 0) {
+        width = w;
+        height = h;
+    }
+}
+
 bool locale_is_utf8()
 {
     const char* codeset = nl_langinfo(CODESET);
@@ -121,10 +135,12 @@ graphics_way way_from_replies(const std::string& replies, bool utf8)
     return utf8 ? graphics_way::cells : graphics_way::none;
 }
 
-picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height)
+picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height, int most_width,
+                        int most_height)
 {
     picture_fit fit;
-    const int room_width = columns * cell_width, room_height = std::max(1, rows - 1) * cell_height;
+    const int room_width = std::min(columns * cell_width, most_width);
+    const int room_height = std::min(std::max(1, rows - 1) * cell_height, most_height);
     fit.width = std::min(room_width, room_height * 4 / 3);
     fit.height = fit.width * 3 / 4;
     fit.columns = std::max(1, fit.width / cell_width);
@@ -143,9 +159,15 @@ void canvas_view::choose(const std::string& choice)
         chosen = graphics_way::sixel;
     else if (choice == "cells")
         chosen = graphics_way::cells;
-    else
-        chosen = way_from_replies(
-            ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c"), locale_is_utf8());
+    // Asked too: the largest sixel image the terminal takes (XTSMGRAPHICS).
+    const std::string replies =
+        choice == "auto" || choice == "sixel"
+            ? ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[?2;1S\033[c")
+            : std::string();
+    if (choice == "auto")
+        chosen = way_from_replies(replies, locale_is_utf8());
+    if (chosen == graphics_way::sixel)
+        largest_sixel(replies, most_width, most_height);
 }
 
 // The pixels of a cell from the window's size in pixels; a terminal that
@@ -180,6 +202,12 @@ void canvas_view::start()
 void canvas_view::show(const canvas_picture& picture, const pixel_rect& changed, int columns,
                        int rows)
 {
+    write_out(output_for(picture, changed, columns, rows));
+}
+
+std::string canvas_view::output_for(const canvas_picture& picture, const pixel_rect& changed,
+                                    int columns, int rows)
+{
     const bool part_only = last != nullptr && !changed.empty() &&
                            (changed.right - changed.left + 1) * (changed.bottom - changed.top + 1) <
                                canvas_width * canvas_height / 8;
@@ -187,9 +215,10 @@ void canvas_view::show(const canvas_picture& picture, const pixel_rect& changed,
         last = std::make_unique<canvas_picture>();
     *last = picture;
     if (part_only)
-        show_part(changed);
-    else if (!changed.empty() || cells_shown.empty())
-        show_whole(columns, rows);
+        return part_output(changed);
+    if (!changed.empty() || cells_shown.empty())
+        return whole_output(columns, rows);
+    return {};
 }
 
 void canvas_view::redraw(int columns, int rows)
@@ -197,29 +226,29 @@ void canvas_view::redraw(int columns, int rows)
     if (last == nullptr)
         return;
     cells_shown.clear();
-    write_out("\033[0;40m\033[2J");
-    show_whole(columns, rows);
+    write_out("\033[0;40m\033[2J" + whole_output(columns, rows));
 }
 
-void canvas_view::show_whole(int columns, int rows)
+std::string canvas_view::whole_output(int columns, int rows)
 {
+    std::string out;
     switch (chosen) {
     case graphics_way::cells: {
         std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
         cells_first_column = 1 + std::max(0, (columns - 80) / 2);
-        write_out(cells_output(cells, cells_shown, 80, 1, cells_first_column));
+        out = (cells_output(cells, cells_shown, 80, 1, cells_first_column));
         cells_shown = std::move(cells);
         break;
     }
     case graphics_way::sixel:
-        fit = fit_picture(columns, rows, cell_width, cell_height);
+        fit = fit_picture(columns, rows, cell_width, cell_height, most_width, most_height);
         scaled = scale_region(*last, 0, 0, canvas_width, canvas_height, fit.width, fit.height);
-        write_out(move_to(fit.first_row, fit.first_column) + encode_sixel(scaled));
+        out = (move_to(fit.first_row, fit.first_column) + encode_sixel(scaled));
         cells_shown.assign(1, picture_cell{});   // marks the picture as shown
         break;
     case graphics_way::kitty:
-        fit = fit_picture(columns, rows, cell_width, cell_height);
-        write_out("\033_Ga=d,d=I,q=2,i=" + std::to_string(kitty_image_id) + "\033\\" +
+        fit = fit_picture(columns, rows, cell_width, cell_height, most_width, most_height);
+        out = ("\033_Ga=d,d=I,q=2,i=" + std::to_string(kitty_image_id) + "\033\\" +
                   move_to(fit.first_row, fit.first_column) +
                   kitty_show_png(encode_png(*last), kitty_image_id, fit.columns, fit.rows));
         cells_shown.assign(1, picture_cell{});
@@ -227,16 +256,18 @@ void canvas_view::show_whole(int columns, int rows)
     case graphics_way::none:
         break;
     }
+    return out;
 }
 
 // Only the changed rectangle goes out again: the cells that differ, the
 // sixel image of the cells it touches, or the kitty frame's rectangle.
-void canvas_view::show_part(const pixel_rect& changed)
+std::string canvas_view::part_output(const pixel_rect& changed)
 {
+    std::string out;
     switch (chosen) {
     case graphics_way::cells: {
         std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
-        write_out(cells_output(cells, cells_shown, 80, 1, cells_first_column));
+        out = (cells_output(cells, cells_shown, 80, 1, cells_first_column));
         cells_shown = std::move(cells);
         break;
     }
@@ -256,16 +287,17 @@ void canvas_view::show_part(const pixel_rect& changed)
         for (int y = y0; y < y1; ++y)
             part.pixels.insert(part.pixels.end(), scaled.pixels.begin() + y * fit.width + x0,
                                scaled.pixels.begin() + y * fit.width + x1);
-        write_out(move_to(fit.first_row + first_cell_y, fit.first_column + first_cell_x) +
+        out = (move_to(fit.first_row + first_cell_y, fit.first_column + first_cell_x) +
                   encode_sixel(part));
         break;
     }
     case graphics_way::kitty:
-        write_out(kitty_replace_rect(*last, kitty_image_id, changed));
+        out = (kitty_replace_rect(*last, kitty_image_id, changed));
         break;
     case graphics_way::none:
         break;
     }
+    return out;
 }
 
 void canvas_view::stop()

@@ -26,13 +26,15 @@ graphics_way way_from_replies(const std::string& replies, bool utf8);
 // Where the picture stands in a window of columns x rows cells of
 // cell_width x cell_height pixels: its size in pixels and in cells, and its
 // top left cell (counted from 1). The last row is left free, so that a sixel
-// image never scrolls the screen.
+// image never scrolls the screen; the picture is at most most_width x
+// most_height pixels (what the terminal takes).
 struct picture_fit {
     int width = 0, height = 0;
     int columns = 0, rows = 0;
     int first_column = 1, first_row = 1;
 };
-picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height);
+picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height, int most_width,
+                        int most_height);
 
 class canvas_view {
 public:
@@ -45,16 +47,21 @@ public:
     void start();   // hides the text screen
     void show(const canvas_picture& picture, const pixel_rect& changed, int columns, int rows);
     void redraw(int columns, int rows);   // after a resize
+    // What show sends: the whole picture, or when it is on display only
+    // the part that changed (nothing when nothing did).
+    std::string output_for(const canvas_picture& picture, const pixel_rect& changed, int columns,
+                           int rows);
     void stop();    // removes the picture; the caller repaints the text cells
 
 private:
-    void show_whole(int columns, int rows);
-    void show_part(const pixel_rect& changed);
+    std::string whole_output(int columns, int rows);
+    std::string part_output(const pixel_rect& changed);
     void learn_cell_size();
 
     graphics_way chosen = graphics_way::none;
     bool open = false;
     int cell_width = 10, cell_height = 20;
+    int most_width = 4096, most_height = 4096;   // of a picture the terminal takes
     picture_fit fit;
     int cells_first_column = 1;
     std::unique_ptr<canvas_picture> last;   // what is on display

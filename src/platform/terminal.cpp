@@ -358,7 +358,9 @@ void terminal_backend::send_changes()
 void terminal_backend::react_to_resize()
 {
     terminal_known = false;
-    if (canvas.is_open()) {
+    if (canvas.is_open()) {   // ncurses repaints its (blank) screen first, then the picture
+        erase();
+        refresh();
         canvas.redraw(COLS, LINES);
         return;
     }
@@ -414,7 +416,10 @@ bool terminal_backend::open_canvas()
 {
     if (canvas.way() == graphics_way::none)
         return false;
+    // The cells stay in `wanted`; ncurses's own screen is left blank under
+    // the picture, so that nothing of it repaints the text over the picture.
     set_cursor(cursor_shape::hidden);
+    erase();
     refresh();
     canvas.start();
     return true;

@@ -19,8 +19,8 @@ volatile std::sig_atomic_t restore_length = 0;
 termios restore_modes{};
 volatile std::sig_atomic_t restore_set = 0;
 
-const int orderly_signals[] = {SIGHUP,  SIGTERM, SIGINT,    SIGQUIT, SIGUSR1,
-                               SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+const int orderly_signals[] = {SIGHUP,  SIGTERM,   SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,
+                               SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGIO};
 const int fault_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 void on_orderly_signal(int signal_number)
@@ -54,6 +54,8 @@ void catch_signal(int signal_number, void (*handler)(int))
 void install_signal_handlers()
 {
     for (int s : orderly_signals)
+        catch_signal(s, on_orderly_signal);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)   // their default action ends the program too
         catch_signal(s, on_orderly_signal);
     for (int s : fault_signals)
         catch_signal(s, on_fault_signal);

@@ -1,8 +1,9 @@
 // The signals that end the program, and how each leaves the terminal and
 // the golfer's data. The orderly ones (hang-up, termination, interrupt,
-// quit, the user signals, the timers, the CPU limit) are only noted by their
-// handler; the key reader sees the note and the run ends as F10 ends it,
-// saving what passed its checks, with exit code 1. The faults (SEGV, BUS,
+// quit, the user signals, the timers, the CPU limit, power, I/O and the
+// real-time signals) are only noted by their handler; the key reader sees
+// the note and the run ends as F10 ends it, saving what passed its checks,
+// with exit code 1. The faults (SEGV, BUS,
 // FPE, ILL, ABRT, TRAP, SYS) put the terminal back from the handler with
 // async-signal-safe calls and end with the signal's default action.
 // SIGPIPE and SIGXFSZ are ignored, so that the failing write reports it.

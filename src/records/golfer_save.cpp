@@ -68,11 +68,18 @@ void remove_if_there(const std::string& path)
         file_ops().remove_file(path);
 }
 
-std::string state_of_old_file(const save_names& names)
+// The messages fit the message line for a golfer file of the current folder:
+// which file failed and why, and where the golfer's data is now.
+std::string new_file_kept(const std::string& failed, const save_names& names)
 {
-    if (!file_ops().file_exists(names.golfer))
-        return names.golfer + " is gone.";
-    return names.golfer + " is as it was.";
+    return "Save failed (" + failed + ": " + why() + "): data in " + names.fresh;
+}
+
+std::string old_file_state(const std::string& reason, const save_names& names)
+{
+    const bool there = file_ops().file_exists(names.golfer);
+    return "Save failed (" + names.fresh + ": " + reason + "); " + names.golfer +
+           (there ? " unchanged" : " is gone");
 }
 
 }  // namespace
@@ -92,23 +99,16 @@ std::string install_new_file(const save_names& names)
     file_operations& ops = file_ops();
     if (ops.file_exists(names.golfer)) {
         remove_if_there(names.backup_fresh);
-        if (!second_name(names.golfer, names.backup_fresh, file_mode_or(names.golfer, 0644))) {
-            const std::string reason = why();
+        if (!second_name(names.golfer, names.backup_fresh, file_mode_or(names.golfer, 0644)) ||
+            !ops.rename_file(names.backup_fresh, names.backup)) {
+            const std::string failure = new_file_kept(names.backup, names);
             remove_if_there(names.backup_fresh);
-            return "Not saved: no backup " + names.backup + " (" + reason + "). Run's data in " +
-                   names.fresh + ".";
-        }
-        if (!ops.rename_file(names.backup_fresh, names.backup)) {
-            const std::string reason = why();
-            remove_if_there(names.backup_fresh);
-            return "Not saved: no backup " + names.backup + " (" + reason + "). Run's data in " +
-                   names.fresh + ".";
+            return failure;
         }
     }
     move_golfer_lock(names.fresh);
     if (!ops.rename_file(names.fresh, names.golfer))
-        return "Not saved as " + names.golfer + " (" + why() + "). Run's data in " + names.fresh +
-               ".";
+        return new_file_kept(names.golfer, names);
     ops.sync_directory_of(names.golfer);
     return "";
 }
@@ -122,8 +122,7 @@ std::string save_golfer_file()
     if (!file_ops().write_new_file(names.fresh, bytes, file_mode_or(names.golfer, 0644))) {
         const std::string reason = why();
         remove_if_there(names.fresh);   // unfinished: it holds nothing of use
-        return "Not saved: can't write " + names.fresh + " (" + reason + "). " +
-               state_of_old_file(names);
+        return old_file_state(reason, names);
     }
     const std::string failure = install_new_file(names);
     if (failure.empty())

@@ -125,7 +125,7 @@ TEST_F(safe_end_test, a_failed_save_stays_on_the_main_menu_and_f10_tries_again)
     EXPECT_EQ(read_file(path), "JO                     M");
     bool said = false;
     for (const std::string& m : keys.messages_shown)
-        said = said || m.rfind("Not saved: can't write " + path + ".new (No space", 0) == 0;
+        said = said || m.rfind("Save failed (" + path + ".new: No space", 0) == 0;
     EXPECT_TRUE(said);
 
 }

@@ -292,7 +292,7 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
         if (read_file(fresh) == golfer_file_image()) {
             EXPECT_NE(message.find(fresh), std::string::npos) << message;
         } else {
-            EXPECT_NE(message.find("is as it was"), std::string::npos) << message;
+            EXPECT_NE(message.find(" unchanged"), std::string::npos) << message;
         }
         EXPECT_TRUE(read_file(fresh).empty() || read_file(fresh) == golfer_file_image());
     }
@@ -314,13 +314,13 @@ TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
     EXPECT_EQ(read_file(target_dir + "/SMITH.TVQ"), std::string(24, ' '));
 }
 
-TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_is_as_it_was)
+TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_unchanged)
 {
     write_file(program.golfer_path, std::string(24, ' '));
     std::system(("rm -rf '" + dir + "'").c_str());
     const std::string message = save_golfer_file();
-    EXPECT_NE(message.find(program.golfer_path + " is gone."), std::string::npos) << message;
-    EXPECT_EQ(message.find("as it was"), std::string::npos);
+    EXPECT_NE(message.find(program.golfer_path + " is gone"), std::string::npos) << message;
+    EXPECT_EQ(message.find("unchanged"), std::string::npos);
 }
 
 }  // namespace

@@ -152,22 +152,20 @@ picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height, 
 
 void canvas_view::choose(const std::string& choice)
 {
-    learn_cell_size();
     if (choice == "kitty")
         chosen = graphics_way::kitty;
     else if (choice == "sixel")
         chosen = graphics_way::sixel;
     else if (choice == "cells")
         chosen = graphics_way::cells;
-    // Asked too: the largest sixel image the terminal takes (XTSMGRAPHICS).
-    const std::string replies =
-        choice == "auto" || choice == "sixel"
-            ? ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[?2;1S\033[c")
-            : std::string();
     if (choice == "auto")
-        chosen = way_from_replies(replies, locale_is_utf8());
+        chosen = way_from_replies(
+            ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c"), locale_is_utf8());
+    // A sixel terminal is asked the largest image it takes (XTSMGRAPHICS).
     if (chosen == graphics_way::sixel)
-        largest_sixel(replies, most_width, most_height);
+        largest_sixel(ask_terminal("\033[?2;1S\033[c"), most_width, most_height);
+    if (chosen == graphics_way::sixel || chosen == graphics_way::kitty)
+        learn_cell_size();
 }
 
 // The pixels of a cell from the window's size in pixels; a terminal that

@@ -41,11 +41,12 @@ std::string choose_graphics(command_line& line, const std::string& value)
 }
 
 const option_entry options[] = {
-    {"help", 'h', false, ask_for_help, "  -h, --help       show this text and end"},
-    {"version", 0, false, ask_for_version, "      --version    show the version of TARVIK and end"},
+    {"help", 'h', false, ask_for_help, "  -h, --help           show this text and end"},
+    {"version", 0, false, ask_for_version, "      --version        show the version of TARVIK and end"},
     {"graphics", 0, true, choose_graphics,
-     "      --graphics=WAY  how the graphs are shown: kitty, sixel, cells, or auto\n"
-     "                   (the default: what the terminal answers; also TARVIK_GRAPHICS)"},
+     "      --graphics=WAY   how the graphs are shown: kitty, sixel, cells, or auto\n"
+     "                       (auto, the default, takes what the terminal answers for;\n"
+     "                       TARVIK_GRAPHICS=WAY in the environment does the same)"},
 };
 
 const option_entry* find_long(const std::string& name)
@@ -152,10 +153,10 @@ std::string usage_text()
     for (const option_entry& o : options)
         text += std::string(o.usage) + "\n";
     text +=
-        "  --               what follows is the golfer name, even if it begins with -\n"
+        "  --                   the golfer name follows, even if it begins with -\n"
         "\n"
         "Files, in the golfer file's folder:\n"
-        "  NAME.TVG   the golfer's rounds, written again at the end of a run that changed them\n"
+        "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
         "  NAME.TVQ   the file as it was before that run\n"
         "  NAME.TVX   the handicap history report (F5)\n"
         "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
@@ -167,7 +168,7 @@ std::string usage_text()
         "  F3 handicap computation     ALT-F3..ALT-F6 course frequency, lengths,\n"
         "  F4 playing history graph           ratings, slopes\n"
         "  F5 write the history report ALT-F7 course difficulties\n"
-        "  F6 rules   F7 help          ALT-F8, ALT-F9 obstacle ratings by date, by rating\n"
+        "  F6 rules   F7 help          ALT-F8, ALT-F9 obstacles by date, by rating\n"
         "  F9 about   F10 exit         ALT-F10 effect of slope graph\n"
         "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
         "The help (F7) and the manual (man tarvik) describe every screen.\n"

@@ -277,7 +277,7 @@ bool is_history_key(int16_t code)
 {
     switch (code) {
     case key::left: case key::right: case key::ctrl_left: case key::ctrl_right:
-    case key::home: case key::end: case key::f1: case key::f2: case key::f10:
+    case key::home: case key::end: case key::f1: case key::f10:
         return true;
     default:
         return false;
@@ -342,11 +342,13 @@ void playing_history_graph()
     for (;;) {
         draw_history(view);
         show_graph();
-        keyboard.command_key = 0;
-        while (!is_history_key(keyboard.command_key) || keyboard.command_key == key::f2) {
+        // Other keys are ignored; F2 saves without a redraw.
+        for (;;) {
+            wait_key();
             if (keyboard.command_key == key::f2)
                 save_graph("HISTORY", 637, 42);
-            wait_key();
+            else if (is_history_key(keyboard.command_key))
+                break;
         }
         if (keyboard.command_key == key::f10)
             break;

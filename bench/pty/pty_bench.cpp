@@ -202,12 +202,15 @@ void measure_ticks(const pty_process& process)
 
 void run_tarvik(const std::string& binary, const std::string& dir, const std::string& term)
 {
-    pty_process process = start_on_pty({binary, "BENCH"}, dir, term);
+    pty_process process = start_on_pty({binary, "--graphics=cells", "BENCH"}, dir, term);   // no query to answer
+    // The start may wait for the terminal's answers to its questions (the
+    // size of a cell): up to a few seconds for the main menu.
     std::string start_text;
-    drain(process, 500, &start_text);
-    if (start_text.find("MAIN MENU") == std::string::npos &&
-        start_text.find("M A I N") == std::string::npos)
+    for (int i = 0; i < 25 && start_text.find("MAIN MENU") == std::string::npos; ++i)
+        drain(process, 200, &start_text);
+    if (start_text.find("MAIN MENU") == std::string::npos)
         std::fprintf(stderr, "warning: the main menu did not show at start\n");
+    drain(process, 300);
     const std::vector<double> floors = floor_bytes_of_session();
     print_heading("TARVIK on " + term + " (medians per key)");
     size_t floor_at = 0;
@@ -260,12 +263,14 @@ int main(int argc, char** argv)
         std::perror(argv[1]);
         return 2;
     }
+    // TARVIK_BENCH_DIR keeps the golfer file and the text file for a look.
+    const char* kept = std::getenv("TARVIK_BENCH_DIR");
     char pattern[] = "/tmp/tarvik-pty-bench.XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const std::string dir = kept != nullptr ? kept : mkdtemp(pattern);
     write_bench_golfer(dir + "/BENCH.TVG");
     run_tarvik(binary, dir, term);
     std::free(binary);
     run_less(dir, term);
     const std::string cleanup = "rm -rf '" + dir + "'";
-    return system(cleanup.c_str()) == 0 ? 0 : 1;
+    return kept != nullptr || system(cleanup.c_str()) == 0 ? 0 : 1;
 }

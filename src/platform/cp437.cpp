@@ -56,3 +56,62 @@ int unicode_to_cp437(char32_t code_point)
             return ch;
     return -1;
 }
+
+std::string utf8_of(char32_t code)
+{
+    std::string text;
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xc0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        text += static_cast<char>(0xe0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    }
+    return text;
+}
+
+// The letters of the VT100 line-drawing set (terminfo's acsc) for the code
+// page's box characters, the double lines drawn single, and the few other
+// signs the set has (blocks, shades, plus-minus, degree, less and greater or
+// equal, pi, pound, middle dot, diamond).
+char cp437_line_drawing(uint8_t ch)
+{
+    static const char boxes[] =   // 0xb0 .. 0xdb
+        "haaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl0";
+    if (ch >= 0xb0 && ch <= 0xdb)
+        return boxes[ch - 0xb0];
+    switch (ch) {
+    case 0x04: return '`';
+    case 0x9c: return '}';
+    case 0xe3: return '{';
+    case 0xf1: return 'g';
+    case 0xf2: return 'z';
+    case 0xf3: return 'y';
+    case 0xf8: return 'f';
+    case 0xf9: case 0xfa: return '~';
+    default: return 0;
+    }
+}
+
+// A plain ASCII character that stands for a code page character on a
+// terminal without Unicode: the letter without its accent, the shape of a
+// line, or a sign close to it.
+char cp437_stand_in(uint8_t ch)
+{
+    static const char low[] = " oo****.#oo??dd*><|!PS-|^v><L-^v";   // 0x00 .. 0x1f
+    static const char high[] =                                        // 0x80 .. 0xff
+        "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
+        "aiounNao?--24!<>###|++++++|+++++"
+        "++++-++++++++-+++++++++++++#####"
+        "aBGpSsutOOOd8oen=+><()/=o..vn2# ";
+    if (ch < 0x20)
+        return low[ch];
+    if (ch < 0x7f)
+        return static_cast<char>(ch);
+    if (ch == 0x7f)
+        return '^';
+    return high[ch - 0x80];
+}

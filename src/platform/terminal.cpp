@@ -1,5 +1,7 @@
 // The ncurses terminal backend (see terminal.h). No ncurses call of the
-// program stands outside this file and the key decoder.
+// program stands outside this file and the key decoder. ncurses reads the
+// terminal's description, the keys and the resizes; the cells go out
+// through the frame writer, one write() per frame.
 #include "platform/terminal.h"
 
 #include <sys/ioctl.h>
@@ -9,12 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <ctime>
-#include <map>
+#include <optional>
 
 #include "platform/canvas_view.h"
-#include "platform/cp437.h"
 #include "platform/curses_include.h"
+#include "platform/frame_writer.h"
 #include "platform/key_decoder.h"
 #include "platform/signals.h"
 #include <term.h>
@@ -43,12 +46,19 @@ std::string cursor_style_reset()
     return set_shape.empty() ? "" : tiparm(set_shape.c_str(), 0);
 }
 
+// All of the bytes in one write(), but for the rare one the terminal takes
+// in parts.
 void send_now(const std::string& bytes)
 {
-    if (bytes.empty())
-        return;
-    putp(bytes.c_str());
-    std::fflush(stdout);
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data() + sent, bytes.size() - sent);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        sent += static_cast<size_t>(n);
+    }
 }
 
 long monotonic_ms()
@@ -56,15 +66,6 @@ long monotonic_ms()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// The text screen's colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red,
-// 5 magenta, 6 brown, 7 light grey, +8 bright) in the terminal's ANSI order.
-short ansi_colour(int colour)
-{
-    static const short ansi[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                  COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-    return static_cast<short>(ansi[colour & 7] + ((colour & 8) ? 8 : 0));
 }
 
 struct xterm_key {
@@ -134,24 +135,16 @@ public:
     [[noreturn]] void exit_program(int code) override;
 
 private:
-    bool large_enough() const { return LINES >= screen_rows && COLS >= screen_columns; }
+    bool large_enough() const { return writer && writer->fits(); }
     void define_keys();
-    void put_cell(int index, const screen_cell& cell);
-    void set_cursor(cursor_shape shape);
-    void draw_cursor();
     void send_changes();
     void react_to_resize();
-    attr_t colour_of(uint8_t attr, short& pair);
 
     key_decoder decoder;
-    bool sixteen_colours = false;
-    std::map<int, short> pairs;   // (background, foreground) -> colour pair
+    std::optional<frame_writer> writer;
     screen_cell wanted[screen_cell_count];
-    screen_cell on_terminal[screen_cell_count];
-    bool terminal_known = false;   // on_terminal holds what the terminal shows
     int cursor_col = 1, cursor_row = 1;
     cursor_shape shape_wanted = cursor_shape::underline;
-    int shape_shown = -1;
     std::string graphics_choice;   // auto, kitty, sixel or cells
     bool graphics_chosen = false;
     canvas_view canvas;            // the graph picture, in files of its own
@@ -242,11 +235,14 @@ void terminal_backend::start_screen()
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     set_escdelay(25);
-    start_color();
-    sixteen_colours = COLORS >= 16;
+    // Hidden through ncurses, so that endwin shows the cursor again; ncurses
+    // sends its own start (the alternate screen, the keypad) now, and
+    // nothing more after it but on a resize.
+    curs_set(0);
+    refresh();
     define_keys();
-    terminal_known = false;
-    shape_shown = -1;
+    writer.emplace(terminal_caps_from_terminfo());
+    writer->resize(COLS, LINES);
 }
 
 void terminal_backend::define_keys()
@@ -262,7 +258,7 @@ void terminal_backend::end_screen()
 {
     if (!screen_is_active)
         return;
-    send_now(cursor_style_reset());
+    send_now(writer->restore() + cursor_style_reset());
     curs_set(1);
     endwin();
     clear_terminal_restore();
@@ -276,61 +272,6 @@ void terminal_backend::exit_program(int code)
     std::exit(code);
 }
 
-// Colour pairs are made as the screens use them: few combinations occur.
-attr_t terminal_backend::colour_of(uint8_t attr, short& pair)
-{
-    const int foreground = attr & 15, background = (attr >> 4) & 7;
-    const int bold = !sixteen_colours && (foreground & 8);
-    const int key = background * 16 + (sixteen_colours ? foreground : foreground & 7);
-    auto found = pairs.find(key);
-    if (found == pairs.end()) {
-        const short next = static_cast<short>(pairs.size() + 1);
-        if (next >= COLOR_PAIRS) {
-            pair = 0;
-            return bold ? A_BOLD : A_NORMAL;
-        }
-        init_pair(next, ansi_colour(sixteen_colours ? foreground : foreground & 7),
-                  ansi_colour(background));
-        found = pairs.emplace(key, next).first;
-    }
-    pair = found->second;
-    return bold ? A_BOLD : A_NORMAL;
-}
-
-void terminal_backend::put_cell(int index, const screen_cell& cell)
-{
-    short pair = 0;
-    const attr_t attributes = colour_of(cell.attr, pair);
-    wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
-    cchar_t wide{};
-    setcchar(&wide, text, attributes, pair, nullptr);
-    mvadd_wch(index / screen_columns, index % screen_columns, &wide);
-    on_terminal[index] = cell;
-}
-
-void terminal_backend::set_cursor(cursor_shape shape)
-{
-    const int wanted_shape = static_cast<int>(shape);
-    if (wanted_shape == shape_shown)
-        return;
-    shape_shown = wanted_shape;
-    if (shape == cursor_shape::hidden) {
-        curs_set(0);
-        return;
-    }
-    curs_set(shape == cursor_shape::block ? 2 : 1);
-    const std::string set_shape = capability("Ss");   // DECSCUSR: 2 steady block, 4 steady underline
-    if (!set_shape.empty())
-        send_now(tiparm(set_shape.c_str(), shape == cursor_shape::block ? 2 : 4));
-}
-
-void terminal_backend::draw_cursor()
-{
-    move(cursor_row - 1, cursor_col - 1);
-    refresh();
-    set_cursor(shape_wanted);
-}
-
 void terminal_backend::show(const screen_cell* cells, int col, int row, cursor_shape shape)
 {
     std::copy(cells, cells + screen_cell_count, wanted);
@@ -342,36 +283,29 @@ void terminal_backend::show(const screen_cell* cells, int col, int row, cursor_s
 
 void terminal_backend::send_changes()
 {
-    if (!large_enough() || canvas.is_open())
-        return;
-    for (int i = 0; i < screen_cell_count; ++i) {
-        if (!terminal_known || wanted[i].ch != on_terminal[i].ch ||
-            wanted[i].attr != on_terminal[i].attr)
-            put_cell(i, wanted[i]);
-    }
-    terminal_known = true;
-    draw_cursor();
+    if (large_enough() && !canvas.is_open())
+        send_now(writer->frame(wanted, cursor_col, cursor_row, shape_wanted));
 }
 
 // A terminal made smaller shows a notice until it is large enough again;
-// then every cell is sent anew. Nothing of the screen is lost meanwhile.
+// then every cell is sent anew, centred in the new size. Nothing of the
+// screen is lost meanwhile. ncurses first sends what it makes of the resize.
 void terminal_backend::react_to_resize()
 {
-    terminal_known = false;
     if (canvas.is_open()) {   // ncurses repaints its (blank) screen first, then the picture
         erase();
         refresh();
+        writer->resize(COLS, LINES);
         canvas.redraw(COLS, LINES);
         return;
     }
-    if (!large_enough()) {
-        erase();
-        mvaddstr(0, 0, "TARVIK needs a terminal of 80 x 25.");
-        mvaddstr(1, 0, "Please make this one larger.");
-        refresh();
+    refresh();
+    writer->resize(COLS, LINES);
+    if (!writer->fits()) {
+        send_now(writer->notice("TARVIK needs a terminal of 80 x 25.",
+                                "Please make this one larger."));
         return;
     }
-    clear();
     send_changes();
 }
 
@@ -418,7 +352,7 @@ bool terminal_backend::open_canvas()
         return false;
     // The cells stay in `wanted`; ncurses's own screen is left blank under
     // the picture, so that nothing of it repaints the text over the picture.
-    set_cursor(cursor_shape::hidden);
+    send_now(writer->cursor(cursor_shape::hidden));
     erase();
     refresh();
     canvas.start();
@@ -435,9 +369,7 @@ void terminal_backend::show_canvas(const canvas_picture& picture, const pixel_re
 void terminal_backend::close_canvas()
 {
     canvas.stop();
-    clearok(curscr, TRUE);
-    terminal_known = false;
-    shape_shown = -1;
+    writer->forget();
     send_changes();
 }
 

@@ -1,0 +1,480 @@
+// The frame writer (see frame_writer.h). Positions on the terminal are
+// 0-based (x the column, y the row); the screen's cells sit at origin_x,
+// origin_y. What it keeps true: `shown` and `current` say what the terminal
+// shows and which colours are in effect, and the cursor is where cursor_x,
+// cursor_y say, or they are -1 and the next move is an absolute one.
+#include "platform/frame_writer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/curses_include.h"
+
+namespace {
+
+// The text screen's colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red,
+// 5 magenta, 6 brown, 7 light grey, +8 bright) in the terminal's ANSI order.
+int ansi_colour(int colour)
+{
+    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return ansi[colour & 7] + (colour & 8);
+}
+
+std::string with_parameters(const std::string& capability, int a, int b = 0)
+{
+    if (capability.empty())
+        return {};
+    const char* text = tiparm(capability.c_str(), a, b);
+    return text != nullptr ? text : std::string();
+}
+
+// "ESC [ digits ; ... m": one select-graphic-rendition sequence.
+bool is_plain_sgr(const std::string& s)
+{
+    if (s.size() < 3 || s[0] != '\033' || s[1] != '[' || s.back() != 'm')
+        return false;
+    return std::all_of(s.begin() + 2, s.end() - 1,
+                       [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
+}
+
+// Appends an attribute sequence, joined with the one just before it when
+// both are plain SGR sequences ("ESC[31m" and "ESC[42m" go as "ESC[31;42m").
+void append_attribute(std::string& out, size_t& sgr_end, const std::string& piece)
+{
+    if (piece.empty())
+        return;
+    const size_t tail = out.rfind('\033');
+    if (is_plain_sgr(piece) && sgr_end == out.size() && tail != std::string::npos &&
+        is_plain_sgr(out.substr(tail))) {
+        out.pop_back();
+        if (out.size() == tail + 2)
+            out += '0';   // "ESC[m" resets: keep that meaning before the next one
+        out += ';';
+        out.append(piece, 2, std::string::npos);
+    } else {
+        out += piece;
+    }
+    sgr_end = out.size();
+}
+
+}  // namespace
+
+frame_writer::frame_writer(const terminal_caps& terminal) : caps(terminal)
+{
+    for (size_t i = 0; i + 1 < caps.acsc.size(); i += 2) {
+        const unsigned char letter = static_cast<unsigned char>(caps.acsc[i]);
+        if (letter < 128)
+            acs_map[letter] = caps.acsc[i + 1];
+    }
+    for (int ch = 0; ch < 256; ++ch)
+        glyphs[ch] = glyph_for(static_cast<uint8_t>(ch));
+    cud1_usable = !caps.cud1.empty() && caps.cud1 != "\n";
+    for (int c = 0; c < 16; ++c) {
+        foreground_of[c] = caps.setaf.empty() ? with_parameters(caps.setf, c)
+                                              : with_parameters(caps.setaf, ansi_colour(c));
+        background_of[c] = caps.setab.empty() ? with_parameters(caps.setb, c)
+                                              : with_parameters(caps.setab, ansi_colour(c));
+    }
+    resize(screen_columns, screen_rows);
+}
+
+void frame_writer::resize(int new_columns, int new_lines)
+{
+    columns = new_columns;
+    lines = new_lines;
+    origin_x = std::max(0, (columns - screen_columns) / 2);
+    origin_y = std::max(0, (lines - screen_rows) / 2);
+    known = false;
+    cursor_x = cursor_y = -1;
+    const size_t wide = static_cast<size_t>(std::max(columns, screen_columns)) + 1;
+    const size_t high = static_cast<size_t>(std::max(lines, screen_rows)) + 1;
+    cuf_n.assign(wide, {});
+    cub_n.assign(wide, {});
+    hpa_x.assign(wide, {});
+    cuu_n.assign(high, {});
+    cud_n.assign(high, {});
+    vpa_y.assign(high, {});
+    for (size_t i = 1; i < wide; ++i) {
+        cuf_n[i] = with_parameters(caps.cuf, static_cast<int>(i));
+        cub_n[i] = with_parameters(caps.cub, static_cast<int>(i));
+    }
+    for (size_t i = 0; i < wide; ++i)
+        hpa_x[i] = with_parameters(caps.hpa, static_cast<int>(i));
+    for (size_t i = 1; i < high; ++i) {
+        cuu_n[i] = with_parameters(caps.cuu, static_cast<int>(i));
+        cud_n[i] = with_parameters(caps.cud, static_cast<int>(i));
+    }
+    for (size_t i = 0; i < high; ++i)
+        vpa_y[i] = with_parameters(caps.vpa, static_cast<int>(i));
+    cup_xy.assign(wide * high, {});
+    cup_known.assign(wide * high, false);
+}
+
+// A cell's character as the terminal shows it: UTF-8 in a UTF-8 locale;
+// else plain ASCII, the terminal's line-drawing set where it has the
+// character, and a plain stand-in for the rest.
+frame_writer::glyph frame_writer::glyph_for(uint8_t ch) const
+{
+    if (caps.utf8)
+        return {utf8_of(cp437_to_unicode(ch)), false};
+    const char letter = cp437_line_drawing(ch);
+    if (letter != 0 && !caps.smacs.empty() && acs_map[static_cast<unsigned char>(letter)] != 0)
+        return {std::string(1, acs_map[static_cast<unsigned char>(letter)]), true};
+    return {std::string(1, cp437_stand_in(ch)), false};
+}
+
+// On a terminal of 16 colours every foreground has its own colour; on 8,
+// the bright ones are their dark twin in bold. Backgrounds are 0 .. 7.
+frame_writer::pen frame_writer::pen_of(uint8_t attr, bool acs) const
+{
+    pen p;
+    const int foreground = attr & 15;
+    p.foreground = caps.colours >= 16 ? foreground : foreground & 7;
+    p.bold = caps.colours < 16 && (foreground & 8) != 0;
+    p.background = (attr >> 4) & 7;
+    p.acs = acs;
+    p.known = true;
+    return p;
+}
+
+// Two cells look the same when they show the same character in the same
+// colours. A blank keeps its own foreground too: some terminals draw the
+// cursor in the colour of the cell under it.
+bool frame_writer::same_look(const screen_cell& a, const screen_cell& b) const
+{
+    if (a.ch == b.ch && a.attr == b.attr)
+        return true;
+    const glyph& ga = glyphs[a.ch];
+    const glyph& gb = glyphs[b.ch];
+    if (ga.bytes != gb.bytes || ga.acs != gb.acs)
+        return false;
+    const pen pa = pen_of(a.attr, ga.acs), pb = pen_of(b.attr, gb.acs);
+    if (pa.background != pb.background)
+        return false;
+    return pa.foreground == pb.foreground && pa.bold == pb.bold;
+}
+
+void frame_writer::clear_all()
+{
+    out += caps.sgr0;
+    out += caps.enacs;
+    if (caps.sgr0.find(caps.rmacs) == std::string::npos)
+        out += caps.rmacs;
+    out += caps.clear;
+    current = pen{};
+    current.known = true;
+    cursor_x = cursor_y = 0;
+}
+
+void frame_writer::set_pen(const pen& wanted)
+{
+    size_t sgr_end = std::string::npos;
+    if (!current.known || (current.bold && !wanted.bold)) {
+        append_attribute(out, sgr_end, caps.sgr0);
+        const bool resets_charset = !caps.rmacs.empty() &&
+                                    caps.sgr0.find(caps.rmacs) != std::string::npos;
+        current = pen{};
+        current.known = true;
+        current.acs = resets_charset ? false : !wanted.acs;   // not known: set it below
+    }
+    if (wanted.bold && !current.bold)
+        append_attribute(out, sgr_end, caps.bold);
+    if (wanted.foreground != current.foreground)
+        append_attribute(out, sgr_end, foreground_of[wanted.foreground]);
+    if (wanted.background != current.background)
+        append_attribute(out, sgr_end, background_of[wanted.background]);
+    if (wanted.acs != current.acs)
+        out += wanted.acs ? caps.smacs : caps.rmacs;
+    current = wanted;
+}
+
+void frame_writer::put_cell(int index, const screen_cell& cell)
+{
+    const int x = origin_x + index % screen_columns, y = origin_y + index / screen_columns;
+    shown[index] = cell;
+    // Where the last cell of the terminal would scroll it, it stays unwritten.
+    if (x == columns - 1 && y == lines - 1 && caps.auto_margin && !caps.eat_newline_glitch)
+        return;
+    const glyph& g = glyphs[cell.ch];
+    move_to(x, y);
+    set_pen(pen_of(cell.attr, g.acs));
+    out += g.bytes;
+    cursor_x = x + 1;
+    if (cursor_x >= columns)   // at the margin terminals differ: move absolutely next
+        cursor_x = cursor_y = -1;
+}
+
+// The cheapest of an absolute move, a move along the row or the column, and
+// the two combined (from a carriage return too).
+void frame_writer::move_to(int x, int y)
+{
+    if (x == cursor_x && y == cursor_y)
+        return;
+    const std::string& absolute = cup_of(x, y);
+    size_t best = absolute.empty() ? SIZE_MAX : absolute.size();
+    const std::string* up_down = nullptr;
+    step along;
+    bool from_column_0 = false;
+    if (cursor_x >= 0) {
+        const std::string* vertical_move = y == cursor_y ? &nothing : vertical(y);
+        if (vertical_move != nullptr) {
+            const step h = horizontal(cursor_x, x, y);
+            if (h.possible() && vertical_move->size() + h.cost() < best) {
+                best = vertical_move->size() + h.cost();
+                up_down = vertical_move;
+                along = h;
+            }
+            const step h0 = x < cursor_x && !caps.cr.empty() ? horizontal(0, x, y) : step{};
+            if (h0.possible() && vertical_move->size() + caps.cr.size() + h0.cost() < best) {
+                best = vertical_move->size() + caps.cr.size() + h0.cost();
+                up_down = vertical_move;
+                along = h0;
+                from_column_0 = true;
+            }
+        }
+    }
+    if (up_down == nullptr) {
+        out += absolute;
+    } else {
+        out += *up_down;
+        if (from_column_0)
+            out += caps.cr;
+        if (along.text != nullptr)
+            out += *along.text;
+        else
+            append_gap(from_column_0 ? 0 : cursor_x, x, y);
+    }
+    cursor_x = x;
+    cursor_y = y;
+}
+
+// Along the row from from_x to to_x: nothing, one step, a counted move, an
+// absolute column, or the cells between written again.
+frame_writer::step frame_writer::horizontal(int from_x, int to_x, int y) const
+{
+    const int n = to_x - from_x;
+    step best;
+    if (n == 0) {
+        best.text = &nothing;
+        return best;
+    }
+    auto consider = [&best](const std::string& candidate) {
+        if (!candidate.empty() && (!best.possible() || candidate.size() < best.cost()))
+            best = step{&candidate, 0};
+    };
+    if (n == 1)
+        consider(caps.cuf1);
+    if (n == -1)
+        consider(caps.cub1);
+    consider(n > 0 ? cuf_n[static_cast<size_t>(n)] : cub_n[static_cast<size_t>(-n)]);
+    consider(hpa_x[static_cast<size_t>(to_x)]);
+    if (n > 0 && n <= max_gap && y == cursor_y) {
+        const size_t gap = gap_cost(from_x, to_x, y);
+        if (gap > 0 && (!best.possible() || gap < best.cost()))
+            best = step{nullptr, gap};
+    }
+    return best;
+}
+
+// Along the column from cursor_y to to_y, or null when there is no way;
+// "\n" is left out, as the line discipline may add a carriage return.
+const std::string* frame_writer::vertical(int to_y) const
+{
+    const int n = to_y - cursor_y;
+    const std::string* best = nullptr;
+    auto consider = [&best](const std::string& candidate) {
+        if (!candidate.empty() && (best == nullptr || candidate.size() < best->size()))
+            best = &candidate;
+    };
+    if (n == 1 && cud1_usable)
+        consider(caps.cud1);
+    if (n == -1)
+        consider(caps.cuu1);
+    consider(n > 0 ? cud_n[static_cast<size_t>(n)] : cuu_n[static_cast<size_t>(-n)]);
+    consider(vpa_y[static_cast<size_t>(to_y)]);
+    return best;
+}
+
+// The bytes of the screen's cells from from_x up to to_x on row y written
+// again as they stand, when they are already right and look the same in
+// the colours in effect; 0 when that is not possible.
+size_t frame_writer::gap_cost(int from_x, int to_x, int y) const
+{
+    const int row = y - origin_y;
+    if (row < 0 || row >= screen_rows || from_x < origin_x || to_x > origin_x + screen_columns)
+        return 0;
+    size_t cost = 0;
+    for (int x = from_x; x < to_x; ++x) {
+        const screen_cell& cell = shown[row * screen_columns + x - origin_x];
+        if (!pen_shows(cell))
+            return 0;
+        cost += glyphs[cell.ch].bytes.size();
+    }
+    return cost;
+}
+
+void frame_writer::append_gap(int from_x, int to_x, int y)
+{
+    const int row = y - origin_y;
+    for (int x = from_x; x < to_x; ++x)
+        out += glyphs[shown[row * screen_columns + x - origin_x].ch].bytes;
+}
+
+// Whether the cell, written with the colours in effect, looks as it does.
+bool frame_writer::pen_shows(const screen_cell& cell) const
+{
+    const glyph& g = glyphs[cell.ch];
+    const pen p = pen_of(cell.attr, g.acs);
+    if (p.background != current.background || p.acs != current.acs)
+        return false;
+    return p.foreground == current.foreground && p.bold == current.bold;
+}
+
+const std::string& frame_writer::cup_of(int x, int y)
+{
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x);
+    if (!cup_known[at]) {
+        cup_xy[at] = with_parameters(caps.cup, y, x);
+        cup_known[at] = true;
+    }
+    return cup_xy[at];
+}
+
+void frame_writer::set_shape(cursor_shape shape)
+{
+    const int wanted = static_cast<int>(shape);
+    if (wanted == shape_shown)
+        return;
+    shape_shown = wanted;
+    if (shape == cursor_shape::hidden) {
+        out += caps.civis;
+        return;
+    }
+    out += shape == cursor_shape::block && !caps.cvvis.empty() ? caps.cvvis : caps.cnorm;
+    out += with_parameters(caps.ss, shape == cursor_shape::block ? 2 : 4);   // DECSCUSR: steady
+}
+
+std::string frame_writer::frame(const screen_cell* cells, int col, int row, cursor_shape shape)
+{
+    out.clear();
+    if (!fits())
+        return out;
+    changed.clear();
+    const bool all = !known;
+    if (all)
+        clear_all();
+    for (int i = 0; i < screen_cell_count; ++i) {
+        if (!all && shown[i].ch == cells[i].ch && shown[i].attr == cells[i].attr)
+            continue;
+        if (all || !same_look(shown[i], cells[i]))
+            changed.push_back(i);
+        else
+            shown[i] = cells[i];
+    }
+    known = true;
+    if (all || changed.size() < few_changes)
+        put_in_order(cells);
+    else
+        put_cheaper_order(cells);
+    if (shape != cursor_shape::hidden)
+        move_to(origin_x + col - 1, origin_y + row - 1);
+    set_shape(shape);
+    return out;
+}
+
+void frame_writer::put_in_order(const screen_cell* cells)
+{
+    for (int i : changed)
+        put_cell(i, cells[i]);
+}
+
+// The changed cells of one colour after another, each colour's in order;
+// the colours in the order they first appear.
+void frame_writer::put_by_colour(const screen_cell* cells, const std::vector<int>& keys)
+{
+    for (int key : keys) {
+        for (int i : changed) {
+            if (pen_key(cells[i]) == key)
+                put_cell(i, cells[i]);
+        }
+    }
+}
+
+// Where colours alternate along the rows (a column of another colour in a
+// list), writing each colour's cells in a pass of its own can cost less
+// than changing colour twice a row: both are tried, the shorter is sent.
+void frame_writer::put_cheaper_order(const screen_cell* cells)
+{
+    std::vector<int> keys;
+    for (int i : changed) {
+        const int key = pen_key(cells[i]);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    }
+    if (keys.size() < 2) {
+        put_in_order(cells);
+        return;
+    }
+    const size_t start = out.size();
+    const pen pen_before = current;
+    const int x_before = cursor_x, y_before = cursor_y;
+    std::copy(shown, shown + screen_cell_count, shown_before);
+    put_in_order(cells);
+    const std::string in_order = out.substr(start);
+    const pen pen_in_order = current;
+    const int x_in_order = cursor_x, y_in_order = cursor_y;
+
+    out.resize(start);
+    current = pen_before;
+    cursor_x = x_before;
+    cursor_y = y_before;
+    std::copy(shown_before, shown_before + screen_cell_count, shown);
+    put_by_colour(cells, keys);
+    if (out.size() - start <= in_order.size())
+        return;
+    out.resize(start);
+    out += in_order;
+    current = pen_in_order;
+    cursor_x = x_in_order;
+    cursor_y = y_in_order;
+}
+
+int frame_writer::pen_key(const screen_cell& cell) const
+{
+    const glyph& g = glyphs[cell.ch];
+    const pen p = pen_of(cell.attr, g.acs);
+    return p.foreground | p.background << 4 | p.bold << 8 | p.acs << 9;
+}
+
+std::string frame_writer::cursor(cursor_shape shape)
+{
+    out.clear();
+    set_shape(shape);
+    return out;
+}
+
+std::string frame_writer::notice(const std::string& line1, const std::string& line2)
+{
+    out.clear();
+    clear_all();
+    out += line1;
+    cursor_x = cursor_y = -1;
+    move_to(0, 1);
+    out += line2;
+    cursor_x = cursor_y = -1;
+    known = false;
+    return out;
+}
+
+std::string frame_writer::restore()
+{
+    out = caps.sgr0;
+    if (!caps.rmacs.empty() && caps.sgr0.find(caps.rmacs) == std::string::npos)
+        out += caps.rmacs;
+    out += caps.cnorm;
+    current = pen{};
+    shape_shown = -1;
+    return out;
+}

@@ -1,0 +1,122 @@
+// The frame writer of the terminal backend: it keeps what the terminal shows
+// (the cells, the colours in effect, the cursor) and turns each new frame of
+// the 80 x 25 cells into the fewest bytes that bring the terminal there,
+// ready for one write(). It sends only the cells that changed, changes a
+// colour only when the next cell needs another one, and moves the cursor the
+// shortest way. The screen stands centred in a larger terminal. It knows the
+// terminal only through its terminfo capabilities, so it runs without one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+// The terminal's capabilities, as terminfo strings (empty when missing).
+struct terminal_caps {
+    std::string cup, hpa, vpa;                   // absolute moves (parameters 0-based)
+    std::string cuf, cub, cuu, cud;              // relative moves by n
+    std::string cuf1, cub1, cuu1, cud1, cr;      // moves by one, carriage return
+    std::string clear, sgr0, bold;
+    std::string setaf, setab, setf, setb;        // ANSI and legacy colour setters
+    std::string smacs, rmacs, enacs, acsc;       // the line-drawing set
+    std::string civis, cnorm, cvvis, ss;         // cursor visibility and shape (Ss)
+    bool auto_margin = false, eat_newline_glitch = false;   // am, xenl
+    int colours = 8;
+    bool utf8 = true;   // the locale's character set is UTF-8
+};
+
+// The capabilities of the terminal the full screen runs on.
+terminal_caps terminal_caps_from_terminfo();
+
+class frame_writer {
+public:
+    explicit frame_writer(const terminal_caps& caps);
+
+    // The terminal's size; forgets what it shows, so that the next frame
+    // clears it and sends every cell.
+    void resize(int columns, int lines);
+    // Something else wrote to the terminal: the next frame sends every cell
+    // and the cursor's shape anew.
+    void forget()
+    {
+        known = false;
+        shape_shown = -1;
+    }
+    bool fits() const { return columns >= screen_columns && lines >= screen_rows; }
+
+    // The bytes that make the terminal show `cells` with the cursor at
+    // (col, row), 1-based, in `shape`; empty when nothing changed.
+    std::string frame(const screen_cell* cells, int col, int row, cursor_shape shape);
+    // The bytes that give the cursor this shape (none when it has it).
+    std::string cursor(cursor_shape shape);
+    // A plain message at the top left of a cleared terminal; what it shows
+    // is forgotten.
+    std::string notice(const std::string& line1, const std::string& line2);
+    // The colours and the character set as the terminal had them before
+    // the program started, and the cursor shown.
+    std::string restore();
+
+private:
+    struct pen {
+        int foreground = -1, background = -1;   // -1: not known
+        bool bold = false, acs = false;
+        bool known = false;
+    };
+    struct glyph {
+        std::string bytes;
+        bool acs = false;
+    };
+
+    // A way along the row: a sequence, or the cells between written again
+    // (text null, `gap` bytes); neither when not possible.
+    struct step {
+        const std::string* text = nullptr;
+        size_t gap = 0;
+        bool possible() const { return text != nullptr || gap > 0; }
+        size_t cost() const { return text != nullptr ? text->size() : gap; }
+    };
+    static constexpr int max_gap = 6;   // a counted move is shorter past it
+    static constexpr size_t few_changes = 40;   // below it the order is not worth a trial
+
+    glyph glyph_for(uint8_t ch) const;
+    pen pen_of(uint8_t attr, bool acs) const;
+    bool same_look(const screen_cell& a, const screen_cell& b) const;
+    bool pen_shows(const screen_cell& cell) const;
+    void clear_all();
+    void set_pen(const pen& wanted);
+    void put_cell(int index, const screen_cell& cell);
+    void put_in_order(const screen_cell* cells);
+    void put_by_colour(const screen_cell* cells, const std::vector<int>& keys);
+    void put_cheaper_order(const screen_cell* cells);
+    int pen_key(const screen_cell& cell) const;
+    void move_to(int x, int y);
+    step horizontal(int from_x, int to_x, int y) const;
+    const std::string* vertical(int to_y) const;
+    size_t gap_cost(int from_x, int to_x, int y) const;
+    void append_gap(int from_x, int to_x, int y);
+    const std::string& cup_of(int x, int y);
+    void set_shape(cursor_shape shape);
+
+    terminal_caps caps;
+    char acs_map[128] = {};   // line-drawing letter -> what the terminal wants
+    glyph glyphs[256];        // each code page 437 character as it is sent
+    std::string foreground_of[16], background_of[16];
+    // The moves with a parameter, made once for the terminal's size (the
+    // absolute ones as they are first needed).
+    std::vector<std::string> cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y, cup_xy;
+    std::vector<bool> cup_known;
+    std::string nothing;   // the move of no move
+    bool cud1_usable = false;
+    int columns = screen_columns, lines = screen_rows;
+    int origin_x = 0, origin_y = 0;   // the screen's top left on the terminal, 0-based
+    bool known = false;               // `shown` holds what the terminal shows
+    screen_cell shown[screen_cell_count];
+    screen_cell shown_before[screen_cell_count];   // for the trial of two orders
+    std::vector<int> changed;                      // the cells of this frame to send
+    pen current;
+    int cursor_x = -1, cursor_y = -1;   // on the terminal, 0-based; -1: not known
+    int shape_shown = -1;
+    std::string out;
+};

@@ -1,0 +1,357 @@
+// The frame writer against a small model of an xterm-like terminal: what it
+// sends must bring the terminal to the frame, cell for cell and colour for
+// colour, with only what changed, one colour sequence where the colour
+// changes, and the shortest moves.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/frame_writer.h"
+
+namespace {
+
+terminal_caps xterm_caps(int colours, bool utf8)
+{
+    terminal_caps caps;
+    caps.cup = "\033[%i%p1%d;%p2%dH";
+    caps.hpa = "\033[%i%p1%dG";
+    caps.vpa = "\033[%i%p1%dd";
+    caps.cuf = "\033[%p1%dC";
+    caps.cub = "\033[%p1%dD";
+    caps.cuu = "\033[%p1%dA";
+    caps.cud = "\033[%p1%dB";
+    caps.cuf1 = "\033[C";
+    caps.cub1 = "\b";
+    caps.cuu1 = "\033[A";
+    caps.cud1 = "\n";
+    caps.cr = "\r";
+    caps.clear = "\033[H\033[2J";
+    caps.sgr0 = "\033(B\033[m";
+    caps.bold = "\033[1m";
+    caps.setaf = colours >= 16 ? "\033[%?%p1%{8}%<%t3%p1%d%e9%p1%{8}%-%d%;m" : "\033[3%p1%dm";
+    caps.setab = colours >= 16 ? "\033[%?%p1%{8}%<%t4%p1%d%e10%p1%{8}%-%d%;m" : "\033[4%p1%dm";
+    caps.smacs = "\033(0";
+    caps.rmacs = "\033(B";
+    caps.acsc = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+    caps.civis = "\033[?25l";
+    caps.cnorm = "\033[?12l\033[?25h";
+    caps.cvvis = "\033[?12;25h";
+    caps.auto_margin = true;
+    caps.eat_newline_glitch = true;
+    caps.colours = colours;
+    caps.utf8 = utf8;
+    return caps;
+}
+
+// What a terminal shows: each cell's character and colours (ANSI numbers).
+struct model_cell {
+    char32_t ch = ' ';
+    int foreground = -1, background = -1;
+    bool bold = false;
+};
+
+char32_t line_drawing(char letter)
+{
+    switch (letter) {
+    case 'q': return 0x2500;
+    case 'x': return 0x2502;
+    case 'l': return 0x250c;
+    case 'k': return 0x2510;
+    case 'm': return 0x2514;
+    case 'j': return 0x2518;
+    case 't': return 0x251c;
+    case 'u': return 0x2524;
+    case 'w': return 0x252c;
+    case 'v': return 0x2534;
+    case 'n': return 0x253c;
+    case 'g': return 0x00b1;
+    default: return static_cast<char32_t>(letter);
+    }
+}
+
+// An xterm-like terminal, for the sequences the writer may send.
+class model_terminal {
+public:
+    model_terminal(int width, int height) : columns(width), lines(height), cells(width * height) {}
+
+    void feed(const std::string& bytes)
+    {
+        for (size_t i = 0; i < bytes.size();) {
+            const unsigned char c = static_cast<unsigned char>(bytes[i]);
+            if (c == 0x1b)
+                i = escape(bytes, i + 1);
+            else if (c == '\r')
+                x = 0, ++i;
+            else if (c == '\b')
+                x = std::max(0, x - 1), ++i;
+            else
+                i = print(bytes, i);
+        }
+    }
+    const model_cell& at(int cx, int cy) const { return cells[static_cast<size_t>(cy * columns + cx)]; }
+    int cursor_x() const { return x; }
+    int cursor_y() const { return y; }
+
+private:
+    size_t escape(const std::string& b, size_t i)
+    {
+        if (b[i] == '(') {
+            acs = b[i + 1] == '0';
+            return i + 2;
+        }
+        EXPECT_EQ(b[i], '[');
+        ++i;
+        std::vector<int> p(1, -1);
+        bool private_mode = false;
+        for (; i < b.size() && !std::isalpha(static_cast<unsigned char>(b[i])); ++i) {
+            if (b[i] == '?') private_mode = true;
+            else if (b[i] == ';') p.push_back(-1);
+            else if (std::isdigit(static_cast<unsigned char>(b[i])))
+                p.back() = std::max(p.back(), 0) * 10 + (b[i] - '0');
+        }
+        const char final = b[i];
+        const int n = std::max(p[0], 1);
+        if (private_mode || final == 'q')
+            return i + 1;
+        switch (final) {
+        case 'H': y = std::max(p[0], 1) - 1; x = p.size() > 1 ? std::max(p[1], 1) - 1 : 0; break;
+        case 'C': x += n; break;
+        case 'D': x -= n; break;
+        case 'A': y -= n; break;
+        case 'B': y += n; break;
+        case 'G': x = n - 1; break;
+        case 'd': y = n - 1; break;
+        case 'J': for (model_cell& c : cells) c = model_cell{}; break;
+        case 'm': sgr(p); break;
+        default: ADD_FAILURE() << "unexpected sequence ending in " << final;
+        }
+        x = std::clamp(x, 0, columns - 1);
+        y = std::clamp(y, 0, lines - 1);
+        return i + 1;
+    }
+
+    void sgr(const std::vector<int>& p)
+    {
+        for (int v : p) {
+            v = std::max(v, 0);
+            if (v == 0) pen = model_cell{};
+            else if (v == 1) pen.bold = true;
+            else if (v >= 30 && v <= 37) pen.foreground = v - 30;
+            else if (v >= 90 && v <= 97) pen.foreground = v - 90 + 8;
+            else if (v >= 40 && v <= 47) pen.background = v - 40;
+            else ADD_FAILURE() << "unexpected attribute " << v;
+        }
+    }
+
+    size_t print(const std::string& b, size_t i)
+    {
+        const unsigned char c = static_cast<unsigned char>(b[i]);
+        char32_t code = c;
+        size_t length = 1;
+        if (c >= 0xe0) code = c & 0x0f, length = 3;
+        else if (c >= 0xc0) code = c & 0x1f, length = 2;
+        for (size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(b[i + k]) & 0x3f);
+        if (acs) code = line_drawing(static_cast<char>(code));
+        EXPECT_LT(x, columns);
+        model_cell cell = pen;
+        cell.ch = code;
+        cells[static_cast<size_t>(y * columns + x)] = cell;
+        if (x < columns - 1) ++x;
+        return i + length;
+    }
+
+    int columns, lines;
+    std::vector<model_cell> cells;
+    model_cell pen;
+    int x = 0, y = 0;
+    bool acs = false;
+};
+
+int ansi(int colour)
+{
+    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return order[colour & 7] + (colour & 8);
+}
+
+// The terminal shows the frame: every character and the colours of every
+// cell.
+void expect_shows(const model_terminal& terminal, const screen_cell* cells, int colours,
+                  int origin_x = 0, int origin_y = 0)
+{
+    for (int i = 0; i < screen_cell_count; ++i) {
+        const model_cell& m = terminal.at(origin_x + i % screen_columns, origin_y + i / screen_columns);
+        const int foreground = cells[i].attr & 15, background = cells[i].attr >> 4;
+        SCOPED_TRACE(testing::Message() << "cell " << i);
+        ASSERT_EQ(m.ch, cp437_to_unicode(cells[i].ch));
+        ASSERT_EQ(m.background, ansi(background));
+        if (colours >= 16) {
+            ASSERT_EQ(m.foreground, ansi(foreground));
+        } else {
+            ASSERT_EQ(m.foreground, ansi(foreground & 7));
+            ASSERT_EQ(m.bold, (foreground & 8) != 0);
+        }
+    }
+}
+
+std::vector<screen_cell> blank_screen(uint8_t attr = 0x17)
+{
+    return std::vector<screen_cell>(screen_cell_count, screen_cell{' ', attr});
+}
+
+void put(std::vector<screen_cell>& cells, int col, int row, const std::string& text, uint8_t attr)
+{
+    for (size_t k = 0; k < text.size(); ++k)
+        cells[static_cast<size_t>((row - 1) * screen_columns + col - 1) + k] =
+            screen_cell{static_cast<uint8_t>(text[k]), attr};
+}
+
+TEST(frame_writer, brings_the_terminal_to_every_frame_of_a_random_run)
+{
+    for (int colours : {16, 8}) {
+        SCOPED_TRACE(testing::Message() << colours << " colours");
+        frame_writer writer(xterm_caps(colours, true));
+        model_terminal terminal(80, 25);
+        std::mt19937 random(7);
+        std::vector<screen_cell> cells = blank_screen();
+        const uint8_t attrs[] = {0x17, 0x1f, 0x1e, 0x24, 0x70, 0x0c, 0x47};
+        const uint8_t chars[] = {'A', '7', ' ', '.', 0xc4, 0xb3, 0xf1, 0xda, 'z'};
+        for (int frame = 0; frame < 60; ++frame) {
+            const int changes = static_cast<int>(random() % 300);
+            for (int k = 0; k < changes; ++k) {
+                screen_cell& cell = cells[random() % screen_cell_count];
+                cell.ch = chars[random() % sizeof chars];
+                cell.attr = attrs[random() % sizeof attrs];
+            }
+            const int col = 1 + static_cast<int>(random() % 80), row = 1 + static_cast<int>(random() % 25);
+            terminal.feed(writer.frame(cells.data(), col, row, cursor_shape::underline));
+            expect_shows(terminal, cells.data(), colours);
+            ASSERT_EQ(terminal.cursor_x(), col - 1);
+            ASSERT_EQ(terminal.cursor_y(), row - 1);
+        }
+    }
+}
+
+TEST(frame_writer, sends_nothing_when_nothing_changed_and_a_clock_tick_in_a_few_bytes)
+{
+    frame_writer writer(xterm_caps(16, true));
+    std::vector<screen_cell> cells = blank_screen();
+    put(cells, 1, 1, "12/22/26                                                                10:30:00",
+        0x24);
+    writer.frame(cells.data(), 10, 12, cursor_shape::underline);
+    EXPECT_EQ(writer.frame(cells.data(), 10, 12, cursor_shape::underline), "");
+
+    put(cells, 80, 1, "1", 0x24);
+    // To the last column, red on green, the digit, and back to the cursor.
+    EXPECT_EQ(writer.frame(cells.data(), 10, 12, cursor_shape::underline),
+              "\033[1;80H\033[31;42m1\033[12;10H");
+}
+
+TEST(frame_writer, changes_only_the_colour_that_changes_and_only_where_it_changes)
+{
+    frame_writer writer(xterm_caps(16, true));
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    put(cells, 5, 3, "AB", 0x1f);    // white on blue
+    put(cells, 7, 3, "CD", 0x1e);    // yellow on blue: the foreground alone
+    put(cells, 9, 3, "EF", 0x4e);    // yellow on red: the background alone
+    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
+              "\033[3;5H\033[97mAB\033[93mCD\033[41mEF");
+}
+
+TEST(frame_writer, moves_the_shortest_way)
+{
+    frame_writer writer(xterm_caps(16, true));
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    put(cells, 10, 5, "A", 0x17);
+    put(cells, 13, 5, "B", 0x17);   // over two unchanged blanks in the same colours
+    put(cells, 30, 5, "C", 0x17);   // a counted move along the row
+    put(cells, 30, 6, "D", 0x17);   // from the cell after C: down one and back one
+    put(cells, 2, 7, "E", 0x17);    // an absolute move
+    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
+              "\033[5;10HA  B\033[16CC\033[1B\bD\033[7;2HE");
+}
+
+TEST(frame_writer, bright_colours_on_eight_colour_terminals_go_through_bold)
+{
+    frame_writer writer(xterm_caps(8, true));
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    put(cells, 1, 2, "W", 0x1f);   // white on blue: bold light grey
+    put(cells, 2, 2, "G", 0x17);   // light grey: bold off, which resets every colour
+    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
+              "\033[2;1H\033[1mW\033(B\033[0;37;44mG");
+}
+
+TEST(frame_writer, centres_the_screen_in_a_larger_terminal_also_after_a_resize)
+{
+    frame_writer writer(xterm_caps(16, true));
+    std::vector<screen_cell> cells = blank_screen();
+    put(cells, 1, 1, "TOP LEFT", 0x24);
+    put(cells, 73, 25, "BOTTOM R", 0x24);
+    for (auto [width, height] : {std::pair{120, 40}, std::pair{81, 26}, std::pair{80, 25}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        model_terminal terminal(width, height);
+        writer.resize(width, height);
+        terminal.feed(writer.frame(cells.data(), 5, 5, cursor_shape::underline));
+        const int x0 = (width - 80) / 2, y0 = (height - 25) / 2;
+        expect_shows(terminal, cells.data(), 16, x0, y0);
+        EXPECT_EQ(terminal.cursor_x(), x0 + 4);
+        EXPECT_EQ(terminal.cursor_y(), y0 + 4);
+        if (x0 > 0) {
+            EXPECT_EQ(terminal.at(0, 0).background, -1);   // around it the terminal's own
+        }
+    }
+}
+
+TEST(frame_writer, without_utf8_draws_lines_with_the_line_drawing_set_and_plain_stand_ins)
+{
+    frame_writer writer(xterm_caps(16, false));
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    put(cells, 1, 3, "\xda\xc4\xd2\xb3x\xf1\x82", 0x17);
+    // Box corner, line and the double-line tee drawn single, a vertical
+    // line, then plain x, the plus-minus of the set, and e for e acute.
+    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
+              "\033[3;1H\033(0lqwx\033(Bx\033(0g\033(Be");
+
+    terminal_caps no_set = xterm_caps(16, false);
+    no_set.acsc.clear();
+    frame_writer plain(no_set);
+    std::vector<screen_cell> fresh = blank_screen();
+    plain.frame(fresh.data(), 1, 1, cursor_shape::hidden);
+    EXPECT_EQ(plain.frame(cells.data(), 1, 1, cursor_shape::hidden),
+              "\033[3;1H+-+|x+e");
+}
+
+TEST(frame_writer, leaves_the_last_cell_unwritten_where_it_would_scroll_the_terminal)
+{
+    terminal_caps caps = xterm_caps(16, true);
+    caps.eat_newline_glitch = false;
+    frame_writer writer(caps);
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    put(cells, 79, 25, "AB", 0x17);
+    // The full screen left the cursor after the last cell but one.
+    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden), "\bA");
+}
+
+TEST(frame_writer, shows_the_cursor_shape_once_when_it_changes)
+{
+    terminal_caps caps = xterm_caps(16, true);
+    caps.ss = "\033[%p1%d q";
+    frame_writer writer(caps);
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::block), "\033[1;3H\033[?12;25h\033[2 q");
+    EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::block), "");
+    EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::underline),
+              "\033[?12l\033[?25h\033[4 q");
+    EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::hidden), "\033[?25l");
+}
+
+}  // namespace

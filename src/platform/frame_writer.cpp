@@ -212,6 +212,18 @@ void frame_writer::move_to(int x, int y)
 {
     if (x == cursor_x && y == cursor_y)
         return;
+    if (y == cursor_y && x > cursor_x && cursor_x >= 0) {
+        // Along the row: no absolute move is shorter than six bytes.
+        const step along = horizontal(cursor_x, x, y);
+        if (along.possible() && along.cost() <= 6) {
+            if (along.text != nullptr)
+                out += *along.text;
+            else
+                append_gap(cursor_x, x, y);
+            cursor_x = x;
+            return;
+        }
+    }
     const std::string& absolute = cup_of(x, y);
     size_t best = absolute.empty() ? SIZE_MAX : absolute.size();
     const std::string* up_down = nullptr;

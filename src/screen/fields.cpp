@@ -10,10 +10,20 @@ field_editing editing;
 
 namespace {
 
-std::string formatted(const char* format, double value)
+// A whole number of tenths or hundredths as "%*.1f" or "%*.2f" print it
+// after the division (which is exact to the digits shown), right-aligned in
+// at least `width` characters; worked in integers, as a page of a list
+// formats some hundred numbers on every key.
+std::string decimal_text(int value, int decimals, int width)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
+    const int scale = decimals == 1 ? 10 : 100;
+    const int magnitude = value < 0 ? -value : value;
+    std::string digits = std::to_string(magnitude / scale);
+    std::string fraction = std::to_string(magnitude % scale);
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+    std::string text = (value < 0 ? "-" : "") + digits + "." + fraction;
+    if (text.size() < static_cast<size_t>(width))
+        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
     return text;
 }
 
@@ -54,18 +64,18 @@ std::string number_text(int16_t value, number_format format, char blank)
             return "  . ";
         if (value == 0 && blank != '0')
             return "    ";
-        return formatted("%4.1f", value / 10.0).substr(0, 4);
+        return decimal_text(value, 1, 4).substr(0, 4);
     case number_format::hundredths5:
-        return formatted("%5.2f", value / 100.0).substr(0, 5);
+        return decimal_text(value, 2, 5).substr(0, 5);
     case number_format::tenths5:
-        return formatted("%5.1f", value / 10.0).substr(0, 5);
+        return decimal_text(value, 1, 5).substr(0, 5);
     default: {   // whole1 .. whole5
         const auto width = static_cast<size_t>(field_width(format));
         if (value == 0 && blank == ' ')
             return std::string(width, ' ');
-        char text[16];
-        std::snprintf(text, sizeof text, "%5d", value);
-        const std::string all = text;
+        std::string all = std::to_string(value);   // as "%5d"
+        if (all.size() < 5)
+            all.insert(0, 5 - all.size(), ' ');
         return all.substr(all.size() - width);
     }
     }

@@ -1,6 +1,9 @@
 // Text, date and number fields in the cells, painting and reading back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "records/round_record.h"
 #include "test_support.h"
 
@@ -86,3 +89,26 @@ TEST_F(fields_test, read_field_copies_the_columns_of_the_edit_row_only)
 }
 
 }  // namespace
+
+// Every 16-bit value in every number format reads as the C formats print it
+// (the field's text is worked in integers).
+TEST(number_text, every_value_as_printf_prints_it)
+{
+    auto printed = [](const char* format, double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, value);
+        return std::string(text);
+    };
+    for (int v = -32768; v <= 32767; ++v) {
+        const auto value = static_cast<int16_t>(v);
+        char whole[16];
+        std::snprintf(whole, sizeof whole, "%5d", v);
+        const std::string w = whole;
+        ASSERT_EQ(number_text(value, number_format::whole3, '0'), w.substr(w.size() - 3)) << v;
+        ASSERT_EQ(number_text(value, number_format::tenths5, '0'), printed("%5.1f", v / 10.0).substr(0, 5)) << v;
+        ASSERT_EQ(number_text(value, number_format::hundredths5, '0'), printed("%5.2f", v / 100.0).substr(0, 5)) << v;
+        if (v != 0) {
+            ASSERT_EQ(number_text(value, number_format::tenths4, ' '), printed("%4.1f", v / 10.0).substr(0, 4)) << v;
+        }
+    }
+}

@@ -153,6 +153,7 @@ std::vector<bench_key_run> bench_session()
         {"history PgUp", {pgup}, 30, true},   // the history opens at its end
         {"history PgDn", {pgdn}, 30, true},
         {"history End, Home", {end, home}, 10, true},
+        {"history Down (scrolls by a row)", {down}, 30, true},
         {"back to the menu", {f10}, 1, false},
         {"idle", {}, 1, false},
         {"end", {f10}, 1, false},

@@ -49,6 +49,7 @@ pty_process start_on_pty(const std::vector<std::string>& args, const std::string
         setenv("TERM", term.c_str(), 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LESSHISTFILE", "-", 1);
+        setenv("TARVIK_GRAPHICS", "cells", 1);   // no question to the terminal at start
         unsetenv("LESS");
         unsetenv("LC_ALL");
         std::vector<char*> argv;
@@ -202,7 +203,7 @@ void measure_ticks(const pty_process& process)
 
 void run_tarvik(const std::string& binary, const std::string& dir, const std::string& term)
 {
-    pty_process process = start_on_pty({binary, "--graphics=cells", "BENCH"}, dir, term);   // no query to answer
+    pty_process process = start_on_pty({binary, "BENCH"}, dir, term);
     // The start may wait for the terminal's answers to its questions (the
     // size of a cell): up to a few seconds for the main menu.
     std::string start_text;

@@ -386,6 +386,13 @@ std::string frame_writer::frame(const screen_cell* cells, int col, int row, curs
             shown[i] = cells[i];
     }
     known = true;
+    if (!all && changed.size() >= few_changes && scroll_moved_rows(cells)) {
+        changed.clear();
+        for (int i = 0; i < screen_cell_count; ++i) {
+            if (!(shown[i].ch == cells[i].ch && shown[i].attr == cells[i].attr))
+                changed.push_back(i);
+        }
+    }
     if (all || changed.size() < few_changes)
         put_in_order(cells);
     else
@@ -394,6 +401,92 @@ std::string frame_writer::frame(const screen_cell* cells, int col, int row, curs
         move_to(origin_x + col - 1, origin_y + row - 1);
     set_shape(shape);
     return out;
+}
+
+int frame_writer::cells_apart(const screen_cell* a, const screen_cell* b)
+{
+    int count = 0;
+    for (int col = 0; col < screen_columns; ++col)
+        count += a[col].ch != b[col].ch || a[col].attr != b[col].attr;
+    return count;
+}
+
+// Where a block of rows of the new frame is, for the most part, what the
+// terminal shows one row lower or higher (a list scrolled by one), the
+// terminal moves them itself within a scroll region, and the cells that
+// still differ (the row that comes in, a menu beside the list that stays)
+// are written as usual. The block is the run of rows where moving saves the
+// most cells, the row that comes in counted whole; it is moved only when
+// that saves more than the moves cost. The terminal's cursor is then not
+// known, and the row that came in holds cells that match nothing.
+bool frame_writer::scroll_moved_rows(const screen_cell* cells)
+{
+    if (caps.csr.empty() || caps.ind.empty() || caps.ri.empty())
+        return false;
+    int apart[screen_rows];
+    for (int r = 0; r < screen_rows; ++r)
+        apart[r] = cells_apart(cells + r * screen_columns, shown + r * screen_columns);
+    int best_gain = min_scroll_gain, best_first = 0, best_last = -1, best_shift = 0;
+    for (int shift : {1, -1}) {
+        int gain = 0, first = 0;
+        for (int r = 0; r < screen_rows; ++r) {
+            const int from = r + shift;
+            if (from < 0 || from >= screen_rows) {
+                gain = 0;
+                first = r + 1;
+                continue;
+            }
+            if (gain <= 0) {
+                gain = 0;
+                first = r;
+            }
+            gain += apart[r] - cells_apart(cells + r * screen_columns, shown + from * screen_columns);
+            const int incoming = shift > 0 ? r + 1 : first - 1;
+            if (incoming < 0 || incoming >= screen_rows)
+                continue;
+            const int total = gain + apart[incoming] - screen_columns;
+            if (total > best_gain) {
+                best_gain = total;
+                best_first = first;
+                best_last = r;
+                best_shift = shift;
+            }
+        }
+    }
+    if (best_shift == 0)
+        return false;
+    scroll_rows(best_first, best_last, best_shift);
+    return true;
+}
+
+// Rows first .. last take the rows `shift` below them (shift 1) or above.
+void frame_writer::scroll_rows(int first, int last, int shift)
+{
+    const int top = origin_y + (shift > 0 ? first : first - 1);
+    const int bottom = origin_y + (shift > 0 ? last + 1 : last);
+    if (columns > screen_columns) {   // the incoming row's sides stay in the terminal's colours
+        out += caps.sgr0;
+        current = pen{};
+        current.known = true;
+        current.acs = caps.sgr0.find(caps.rmacs) == std::string::npos && current.acs;
+    }
+    out += with_parameters(caps.csr, top, bottom);
+    cursor_x = cursor_y = -1;
+    move_to(origin_x, shift > 0 ? bottom : top);
+    out += shift > 0 ? caps.ind : caps.ri;
+    out += with_parameters(caps.csr, 0, lines - 1);
+    cursor_x = cursor_y = -1;
+    const size_t row_bytes = sizeof(screen_cell) * screen_columns;
+    if (shift > 0) {
+        std::memmove(shown + first * screen_columns, shown + (first + 1) * screen_columns,
+                     row_bytes * static_cast<size_t>(last - first + 1));
+    } else {
+        std::memmove(shown + first * screen_columns, shown + (first - 1) * screen_columns,
+                     row_bytes * static_cast<size_t>(last - first + 1));
+    }
+    const int incoming = shift > 0 ? last + 1 : first - 1;
+    std::fill(shown + incoming * screen_columns, shown + (incoming + 1) * screen_columns,
+              screen_cell{0, 0xff});
 }
 
 void frame_writer::put_in_order(const screen_cell* cells)

@@ -19,6 +19,7 @@ struct terminal_caps {
     std::string cuf, cub, cuu, cud;              // relative moves by n
     std::string cuf1, cub1, cuu1, cud1, cr;      // moves by one, carriage return
     std::string clear, sgr0, bold;
+    std::string csr, ind, ri;                    // scroll region, scroll up and down
     std::string setaf, setab, setf, setb;        // ANSI and legacy colour setters
     std::string smacs, rmacs, enacs, acsc;       // the line-drawing set
     std::string civis, cnorm, cvvis, ss;         // cursor visibility and shape (Ss)
@@ -79,6 +80,7 @@ private:
     };
     static constexpr int max_gap = 6;   // a counted move is shorter past it
     static constexpr size_t few_changes = 40;   // below it the order is not worth a trial
+    static constexpr int min_scroll_gain = 40;  // cells a scroll must save
 
     glyph glyph_for(uint8_t ch) const;
     pen pen_of(uint8_t attr, bool acs) const;
@@ -87,6 +89,9 @@ private:
     void clear_all();
     void set_pen(const pen& wanted);
     void put_cell(int index, const screen_cell& cell);
+    static int cells_apart(const screen_cell* a, const screen_cell* b);
+    bool scroll_moved_rows(const screen_cell* cells);
+    void scroll_rows(int first, int last, int shift);
     void put_in_order(const screen_cell* cells);
     void put_by_colour(const screen_cell* cells, const std::vector<int>& keys);
     void put_cheaper_order(const screen_cell* cells);

@@ -41,6 +41,9 @@ terminal_caps terminal_caps_from_terminfo()
     caps.cud1 = capability("cud1");
     caps.cr = capability("cr");
     caps.clear = capability("clear");
+    caps.csr = capability("csr");
+    caps.ind = capability("ind");
+    caps.ri = capability("ri");
     caps.sgr0 = capability("sgr0");
     caps.bold = capability("bold");
     caps.setaf = capability("setaf");

@@ -29,6 +29,9 @@ terminal_caps xterm_caps(int colours, bool utf8)
     caps.cud1 = "\n";
     caps.cr = "\r";
     caps.clear = "\033[H\033[2J";
+    caps.csr = "\033[%i%p1%d;%p2%dr";
+    caps.ind = "\n";
+    caps.ri = "\033M";
     caps.sgr0 = "\033(B\033[m";
     caps.bold = "\033[1m";
     caps.setaf = colours >= 16 ? "\033[%?%p1%{8}%<%t3%p1%d%e9%p1%{8}%-%d%;m" : "\033[3%p1%dm";
@@ -75,7 +78,10 @@ char32_t line_drawing(char letter)
 // An xterm-like terminal, for the sequences the writer may send.
 class model_terminal {
 public:
-    model_terminal(int width, int height) : columns(width), lines(height), cells(width * height) {}
+    model_terminal(int width, int height)
+        : columns(width), lines(height), bottom(height - 1), cells(static_cast<size_t>(width * height))
+    {
+    }
 
     void feed(const std::string& bytes)
     {
@@ -87,6 +93,8 @@ public:
                 x = 0, ++i;
             else if (c == '\b')
                 x = std::max(0, x - 1), ++i;
+            else if (c == '\n')
+                line_feed(), ++i;
             else
                 i = print(bytes, i);
         }
@@ -101,6 +109,13 @@ private:
         if (b[i] == '(') {
             acs = b[i + 1] == '0';
             return i + 2;
+        }
+        if (b[i] == 'M') {   // reverse index: at the region's top the region scrolls down
+            if (y == top)
+                scroll(-1);
+            else
+                y = std::max(0, y - 1);
+            return i + 1;
         }
         EXPECT_EQ(b[i], '[');
         ++i;
@@ -125,6 +140,11 @@ private:
         case 'G': x = n - 1; break;
         case 'd': y = n - 1; break;
         case 'J': for (model_cell& c : cells) c = model_cell{}; break;
+        case 'r':
+            top = std::max(p[0], 1) - 1;
+            bottom = (p.size() > 1 ? std::max(p[1], 1) : lines) - 1;
+            x = y = 0;
+            break;
         case 'm': sgr(p); break;
         default: ADD_FAILURE() << "unexpected sequence ending in " << final;
         }
@@ -164,7 +184,33 @@ private:
         return i + length;
     }
 
+    void line_feed()
+    {
+        if (y == bottom)
+            scroll(1);
+        else
+            y = std::min(lines - 1, y + 1);
+    }
+
+    // The rows of the scroll region move up (1) or down (-1); the row that
+    // comes in is blank in the background in effect.
+    void scroll(int shift)
+    {
+        model_cell blank;
+        blank.background = pen.background;
+        for (int n = 0; n < bottom - top; ++n) {
+            const int to = shift > 0 ? top + n : bottom - n;
+            for (int cx = 0; cx < columns; ++cx)
+                cells[static_cast<size_t>(to * columns + cx)] =
+                    cells[static_cast<size_t>((to + shift) * columns + cx)];
+        }
+        const int incoming = shift > 0 ? bottom : top;
+        for (int cx = 0; cx < columns; ++cx)
+            cells[static_cast<size_t>(incoming * columns + cx)] = blank;
+    }
+
     int columns, lines;
+    int top = 0, bottom;
     std::vector<model_cell> cells;
     model_cell pen;
     int x = 0, y = 0;
@@ -355,3 +401,53 @@ TEST(frame_writer, shows_the_cursor_shape_once_when_it_changes)
 }
 
 }  // namespace
+
+namespace {
+
+// A list of rows that each say their own number, from `first` on, in rows 4
+// to 23 under a title.
+std::vector<screen_cell> list_from(int first)
+{
+    std::vector<screen_cell> cells = blank_screen();
+    put(cells, 1, 1, "TITLE OF THE LIST", 0x24);
+    for (int row = 4; row <= 23; ++row) {
+        const std::string text = "ROUND " + std::to_string(first + row) + " ON COURSE " +
+                                 std::to_string((first + row) * 7 % 40) + " \xb3 SCORE " +
+                                 std::to_string(70 + (first + row) % 30);
+        put(cells, 2, row, text, 0x1f);
+        put(cells, 60, row, "\xf1" + std::to_string(first + row), 0x1e);
+    }
+    put(cells, 1, 25, "MESSAGE LINE", 0x4f);
+    return cells;
+}
+
+}  // namespace
+
+TEST(frame_writer, a_list_scrolled_by_one_row_moves_in_the_terminal_and_sends_one_row)
+{
+    for (auto [width, height] : {std::pair{80, 25}, std::pair{100, 31}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        frame_writer writer(xterm_caps(16, true));
+        writer.resize(width, height);
+        model_terminal terminal(width, height);
+        const int x0 = (width - 80) / 2, y0 = (height - 25) / 2;
+        terminal.feed(writer.frame(list_from(0).data(), 2, 10, cursor_shape::underline));
+        size_t most = 0;
+        for (int first : {1, 2, 3, 2, 1, 0, 5, 4}) {
+            const std::vector<screen_cell> cells = list_from(first);
+            const std::string bytes = writer.frame(cells.data(), 2, 10, cursor_shape::underline);
+            terminal.feed(bytes);
+            expect_shows(terminal, cells.data(), 16, x0, y0);
+            if (first != 5 && first != 4)
+                most = std::max(most, bytes.size());
+            for (int y = 0; y < height; ++y) {   // beside and around the screen, the terminal's own
+                for (int x = 0; x < width; ++x) {
+                    if (x < x0 || x >= x0 + 80 || y < y0 || y >= y0 + 25) {
+                        ASSERT_EQ(terminal.at(x, y).background, -1) << x << ", " << y;
+                    }
+                }
+            }
+        }
+        EXPECT_LT(most, 200u);   // the moves and the row that came in, not twenty rows
+    }
+}

@@ -25,10 +25,10 @@ struct round_levels {
     bool known = false;
 };
 
-round_levels levels_after(int i)
+round_levels levels_after(int i, const round_digest& digest)
 {
     round_levels levels;
-    const handicap_results results = compute_handicap(window_ending_at(program, i));
+    const handicap_results results = compute_handicap(window_ending_at(program, i, &digest));
     if (!results.has_index)
         return levels;
     levels.known = true;
@@ -95,8 +95,9 @@ void draw_summary()
     int previous[3] = {-1, -1, -1}, right_top[3] = {480, 480, 480}, y[3] = {0, 0, 0};
     int x = 28, largest = 0;
     round_levels last;
+    const round_digest digest = digest_rounds(program, true);   // once for the pass
     for (int i = first; i < count; ++i, ++x) {
-        last = levels_after(i);
+        last = levels_after(i, digest);
         y[0] = 460 - 3 * program.round_array[static_cast<size_t>(i)].raw_score;
         y[1] = last.known ? 460 - 3 * last.handicap : no_point;
         y[2] = last.known ? 460 - 3 * last.index : no_point;
@@ -216,6 +217,7 @@ void draw_detail(history_view& view)
 
     int previous_x = 32, previous[2] = {-1, -1};
     int leftmost = 640, rightmost = -1, largest = -1, highest = 480;
+    const round_digest digest = digest_rounds(program, true);   // once for the pass
     int j = 0;
     while (j < count && date_of(j) < start)
         ++j;
@@ -230,7 +232,7 @@ void draw_detail(history_view& view)
             rightmost = std::max(rightmost, x);
             largest = std::max(largest, y);
         }
-        const round_levels levels = levels_after(i);
+        const round_levels levels = levels_after(i, digest);
         const int new_y[2] = {levels.known ? 450 - 3 * levels.handicap : no_point,
                               levels.known ? 450 - 3 * levels.index : no_point};
         for (int k = 0; k < 2; ++k) {

@@ -183,22 +183,33 @@ void print_heading(const std::string& title)
                 "bytes", "writes", "floor B", "ratio");
 }
 
-// The clock's tick: the program left alone for a few seconds, one tick a
-// second.
+// The bytes of the next burst of output (up to two seconds away), read
+// until it has been quiet for 50 ms.
+size_t next_output(const pty_process& process)
+{
+    pollfd p{process.master, POLLIN, 0};
+    if (poll(&p, 1, 2000) <= 0)
+        return 0;
+    return drain(process, 50);
+}
+
+// The clock's tick: the program left alone, measured from just after one
+// tick to just after the fourth that follows.
 void measure_ticks(const pty_process& process)
 {
-    drain(process, 200);
+    drain(process, 300);
+    next_output(process);
     const long long writes_before = write_calls(process.pid);
     const long long cpu_before = cpu_ns(process.pid);
     size_t bytes = 0;
-    const double seconds = 4;
-    for (int i = 0; i < 40; ++i)
-        bytes += drain(process, 100);
+    const int ticks = 4;
+    for (int i = 0; i < ticks; ++i)
+        bytes += next_output(process);
     const figures per_tick{
-        static_cast<double>(cpu_ns(process.pid) - cpu_before) / 1000.0 / seconds,
-        static_cast<double>(bytes) / seconds,
-        static_cast<double>(write_calls(process.pid) - writes_before) / seconds};
-    print_row("clock tick (mean of 4)", per_tick, 0);
+        static_cast<double>(cpu_ns(process.pid) - cpu_before) / 1000.0 / ticks,
+        static_cast<double>(bytes) / ticks,
+        static_cast<double>(write_calls(process.pid) - writes_before) / ticks};
+    print_row("clock tick (idle)", per_tick, 0);
 }
 
 void run_tarvik(const std::string& binary, const std::string& dir, const std::string& term)

@@ -78,42 +78,57 @@ int digits(int n)
 }
 
 // The shortest move of the cursor from (col0, row0) to (col, row), 1-based:
-// an absolute move, a move along the row, or the unchanged cells between
-// written again.
-int move_bytes(const screen_cell* cells, int col0, int row0, int col, int row)
+// an absolute move, a move along the row, a return and line feeds with a
+// move along the row, or the unchanged cells between written again where
+// they are in the colours of the cell written last (`pen`), so that no
+// colour must change for them (in any colours when `any_colour`).
+int move_bytes(const screen_cell* cells, int col0, int row0, int col, int row, uint8_t pen,
+               bool any_colour)
 {
     if (col0 == col && row0 == row)
         return 0;
     int best = 3 + digits(row) + digits(col);   // ESC [ row ; col H
+    if (row > row0 && row - row0 <= 4) {
+        const int along = col == 1 ? 0 : col == 2 ? 3 : 3 + digits(col - 1);
+        best = std::min(best, 1 + (row - row0) + along);
+    }
     if (row0 == row) {
         const int n = std::abs(col - col0);
         best = std::min(best, n == 1 ? 3 : 3 + digits(n));   // ESC [ n C or D
         if (col > col0) {
             int rewrite = 0;
-            for (int c = col0; c < col; ++c)
-                rewrite += utf8_length(cells[(row - 1) * screen_columns + c - 1].ch);
-            best = std::min(best, rewrite);
+            bool same_colours = true;
+            for (int c = col0; c < col; ++c) {
+                const screen_cell& cell = cells[(row - 1) * screen_columns + c - 1];
+                rewrite += utf8_length(cell.ch);
+                same_colours = same_colours && cell.attr == pen;
+            }
+            if (same_colours || any_colour)
+                best = std::min(best, rewrite);
         }
     }
     return best;
 }
 
-double floor_of(const frame_recorder::frame& before, const frame_recorder::frame& after)
+double floor_of(const frame_recorder::frame& before, const frame_recorder::frame& after,
+                bool any_colour)
 {
     int bytes = 0, col = before.col, row = before.row;
+    uint8_t pen = 0xff;   // none yet
     for (int i = 0; i < screen_cell_count; ++i) {
         const screen_cell& a = before.cells[static_cast<size_t>(i)];
         const screen_cell& b = after.cells[static_cast<size_t>(i)];
         if (a.ch == b.ch && a.attr == b.attr)
             continue;
         const int c = i % screen_columns + 1, r = i / screen_columns + 1;
-        bytes += move_bytes(after.cells.data(), col, row, c, r) + utf8_length(b.ch);
+        bytes += move_bytes(after.cells.data(), col, row, c, r, pen, any_colour) + utf8_length(b.ch);
+        pen = b.attr;
         col = c + 1;
         row = r;
         if (col > screen_columns)
             col = screen_columns;   // the cursor stays in the last column
     }
-    bytes += move_bytes(after.cells.data(), col, row, after.col, after.row);
+    bytes += move_bytes(after.cells.data(), col, row, after.col, after.row, pen, any_colour);
     return bytes;
 }
 
@@ -174,7 +189,7 @@ std::vector<bench_key_run> less_session()
     };
 }
 
-std::vector<double> floor_bytes_of_session()
+std::vector<double> floor_bytes_of_session(bool any_colour)
 {
     frame_recorder recorder;
     set_platform(&recorder);
@@ -199,7 +214,7 @@ std::vector<double> floor_bytes_of_session()
     std::vector<double> floors;
     for (size_t k = 0; k < key_count; ++k) {
         const auto& frames = recorder.frames;
-        floors.push_back(k + 1 < frames.size() ? floor_of(frames[k], frames[k + 1]) : 0);
+        floors.push_back(k + 1 < frames.size() ? floor_of(frames[k], frames[k + 1], any_colour) : 0);
     }
     return floors;
 }

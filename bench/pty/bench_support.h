@@ -29,5 +29,8 @@ std::vector<bench_key_run> bench_session();
 std::vector<bench_key_run> less_session();
 
 // Per key of bench_session(), in order: the bytes of the changed cells plus
-// the shortest cursor moves between them (colours not counted).
-std::vector<double> floor_bytes_of_session();
+// the shortest cursor moves between them, colours not counted. A move may
+// write unchanged cells again where they need no change of colour, or, with
+// `any_colour`, whatever their colours (a bound below what any writer can
+// reach).
+std::vector<double> floor_bytes_of_session(bool any_colour);

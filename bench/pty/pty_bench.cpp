@@ -169,18 +169,20 @@ void stop(pty_process& process)
     close(process.master);
 }
 
-void print_row(const std::string& what, const figures& f, double floor_bytes)
+void print_row(const std::string& what, const figures& f, double floor_bytes, double lower_bytes = 0)
 {
     std::printf("%-34s %9.0f %9.0f %9.1f", what.c_str(), f.cpu_us, f.bytes, f.writes);
     if (floor_bytes > 0)
         std::printf(" %9.0f %6.2f", floor_bytes, f.bytes / floor_bytes);
+    if (lower_bytes > 0)
+        std::printf(" %9.0f %6.2f", lower_bytes, f.bytes / lower_bytes);
     std::printf("\n");
 }
 
 void print_heading(const std::string& title)
 {
-    std::printf("\n%s\n%-34s %9s %9s %9s %9s %6s\n", title.c_str(), "key", "CPU us",
-                "bytes", "writes", "floor B", "ratio");
+    std::printf("\n%s\n%-34s %9s %9s %9s %9s %6s %9s %6s\n", title.c_str(), "key", "CPU us",
+                "bytes", "writes", "floor B", "ratio", "bound B", "ratio");
 }
 
 // The bytes of the next burst of output (up to two seconds away), read
@@ -223,16 +225,19 @@ void run_tarvik(const std::string& binary, const std::string& dir, const std::st
     if (start_text.find("MAIN MENU") == std::string::npos)
         std::fprintf(stderr, "warning: the main menu did not show at start\n");
     drain(process, 300);
-    const std::vector<double> floors = floor_bytes_of_session();
+    const std::vector<double> floors = floor_bytes_of_session(false);
+    const std::vector<double> bounds = floor_bytes_of_session(true);
     print_heading("TARVIK on " + term + " (medians per key)");
     size_t floor_at = 0;
     for (const bench_key_run& run : bench_session()) {
         const figures f = run_keys(process, run);
         const size_t keys = static_cast<size_t>(run.count) * run.keys.size();
         if (run.measured) {
-            std::vector<double> run_floors(floors.begin() + static_cast<long>(floor_at),
-                                           floors.begin() + static_cast<long>(floor_at + keys));
-            print_row(run.name, f, median(run_floors));
+            auto median_of_run = [&](const std::vector<double>& all) {
+                return median(std::vector<double>(all.begin() + static_cast<long>(floor_at),
+                                                  all.begin() + static_cast<long>(floor_at + keys)));
+            };
+            print_row(run.name, f, median_of_run(floors), median_of_run(bounds));
         }
         floor_at += keys;
         if (run.name == "idle")

@@ -71,6 +71,7 @@ frame_writer::frame_writer(const terminal_caps& terminal) : caps(terminal)
     for (int ch = 0; ch < 256; ++ch)
         glyphs[ch] = glyph_for(static_cast<uint8_t>(ch));
     cud1_usable = !caps.cud1.empty() && caps.cud1 != "\n";
+    line_feed_moves_down = caps.cud1 == "\n";
     for (int c = 0; c < 16; ++c) {
         foreground_of[c] = caps.setaf.empty() ? with_parameters(caps.setf, c)
                                               : with_parameters(caps.setaf, ansi_colour(c));
@@ -206,8 +207,11 @@ void frame_writer::put_cell(int index, const screen_cell& cell)
         cursor_x = cursor_y = -1;
 }
 
-// The cheapest of an absolute move, a move along the row or the column, and
-// the two combined (from a carriage return too).
+// The cheapest of an absolute move, a move along the row or the column, the
+// two combined (from a carriage return too), and a carriage return with a
+// few line feeds: after the return a line feed lands in column 0 whether or
+// not the line discipline adds a return of its own, and it never meets the
+// bottom of the screen here, so it never scrolls.
 void frame_writer::move_to(int x, int y)
 {
     if (x == cursor_x && y == cursor_y)
@@ -229,6 +233,19 @@ void frame_writer::move_to(int x, int y)
     const std::string* up_down = nullptr;
     step along;
     bool from_column_0 = false;
+    int line_feeds = 0;
+    if (cursor_x >= 0 && y > cursor_y && y - cursor_y <= 4 && line_feed_moves_down &&
+        !caps.cr.empty()) {
+        const step h0 = horizontal(0, x, y);
+        const size_t cost = caps.cr.size() + static_cast<size_t>(y - cursor_y) + h0.cost();
+        if (h0.possible() && cost < best) {
+            best = cost;
+            up_down = &nothing;
+            along = h0;
+            from_column_0 = true;
+            line_feeds = y - cursor_y;
+        }
+    }
     if (cursor_x >= 0) {
         const std::string* vertical_move = y == cursor_y ? &nothing : vertical(y);
         if (vertical_move != nullptr) {
@@ -237,6 +254,8 @@ void frame_writer::move_to(int x, int y)
                 best = vertical_move->size() + h.cost();
                 up_down = vertical_move;
                 along = h;
+                from_column_0 = false;
+                line_feeds = 0;
             }
             const step h0 = x < cursor_x && !caps.cr.empty() ? horizontal(0, x, y) : step{};
             if (h0.possible() && vertical_move->size() + caps.cr.size() + h0.cost() < best) {
@@ -244,6 +263,7 @@ void frame_writer::move_to(int x, int y)
                 up_down = vertical_move;
                 along = h0;
                 from_column_0 = true;
+                line_feeds = 0;
             }
         }
     }
@@ -253,6 +273,7 @@ void frame_writer::move_to(int x, int y)
         out += *up_down;
         if (from_column_0)
             out += caps.cr;
+        out.append(static_cast<size_t>(line_feeds), '\n');
         if (along.text != nullptr)
             out += *along.text;
         else

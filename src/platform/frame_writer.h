@@ -113,7 +113,8 @@ private:
     std::vector<std::string> cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y, cup_xy;
     std::vector<bool> cup_known;
     std::string nothing;   // the move of no move
-    bool cud1_usable = false;
+    bool cud1_usable = false;            // a one-row move down that is not "\n"
+    bool line_feed_moves_down = false;   // the terminal's cud1 is "\n"
     int columns = screen_columns, lines = screen_rows;
     int origin_x = 0, origin_y = 0;   // the screen's top left on the terminal, 0-based
     bool known = false;               // `shown` holds what the terminal shows

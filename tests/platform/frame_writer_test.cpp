@@ -317,9 +317,9 @@ TEST(frame_writer, moves_the_shortest_way)
     put(cells, 13, 5, "B", 0x17);   // over two unchanged blanks in the same colours
     put(cells, 30, 5, "C", 0x17);   // a counted move along the row
     put(cells, 30, 6, "D", 0x17);   // from the cell after C: down one and back one
-    put(cells, 2, 7, "E", 0x17);    // an absolute move
+    put(cells, 2, 7, "E", 0x17);    // a return, a line feed and one step right
     EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
-              "\033[5;10HA  B\033[16CC\033[1B\bD\033[7;2HE");
+              "\033[5;10HA  B\033[16CC\033[1B\bD\r\n\033[CE");
 }
 
 TEST(frame_writer, bright_colours_on_eight_colour_terminals_go_through_bold)

@@ -104,11 +104,13 @@ int answer_command_line(const command_line& line)
 // The line left on the terminal after a run that saved.
 void tell_what_was_saved()
 {
+    // A golfer file given as a link keeps its backup beside the file it names.
+    const std::string backup = save_names_for(program.golfer_path).backup;
     const int count = program.round_count;
     std::string text = "Saved " + std::to_string(count) + (count == 1 ? " round" : " rounds") +
                        " to " + program.golfer_path;
-    if (access(program.backup_path.c_str(), F_OK) == 0)
-        text += " (the earlier file is " + program.backup_path + ")";
+    if (access(backup.c_str(), F_OK) == 0)
+        text += " (the earlier file is " + backup + ")";
     platform().print_plain(text + ".\n");
 }
 

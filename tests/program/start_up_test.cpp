@@ -2,9 +2,12 @@
 // runs of the program on the headless backend from start to the save.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "program/program.h"
@@ -103,6 +106,28 @@ TEST_F(run_test, a_run_with_changes_saves_and_keeps_the_backup)
     EXPECT_EQ(read_file(path), "JO                     F");
     EXPECT_EQ(keys.plain_output,
               "Saved 0 rounds to " + path + " (the earlier file is " + dir + "/SMITH.TVQ).\n");
+}
+
+TEST_F(run_test, the_saved_line_names_the_backup_beside_the_file_a_link_names)
+{
+    const std::string real_folder = dir + "/golf";
+    ASSERT_EQ(mkdir(real_folder.c_str(), 0755), 0);
+    const std::string target = real_folder + "/SMITH.TVG";
+    {
+        std::FILE* f = std::fopen(target.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(std::string(24, ' ').c_str(), f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+    keys.type_text("jo");
+    keys.push_keys({key::tab, 'f', key::f10});
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+    char resolved[PATH_MAX];
+    ASSERT_NE(realpath(real_folder.c_str(), resolved), nullptr);
+    EXPECT_EQ(keys.plain_output, "Saved 0 rounds to " + path + " (the earlier file is " +
+                                     std::string(resolved) + "/SMITH.TVQ).\n");
+    EXPECT_NE(access((dir + "/SMITH.TVQ").c_str(), F_OK), 0);
 }
 
 TEST_F(run_test, the_end_of_the_run_leaves_a_blank_screen_with_the_cursor_home)

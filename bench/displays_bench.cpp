@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "displays/displays.h"
+#include "full_golfer.h"
 #include "displays/history_rows.h"
 #include "platform/headless.h"
 #include "records/program_state.h"
@@ -17,29 +18,12 @@
 
 namespace {
 
-// A full file of a man's rounds from 1985 to 2026, oldest first: every
-// seventh a tournament, the early ones without slope, some without rating.
+// The full file, with the dates of the title line and the clock.
 void make_full_file()
 {
-    program = program_state{};
-    allocate_round_arrays();
-    program.golfer_sex = 'M';
-    program.this_year = 2026 - 1985;
+    make_full_golfer(round_dates::spread_over_1985_to_2026);
     program.today_text = "12/22/26";
     keyboard.clock_text = "10:30:00";
-    program.round_count = program.max_rounds;
-    for (int i = 0; i < program.round_count; ++i) {
-        round_record& round = program.round_array[static_cast<size_t>(i)];
-        round.date = pack_date(1985 + i * 42 / program.round_count, 1 + i % 12, 1 + i % 28);
-        for (char& c : round.course) c = ' ';
-        round.course[0] = static_cast<char>('A' + i % 26);
-        round.yardage = static_cast<int16_t>(5800 + (i * 37) % 900);
-        round.adjusted_score = static_cast<uint8_t>(75 + (i * 13) % 26);
-        round.raw_score = static_cast<uint8_t>(round.adjusted_score + i % 4);
-        round.rating = i % 11 == 0 ? 0 : static_cast<int16_t>(680 + (i * 7) % 60);
-        round.slope = i < 300 ? 0 : static_cast<uint8_t>(113 + (i * 5) % 28);
-        round.tournament = i % 7 == 0 ? 'T' : ' ';
-    }
 }
 
 void history_report_of_a_full_file(benchmark::State& state)

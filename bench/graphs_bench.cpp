@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "full_golfer.h"
 #include "graphs/date_arithmetic.h"
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
@@ -19,31 +20,14 @@
 
 namespace {
 
-// Rounds every week or so from 1985 on, scores and ratings varied.
+// Rounds every week from 1985 on, with the dates and names the graphs show.
 void make_full_file()
 {
-    program = program_state{};
-    allocate_round_arrays();
-    program.golfer_sex = 'M';
-    program.this_year = 2026 - 1985;
+    make_full_golfer(round_dates::weekly_from_1985);
     program.today = pack_date(2026, 12, 22);
     program.today_text = "12/22/26";
     program.golfer_path = "BENCH.TVG";
     keyboard.clock_text = "10:30:00";
-    program.round_count = program.max_rounds;
-    uint16_t date = pack_date(1985, 3, 1);
-    for (int i = 0; i < program.round_count; ++i, date = add_days(date, 7)) {
-        round_record& round = program.round_array[static_cast<size_t>(i)];
-        round.date = date;
-        for (char& c : round.course) c = ' ';
-        round.course[0] = static_cast<char>('A' + i % 26);
-        round.yardage = static_cast<int16_t>(5800 + (i * 37) % 900);
-        round.adjusted_score = static_cast<uint8_t>(75 + (i * 13) % 26);
-        round.raw_score = static_cast<uint8_t>(round.adjusted_score + i % 4);
-        round.rating = i % 11 == 0 ? 0 : static_cast<int16_t>(680 + (i * 7) % 60);
-        round.slope = i < 300 ? 0 : static_cast<uint8_t>(113 + (i * 5) % 28);
-        round.tournament = i % 7 == 0 ? 'T' : ' ';
-    }
 }
 
 void summary_redraw(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_ops.h"
 #include "platform/png_encoding.h"
 
 namespace {
@@ -19,15 +20,7 @@ constexpr int kitty_image_id = 31;
 
 void write_out(const std::string& bytes)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += static_cast<size_t>(n);
-    }
+    write_all(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 std::string move_to(int row, int column)

@@ -31,11 +31,14 @@ std::string directory_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool write_all(int fd, const std::vector<uint8_t>& bytes)
+}  // namespace
+
+bool write_all(int fd, const void* data, size_t size)
 {
+    const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0)
@@ -47,8 +50,6 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes)
     return true;
 }
 
-}  // namespace
-
 bool file_operations::write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
                                      mode_t mode)
 {
@@ -57,7 +58,7 @@ bool file_operations::write_new_file(const std::string& path, const std::vector<
     if (fd < 0)
         return fail();
     // The mode asked for, whatever the umask takes away.
-    if (fchmod(fd, mode & 07777) != 0 || !write_all(fd, bytes) || fsync(fd) != 0) {
+    if (fchmod(fd, mode & 07777) != 0 || !write_all(fd, bytes.data(), bytes.size()) || fsync(fd) != 0) {
         const int error = errno;
         close(fd);
         note_system_error(error);

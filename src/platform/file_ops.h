@@ -33,6 +33,10 @@ public:
 file_operations& file_ops();
 void set_file_ops(file_operations* operations);   // nullptr: the real ones
 
+// Writes all of the bytes, going on after an interrupted or partial write;
+// false (errno set) when the descriptor takes no more.
+bool write_all(int fd, const void* data, size_t size);
+
 // The permission bits of an existing file, or fallback when it has none.
 mode_t file_mode_or(const std::string& path, mode_t fallback);
 

@@ -17,6 +17,7 @@
 
 #include "platform/canvas_view.h"
 #include "platform/curses_include.h"
+#include "platform/file_ops.h"
 #include "platform/frame_writer.h"
 #include "platform/key_decoder.h"
 #include "platform/signals.h"
@@ -50,15 +51,7 @@ std::string cursor_style_reset()
 // in parts.
 void send_now(const std::string& bytes)
 {
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = write(STDOUT_FILENO, bytes.data() + sent, bytes.size() - sent);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        sent += static_cast<size_t>(n);
-    }
+    write_all(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 long monotonic_ms()

@@ -124,17 +124,19 @@ void one_pass()
 }
 
 // When the run is ended from outside (a hang-up), the row under edit is kept
-// if it passes its checks, as F10 would keep it; rounds without a date (a
-// new blank row) are dropped.
+// if it passes its checks, as F10 would keep it; a new row whose checks
+// failed is still the blank round it was added as, and is dropped. Every
+// other round stays as F10 would leave it.
 void keep_checked_rows()
 {
-    state.current_round = editing.edit_row + state.list_top - first_list_row;
+    const int index = editing.edit_row + state.list_top - first_list_row;
+    state.current_round = index;
     editing.entry_ok = true;
     if (state.row_changed && program.round_count > 0)
         leave_row();
-    for (int i = program.round_count - 1; i >= 0; --i)
-        if (program.round_array[static_cast<size_t>(i)].date == 0)
-            remove_round(i);
+    if (index >= 0 && index < program.round_count &&
+        is_blank_round(program.round_array[static_cast<size_t>(index)]))
+        remove_round(index);
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ bool blank_but_date(const round_record& round)
            round.tournament == ' ';
 }
 
+}  // namespace
+
+bool is_blank_round(const round_record& round)
+{
+    return round.date == 0 && blank_but_date(round);
+}
+
+namespace {
+
 // The fields of edit_row in their order; the numbers after a failed field
 // are not read.
 round_record read_row()

@@ -29,6 +29,12 @@ std::string pine_valley_round()
     return std::string("\x75\x0c", 2) + "PINE VALLEY            " + std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
 }
 
+// A round as an older file may hold it: no date, but a course and scores.
+std::string undated_round()
+{
+    return std::string("\0\0", 2) + "OLD COURSE             " + std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
+}
+
 void type_round(headless_backend& keys)
 {
     keys.type_text("032191pine valley");
@@ -62,6 +68,7 @@ TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
         const char* name;
         void (*keys_before)(headless_backend&);
         std::string file_after;
+        std::string file_before = jo_smith;
     };
     const hang_up_case cases[] = {
         {"during the edit of a round", [](headless_backend& k) { k.push_key(key::f1); type_round(k); },
@@ -79,19 +86,25 @@ TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
              k.type_text("0321");
          },
          jo_smith},
+        {"with a round on file that has no date",
+         [](headless_backend& k) {
+             k.push_key(key::f1);
+             k.type_text("0321");
+         },
+         jo_smith + undated_round(), jo_smith + undated_round()},
         {"with a name typed on the main menu",
          [](headless_backend& k) { k.type_text("JOE"); }, "JOESMITH               M"},
     };
     for (const hang_up_case& c : cases) {
         SCOPED_TRACE(c.name);
         std::remove((dir + "/SMITH.TVQ").c_str());
-        write(jo_smith);
+        write(c.file_before);
         forget_ending_signal();
         c.keys_before(keys);
         keys.push_signal(SIGHUP);
         EXPECT_EQ(run({dir + "/smith"}), 1);
         EXPECT_EQ(read_file(path), c.file_after);
-        EXPECT_EQ(access((dir + "/SMITH.TVQ").c_str(), F_OK) == 0, c.file_after != jo_smith);
+        EXPECT_EQ(access((dir + "/SMITH.TVQ").c_str(), F_OK) == 0, c.file_after != c.file_before);
     }
 }
 

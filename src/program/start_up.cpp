@@ -172,11 +172,11 @@ bool may_leave()
 // rounds are saved, and a failure is said on the plain screen.
 void end_interrupted_run()
 {
-    const std::string failure = golfer_file_changed() ? save_golfer_file() : "";
+    bool saved = false;
+    const std::string failure = save_at_an_abrupt_end(saved);
     platform().end_screen();
     if (!failure.empty())
         platform().print_plain(failure + "\n");
-    release_golfer_lock();
     end_program(1);
 }
 

@@ -34,6 +34,11 @@ std::string save_golfer_file();
 // changed nothing writes nothing), and the note that it holds it now.
 bool golfer_file_changed();
 void note_golfer_file_on_disk();
+// The end of a run that F10 did not end (a signal, a fatal error): the run's
+// checked rounds are saved as F10 saves them, when anything changed, and the
+// golfer file's lock is given back. Empty when nothing had to be saved or the
+// save worked, else the save's message; `saved` tells whether it wrote.
+std::string save_at_an_abrupt_end(bool& saved);
 
 // The names the save works with: the file saved into (the target of a
 // link), its backup, and the temporary names of the new file and backup.

@@ -139,3 +139,12 @@ bool golfer_file_changed()
 {
     return program.golfer_modified && golfer_file_image() != image_on_disk;
 }
+
+std::string save_at_an_abrupt_end(bool& saved)
+{
+    const bool changed = golfer_file_changed();
+    const std::string failure = changed ? save_golfer_file() : "";
+    saved = changed && failure.empty();
+    release_golfer_lock();
+    return failure;
+}

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "records/golfer_file.h"
-#include "records/golfer_lock.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -49,13 +48,11 @@ void fatal_error(fatal_kind kind, char file_char, const std::string& screen_labe
     platform().end_screen();
     platform().print_plain(report);
     // The run's checked rounds are kept, as F10 keeps them.
-    if (golfer_file_changed()) {
-        const std::string failure = save_golfer_file();
-        platform().print_plain((failure.empty() ? "The rounds of this run are saved in " +
-                                                      program.golfer_path + "."
-                                                : failure) +
-                               "\n");
-    }
-    release_golfer_lock();
+    bool saved = false;
+    const std::string failure = save_at_an_abrupt_end(saved);
+    if (saved)
+        platform().print_plain("The rounds of this run are saved in " + program.golfer_path + ".\n");
+    else if (!failure.empty())
+        platform().print_plain(failure + "\n");
     end_program(1);
 }

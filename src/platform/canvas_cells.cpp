@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+
 namespace {
 
 // Braille dot bits by (column, row) of the 2 x 4 dots.
@@ -93,20 +95,6 @@ int ansi_of(int colour)
     return ansi[colour & 7];
 }
 
-void append_utf8(std::string& out, char32_t ch)
-{
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows)
@@ -147,7 +135,7 @@ std::string cells_output(const std::vector<picture_cell>& cells,
             last_fg = cell.foreground;
             last_bg = cell.background;
         }
-        append_utf8(out, cell.ch);
+        out += utf8_of(cell.ch);
         next_index = index + 1;
     }
     if (!out.empty())

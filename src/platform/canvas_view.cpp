@@ -1,7 +1,6 @@
 // The graph picture on a terminal (see canvas_view.h).
 #include "platform/canvas_view.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -9,9 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 
 #include "platform/file_ops.h"
+#include "platform/key_decoder.h"
 #include "platform/png_encoding.h"
 
 namespace {
@@ -99,12 +99,6 @@ void largest_sixel(const std::string& replies, int& width, int& height)
         width = w;
         height = h;
     }
-}
-
-bool locale_is_utf8()
-{
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct terminal_caps {
     bool utf8 = true;   // the locale's character set is UTF-8
 };
 
+// A terminfo string capability of the terminal the full screen runs on,
+// empty when it has none.
+std::string terminfo_string(const char* name);
 // The capabilities of the terminal the full screen runs on.
 terminal_caps terminal_caps_from_terminfo();
 

@@ -27,23 +27,14 @@ namespace {
 
 bool screen_is_active = false;
 
-// A terminfo string, or empty when the terminal has none.
-std::string capability(const char* name)
-{
-    char* text = tigetstr(name);
-    if (text == nullptr || text == reinterpret_cast<char*>(-1))
-        return "";
-    return text;
-}
-
 // The cursor style the terminal had before we set ours: Se where the entry
 // has it, else DECSCUSR 0 (the terminal's default).
 std::string cursor_style_reset()
 {
-    const std::string reset = capability("Se");
+    const std::string reset = terminfo_string("Se");
     if (!reset.empty())
         return reset;
-    const std::string set_shape = capability("Ss");
+    const std::string set_shape = terminfo_string("Ss");
     return set_shape.empty() ? "" : tiparm(set_shape.c_str(), 0);
 }
 
@@ -98,9 +89,9 @@ void define_missing_key(const char* sequence, int code)
 // the xterm sequence under our own code when the entry lacks it.
 int extension_key_code(const char* capability, const char* xterm_sequence, int own_code)
 {
-    char* sequence = tigetstr(capability);
-    if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) {
-        const int code = key_defined(sequence);
+    const std::string sequence = terminfo_string(capability);
+    if (!sequence.empty()) {
+        const int code = key_defined(sequence.c_str());
         if (code > 0)
             return code;
     }
@@ -219,8 +210,8 @@ void terminal_backend::start_screen()
     screen_is_active = true;
     // What a fault's handler sends to leave the full screen as it was found.
     if (modes_known)
-        set_terminal_restore(capability("sgr0") + cursor_style_reset() + capability("cnorm") +
-                                 capability("rmcup"),
+        set_terminal_restore(terminfo_string("sgr0") + cursor_style_reset() +
+                                 terminfo_string("cnorm") + terminfo_string("rmcup"),
                              shell_modes);
     raw();
     noecho();

@@ -4,11 +4,9 @@
 #include "platform/frame_writer.h"
 #include "platform/key_decoder.h"
 
-namespace {
-
-// A capability without its padding ("$<5>"): the bytes go out in one
-// write() of our own, and the terminals of today need no delays.
-std::string capability(const char* name)
+// Without its padding ("$<5>"): the bytes go out in one write() of our
+// own, and the terminals of today need no delays.
+std::string terminfo_string(const char* name)
 {
     const char* text = tigetstr(name);
     if (text == nullptr || text == reinterpret_cast<const char*>(-1))
@@ -23,41 +21,39 @@ std::string capability(const char* name)
     return bytes;
 }
 
-}  // namespace
-
 terminal_caps terminal_caps_from_terminfo()
 {
     terminal_caps caps;
-    caps.cup = capability("cup");
-    caps.hpa = capability("hpa");
-    caps.vpa = capability("vpa");
-    caps.cuf = capability("cuf");
-    caps.cub = capability("cub");
-    caps.cuu = capability("cuu");
-    caps.cud = capability("cud");
-    caps.cuf1 = capability("cuf1");
-    caps.cub1 = capability("cub1");
-    caps.cuu1 = capability("cuu1");
-    caps.cud1 = capability("cud1");
-    caps.cr = capability("cr");
-    caps.clear = capability("clear");
-    caps.csr = capability("csr");
-    caps.ind = capability("ind");
-    caps.ri = capability("ri");
-    caps.sgr0 = capability("sgr0");
-    caps.bold = capability("bold");
-    caps.setaf = capability("setaf");
-    caps.setab = capability("setab");
-    caps.setf = capability("setf");
-    caps.setb = capability("setb");
-    caps.smacs = capability("smacs");
-    caps.rmacs = capability("rmacs");
-    caps.enacs = capability("enacs");
-    caps.acsc = capability("acsc");
-    caps.civis = capability("civis");
-    caps.cnorm = capability("cnorm");
-    caps.cvvis = capability("cvvis");
-    caps.ss = capability("Ss");
+    caps.cup = terminfo_string("cup");
+    caps.hpa = terminfo_string("hpa");
+    caps.vpa = terminfo_string("vpa");
+    caps.cuf = terminfo_string("cuf");
+    caps.cub = terminfo_string("cub");
+    caps.cuu = terminfo_string("cuu");
+    caps.cud = terminfo_string("cud");
+    caps.cuf1 = terminfo_string("cuf1");
+    caps.cub1 = terminfo_string("cub1");
+    caps.cuu1 = terminfo_string("cuu1");
+    caps.cud1 = terminfo_string("cud1");
+    caps.cr = terminfo_string("cr");
+    caps.clear = terminfo_string("clear");
+    caps.csr = terminfo_string("csr");
+    caps.ind = terminfo_string("ind");
+    caps.ri = terminfo_string("ri");
+    caps.sgr0 = terminfo_string("sgr0");
+    caps.bold = terminfo_string("bold");
+    caps.setaf = terminfo_string("setaf");
+    caps.setab = terminfo_string("setab");
+    caps.setf = terminfo_string("setf");
+    caps.setb = terminfo_string("setb");
+    caps.smacs = terminfo_string("smacs");
+    caps.rmacs = terminfo_string("rmacs");
+    caps.enacs = terminfo_string("enacs");
+    caps.acsc = terminfo_string("acsc");
+    caps.civis = terminfo_string("civis");
+    caps.cnorm = terminfo_string("cnorm");
+    caps.cvvis = terminfo_string("cvvis");
+    caps.ss = terminfo_string("Ss");
     caps.auto_margin = tigetflag("am") > 0;
     caps.eat_newline_glitch = tigetflag("xenl") > 0;
     caps.colours = tigetnum("colors");

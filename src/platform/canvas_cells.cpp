@@ -87,14 +87,6 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
     }
 }
 
-// The ANSI number of a colour number (0 black, 1 blue, 2 green, 3 cyan,
-// 4 red, 5 magenta, 6 brown, 7 light grey, +8 bright).
-int ansi_of(int colour)
-{
-    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return ansi[colour & 7];
-}
-
 }  // namespace
 
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows)
@@ -129,9 +121,9 @@ std::string cells_output(const std::vector<picture_cell>& cells,
                    std::to_string(first_column + index % columns) + "H";
         const picture_cell& cell = cells[i];
         if (cell.foreground != last_fg || cell.background != last_bg) {
-            out += "\033[0;" + std::to_string((cell.foreground & 8 ? 90 : 30) + ansi_of(cell.foreground)) +
-                   ";" + std::to_string((cell.background & 8 ? 100 : 40) + ansi_of(cell.background)) +
-                   "m";
+            const int foreground = (cell.foreground & 8 ? 90 : 30) + ansi_colour(cell.foreground & 7);
+            const int background = (cell.background & 8 ? 100 : 40) + ansi_colour(cell.background & 7);
+            out += "\033[0;" + std::to_string(foreground) + ";" + std::to_string(background) + "m";
             last_fg = cell.foreground;
             last_bg = cell.background;
         }

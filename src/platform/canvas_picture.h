@@ -35,3 +35,6 @@ struct palette_colour {
     uint8_t red, green, blue;
 };
 extern const palette_colour standard_palette[16];
+// A colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey, +8 bright) as the terminal's ANSI colour number.
+int ansi_colour(int colour);

@@ -14,14 +14,6 @@
 
 namespace {
 
-// The text screen's colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red,
-// 5 magenta, 6 brown, 7 light grey, +8 bright) in the terminal's ANSI order.
-int ansi_colour(int colour)
-{
-    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return ansi[colour & 7] + (colour & 8);
-}
-
 std::string with_parameters(const std::string& capability, int a, int b = 0)
 {
     if (capability.empty())

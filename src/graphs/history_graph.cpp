@@ -2,7 +2,6 @@
 // after each round, in a summary of the last 607 rounds side by side, or in
 // a detail view of 605 days on a date axis that the keys scroll.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "graphs/date_arithmetic.h"
@@ -38,13 +37,6 @@ round_levels levels_after(int i, const round_digest& digest)
     return levels;
 }
 
-std::string number_text(const char* format, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 uint16_t date_of(int round)
 {
     return program.round_array[static_cast<size_t>(round)].date;
@@ -78,7 +70,7 @@ void draw_grid(int bottom, int top_value)
     for (int v = 0; v <= top_value; v += 10) {
         const int y = bottom - 3 * v;
         c.line(25, y, 639, y);
-        c.text(1, y, number_text("%3d", v));
+        c.text(1, y, number_text(static_cast<int16_t>(v), number_format::whole3, '0'));
     }
 }
 
@@ -196,7 +188,8 @@ void draw_date_axis(uint16_t start)
         if (day == 1 && month == 1)
             c.rectangle(x - 1, 450, x, 466);
         if (day == 1 && month == 7)
-            c.text(x, 466, number_text("%4d", date_year(d)));
+            c.text(x, 466,
+                   number_text(static_cast<int16_t>(date_year(d)), number_format::whole4, '0'));
     }
 }
 

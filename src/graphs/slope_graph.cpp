@@ -84,12 +84,10 @@ void draw_axes()
     canvas& c = graph_canvas();
     c.colour = 15;
     c.justify(h_justify::centre, v_justify::top);
-    char text[8];
     for (int s = 100; s <= 140; s += 5) {
         const int x = 14 * s - 1340;
         c.line(x, 425, x, 428);
-        std::snprintf(text, sizeof text, "%3d", s);
-        c.text(x, 440, text);
+        c.text(x, 440, number_text(static_cast<int16_t>(s), number_format::whole3, ' '));
     }
     c.text(320, 455, "S L O P E");
     const char* letters[5] = {"S", "C", "O", "R", "E"};
@@ -98,8 +96,7 @@ void draw_axes()
     for (int v = 60; v <= 130; v += 10) {
         const int y = 725 - 5 * v;
         c.line(57, y, 60, y);
-        std::snprintf(text, sizeof text, "%3d", v);
-        c.text(40, y, text);
+        c.text(40, y, number_text(static_cast<int16_t>(v), number_format::whole3, ' '));
     }
 }
 

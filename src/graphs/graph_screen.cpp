@@ -91,6 +91,22 @@ void save_graph(const std::string& suffix, int x, int y)
     show_graph();
 }
 
+void draw_graph_heading(const std::string& title, int title_y, int name_y)
+{
+    canvas& c = graph_canvas();
+    c.colour = 15;
+    c.font = text_font::title;
+    c.title_mult = 1;
+    c.title_div = 2;
+    c.justify(h_justify::centre, v_justify::top);
+    c.text(320, 1, "T  A  R  V  I  K");
+    c.font = text_font::bitmap;
+    c.text(320, title_y, title);
+    c.justify(h_justify::left, v_justify::top);
+    c.text(3, 4, program.today_text);
+    c.text(3, name_y, program.golfer_name);
+}
+
 void draw_save_key_in_widest_gap(int top, int y)
 {
     canvas& c = graph_canvas();

@@ -22,6 +22,12 @@ std::string graph_file_path(const std::string& suffix);
 // right/top justified, covering no other text.
 void save_graph(const std::string& suffix, int x, int y);
 
+// The heading both graphs open with, in white: the program's name in the
+// title font at the top middle, the screen's title under it at title_y,
+// today's date and the golfer's name (at name_y) at the left. Leaves the
+// plain font with left/top justification.
+void draw_graph_heading(const std::string& title, int title_y, int name_y);
+
 // "F2=Save" in yellow, centre/bottom at y, in the middle of the widest gap
 // between the texts that stand on the rows from top to y - 1.
 void draw_save_key_in_widest_gap(int top, int y);

@@ -48,16 +48,7 @@ void draw_heading()
     c.colour = 15;
     c.bar(0, 0, 639, 479);
     c.rectangle(0, 0, 639, 479);
-    c.font = text_font::title;
-    c.title_mult = 1;
-    c.title_div = 2;
-    c.justify(h_justify::centre, v_justify::top);
-    c.text(320, 1, "T  A  R  V  I  K");
-    c.font = text_font::bitmap;
-    c.text(320, 21, "PLAYING HISTORY");
-    c.justify(h_justify::left, v_justify::top);
-    c.text(3, 4, program.today_text);
-    c.text(3, 21, program.golfer_name);
+    draw_graph_heading("PLAYING HISTORY", 21, 21);
     c.justify(h_justify::right, v_justify::top);
     c.text(637, 22, golfer_file_display_name());
 }

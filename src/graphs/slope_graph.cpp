@@ -63,17 +63,7 @@ void draw_heading()
     canvas& c = graph_canvas();
     c.clear();
     c.rectangle(0, 0, 639, 479);   // in the drawing colour of the moment
-    c.colour = 15;
-    c.font = text_font::title;
-    c.title_mult = 1;
-    c.title_div = 2;
-    c.justify(h_justify::centre, v_justify::top);
-    c.text(320, 1, "T  A  R  V  I  K");
-    c.font = text_font::bitmap;
-    c.text(320, 25, "EFFECT OF SLOPE ON COURSE RATING");
-    c.justify(h_justify::left, v_justify::top);
-    c.text(3, 4, program.today_text);
-    c.text(3, 22, program.golfer_name);
+    draw_graph_heading("EFFECT OF SLOPE ON COURSE RATING", 25, 22);
     c.justify(h_justify::right, v_justify::top);
     c.text(637, 4, keyboard.clock_text);
     c.text(637, 22, golfer_file_display_name());

@@ -54,47 +54,23 @@ void open_effect_of_next_course(benchmark::State& s)
     open_screen(s, key::alt_f1, effect_of_next_course);
     s.counters["rows"] = static_cast<double>(next_course_rows(rounds_on_file()).rows.size());
 }
-void open_best_rounds(benchmark::State& s)
-{
-    open_screen(s, key::alt_f2, best_rounds);
-}
-void open_course_frequency(benchmark::State& s)
-{
-    open_screen(s, key::alt_f3, course_frequency);
-}
-void open_course_lengths(benchmark::State& s)
-{
-    open_screen(s, key::alt_f4, course_lengths);
-}
-void open_course_ratings(benchmark::State& s)
-{
-    open_screen(s, key::alt_f5, course_ratings);
-}
-void open_course_slopes(benchmark::State& s)
-{
-    open_screen(s, key::alt_f6, course_slopes);
-}
-void open_course_difficulties(benchmark::State& s)
-{
-    open_screen(s, key::alt_f7, course_difficulties);
-}
-void open_obstacles_by_date(benchmark::State& s)
-{
-    open_screen(s, key::alt_f8, obstacle_ratings);
-}
-void open_obstacles_by_rating(benchmark::State& s)
-{
-    open_screen(s, key::alt_f9, obstacle_ratings);
-}
 BENCHMARK(open_effect_of_next_course)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_best_rounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_course_frequency)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_course_lengths)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_course_ratings)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_course_slopes)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_course_difficulties)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_obstacles_by_date)->Unit(benchmark::kMillisecond);
-BENCHMARK(open_obstacles_by_rating)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, best_rounds, key::alt_f2, best_rounds)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_frequency, key::alt_f3, course_frequency)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_lengths, key::alt_f4, course_lengths)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_ratings, key::alt_f5, course_ratings)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_slopes, key::alt_f6, course_slopes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_difficulties, key::alt_f7, course_difficulties)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, obstacles_by_date, key::alt_f8, obstacle_ratings)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, obstacles_by_rating, key::alt_f9, obstacle_ratings)
+    ->Unit(benchmark::kMillisecond);
 
 // The screen is opened once per iteration, then 1000 Down and Up keys each
 // redraw its page; "per_key" is the time of one of them (the opening
@@ -117,15 +93,9 @@ void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
     set_platform(nullptr);
 }
 
-void scroll_best_rounds(benchmark::State& s)
-{
-    scrolling_keys(s, key::alt_f2, best_rounds);
-}
-void scroll_obstacles(benchmark::State& s)
-{
-    scrolling_keys(s, key::alt_f9, obstacle_ratings);
-}
-BENCHMARK(scroll_best_rounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(scroll_obstacles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scrolling_keys, best_rounds, key::alt_f2, best_rounds)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scrolling_keys, obstacles_by_rating, key::alt_f9, obstacle_ratings)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

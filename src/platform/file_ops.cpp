@@ -31,6 +31,13 @@ std::string directory_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Creates path for writing, only when no name stands there yet and never
+// through a link, with the mode given; -1 (errno set) when it cannot.
+int create_new(const std::string& path, mode_t mode)
+{
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 07777);
+}
+
 }  // namespace
 
 bool write_all(int fd, const void* data, size_t size)
@@ -53,8 +60,7 @@ bool write_all(int fd, const void* data, size_t size)
 bool file_operations::write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
                                      mode_t mode)
 {
-    const int fd =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 07777);
+    const int fd = create_new(path, mode);
     if (fd < 0)
         return fail();
     // The mode asked for, whatever the umask takes away.
@@ -188,8 +194,7 @@ std::FILE* open_regular_file(const std::string& path, std::string& not_regular)
 
 std::FILE* create_new_text_file(const std::string& path, mode_t mode)
 {
-    const int fd =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 07777);
+    const int fd = create_new(path, mode);
     if (fd < 0) {
         note_system_error(errno);
         return nullptr;

@@ -105,17 +105,19 @@ long long write_calls(pid_t pid)
     return read_field_of("/proc/" + std::to_string(pid) + "/io", "syscw:");
 }
 
-struct key_sample {
+// The CPU, the bytes sent and the write() calls of one key, or their
+// medians over a run.
+struct figures {
     double cpu_us = 0, bytes = 0, writes = 0;
 };
 
-key_sample strike(const pty_process& process, const std::string& bytes)
+figures strike(const pty_process& process, const std::string& bytes)
 {
     const long long cpu_before = cpu_ns(process.pid);
     const long long writes_before = write_calls(process.pid);
     if (write(process.master, bytes.data(), bytes.size()) < 0)
         std::perror("write");
-    key_sample sample;
+    figures sample;
     sample.bytes = static_cast<double>(drain(process, 40));
     sample.cpu_us = static_cast<double>(cpu_ns(process.pid) - cpu_before) / 1000.0;
     sample.writes = static_cast<double>(write_calls(process.pid) - writes_before);
@@ -130,16 +132,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-struct figures {
-    double cpu_us = 0, bytes = 0, writes = 0;
-};
-
 // The medians over the keys of a run (a clock tick that lands within a key
 // adds to that one key only).
-figures medians_of(const std::vector<key_sample>& samples)
+figures medians_of(const std::vector<figures>& samples)
 {
     std::vector<double> cpu, bytes, writes;
-    for (const key_sample& s : samples) {
+    for (const figures& s : samples) {
         cpu.push_back(s.cpu_us);
         bytes.push_back(s.bytes);
         writes.push_back(s.writes);
@@ -149,10 +147,10 @@ figures medians_of(const std::vector<key_sample>& samples)
 
 figures run_keys(const pty_process& process, const bench_key_run& run)
 {
-    std::vector<key_sample> samples;
+    std::vector<figures> samples;
     for (int i = 0; i < run.count; ++i) {
         for (const bench_key& k : run.keys) {
-            key_sample s = strike(process, k.sequence);
+            figures s = strike(process, k.sequence);
             if (run.measured)
                 samples.push_back(s);
         }

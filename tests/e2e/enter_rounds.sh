@@ -4,16 +4,7 @@
 # blanks that the file held before.
 source "$(dirname "$0")/lib.sh" "$@"
 
-# The bytes of a 16-bit number, little-endian, as printf escapes.
-le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8)); }
-
-start_in_terminal "$TARVIK smith"
-wait_for "SMITH.TVG does not exist, create? (Y/N)"
-keys y
-wait_for "MAIN MENU"
-keys 'jo smith' Tab m
-keys F1
-wait_for "ROUND EDITING"
+new_golfer_in_round_editor
 keys 032191 'pine valley' Tab 6500 ' 90' ' 88' 715 125 Enter
 wait_for "03/21/91 PINE VALLEY             6500  90  88 71.5 125"
 keys M-F1

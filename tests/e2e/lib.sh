@@ -64,3 +64,18 @@ expect_screen() { screen_text | grep -qF -- "$1" || fail "the screen does not sh
 expect_exit() {
   wait_for "EXIT=$1"
 }
+
+# The bytes of a 16-bit number, little-endian, as printf escapes.
+le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8)); }
+
+# Starts on the new golfer file SMITH.TVG (answering Y), keys the name JO
+# SMITH and the sex M on the main menu and opens the round editor with F1.
+new_golfer_in_round_editor() {
+  start_in_terminal "$TARVIK smith"
+  wait_for "SMITH.TVG does not exist, create? (Y/N)"
+  keys y
+  wait_for "MAIN MENU"
+  keys 'jo smith' Tab m
+  keys F1
+  wait_for "ROUND EDITING"
+}

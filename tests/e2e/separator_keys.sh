@@ -3,13 +3,7 @@
 # the run that saved says so on the terminal when it ends.
 source "$(dirname "$0")/lib.sh" "$@"
 
-start_in_terminal "$TARVIK smith"
-wait_for "SMITH.TVG does not exist, create? (Y/N)"
-keys y
-wait_for "MAIN MENU"
-keys 'jo smith' Tab m
-keys F1
-wait_for "ROUND EDITING"
+new_golfer_in_round_editor
 keys 3/5/91 'pine valley' Tab 6500 ' 90' ' 88' 71.3 125
 wait_for "03/05/91 PINE VALLEY             6500  90  88 71.3 125"
 keys Enter

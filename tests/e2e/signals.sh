@@ -22,15 +22,8 @@ with_echo_report() {
   echo "$*; code=\$?; stty -a | grep -q -- ' echo ' && echo ECHO_ON; (exit \$code)"
 }
 
-le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8)); }
-
 # A hang-up while a round is typed but not yet entered.
-start_in_terminal "$TARVIK smith"
-wait_for "SMITH.TVG does not exist, create? (Y/N)"
-keys y
-wait_for "MAIN MENU"
-keys 'jo smith' Tab m F1
-wait_for "ROUND EDITING"
+new_golfer_in_round_editor
 keys 032191 'pine valley' Tab 6500 ' 90' ' 88' 715 125
 wait_for "03/21/91 PINE VALLEY             6500  90  88 71.5 125"
 kill -HUP "$(program_pid)"

@@ -122,9 +122,9 @@ int check_golfer_file(std::FILE* file)
     std::fseek(file, 0, SEEK_SET);
     if (length == 0)
         fail_start(path + " is a zero length file.");
-    const long rounds = length / round_record_size;
-    if (rounds * round_record_size + golfer_header_size != length)
+    if (!is_golfer_file_length(length))
         fail_start(path + " is not a TARVIK data file or is corrupted.");
+    const long rounds = (length - golfer_header_size) / round_record_size;
     if (rounds > program.max_rounds)
         fail_start(path + " holds " + std::to_string(rounds) + " rounds; TARVIK keeps at most " +
                    std::to_string(program.max_rounds) + ".");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/owned_file.h"
+#include "records/round_record.h"
 
 // Builds `golfer_path`, `backup_path` and `report_path` from the command-line
 // name. Only the last component of a name with a directory is upper-cased;
@@ -57,8 +58,13 @@ std::string install_new_file(const save_names& names);
 bool offer_recovery();
 void report_leftover_new_file();
 
-// Whether a file is a complete golfer file: a regular file of 33 n + 24
-// bytes. Gives its number of rounds and the date and time it was written.
+// Whether a file of this many bytes can be a golfer file: the header and
+// whole rounds, 24 + 33 n bytes.
+constexpr bool is_golfer_file_length(long length)
+{
+    return length >= golfer_header_size && (length - golfer_header_size) % round_record_size == 0;
+}
+// Whether a file is a complete golfer file: a regular file of such a length. Gives its number of rounds and the date and time it was written.
 bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written);
 
 // The golfer file's bytes: the header and the rounds in array order.

@@ -64,9 +64,9 @@ bool is_complete_golfer_file(const std::string& path, long& rounds, std::string&
     if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     const long length = static_cast<long>(info.st_size);
-    rounds = length / round_record_size;
-    if (length == 0 || rounds * round_record_size + golfer_header_size != length)
+    if (!is_golfer_file_length(length))
         return false;
+    rounds = (length - golfer_header_size) / round_record_size;
     written = date_and_time(info.st_mtime);
     return true;
 }

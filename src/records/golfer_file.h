@@ -47,6 +47,9 @@ struct save_names {
     std::string golfer, backup, fresh, backup_fresh;
 };
 save_names save_names_for(const std::string& golfer_path);
+// Copies a file's bytes and permissions under a name that must not exist
+// yet (see write_new_file).
+bool copy_as_new_file(const std::string& from, const std::string& to);
 // Puts the finished new file in place: the old file becomes the backup,
 // then the new one takes the golfer name. Empty on success, else the message.
 std::string install_new_file(const save_names& names);

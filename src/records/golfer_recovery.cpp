@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 #include "platform/file_ops.h"
 #include "platform/platform.h"
@@ -41,13 +40,9 @@ std::string found_text(const std::string& path, long rounds, const std::string& 
 }
 
 // The backup stays as it is: its bytes are copied under the golfer name.
-bool restore_copy_of(const std::string& path)
+bool restore_copy_of(const std::string& path, const save_names& names)
 {
-    std::vector<uint8_t> bytes;
-    const std::string& golfer = program.golfer_path;
-    return file_ops().read_whole_file(path, bytes) &&
-           file_ops().write_new_file(golfer + ".new", bytes, file_mode_or(path, 0644)) &&
-           file_ops().rename_file(golfer + ".new", golfer);
+    return copy_as_new_file(path, names.fresh) && file_ops().rename_file(names.fresh, names.golfer);
 }
 
 [[noreturn]] void restore_failed(const std::string& path)
@@ -74,22 +69,22 @@ bool is_complete_golfer_file(const std::string& path, long& rounds, std::string&
 bool offer_recovery()
 {
     const std::string& golfer = program.golfer_path;
-    const std::string fresh = golfer + ".new";
+    const save_names names = save_names_for(golfer);
     long rounds = 0;
     std::string written;
     std::string found;
-    if (is_complete_golfer_file(fresh, rounds, written))
-        found = fresh;
-    else if (is_complete_golfer_file(program.backup_path, rounds, written))
-        found = program.backup_path;
+    if (is_complete_golfer_file(names.fresh, rounds, written))
+        found = names.fresh;
+    else if (is_complete_golfer_file(names.backup, rounds, written))
+        found = names.backup;
     else
         return false;
     platform().print_plain(golfer + " does not exist, but " + found_text(found, rounds, written) +
                            "\n");
     if (!answered_yes("Restore it as " + golfer + "?"))
         end_program(1);
-    const bool restored = found == fresh ? file_ops().rename_file(fresh, golfer)
-                                         : restore_copy_of(found);
+    const bool restored = found == names.fresh ? file_ops().rename_file(names.fresh, golfer)
+                                               : restore_copy_of(found, names);
     if (!restored)
         restore_failed(found);
     return true;

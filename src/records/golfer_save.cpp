@@ -50,7 +50,7 @@ std::string backup_name_of(const std::string& path)
 
 // Hard links are the quick way; where the file system has none, the old
 // file's bytes are copied under the backup's temporary name.
-bool second_name(const std::string& from, const std::string& to, mode_t mode)
+bool second_name(const std::string& from, const std::string& to)
 {
     if (file_ops().link_file(from, to))
         return true;
@@ -58,8 +58,7 @@ bool second_name(const std::string& from, const std::string& to, mode_t mode)
     if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOTSUP &&
         error != EOPNOTSUPP)
         return false;
-    std::vector<uint8_t> bytes;
-    return file_ops().read_whole_file(from, bytes) && file_ops().write_new_file(to, bytes, mode);
+    return copy_as_new_file(from, to);
 }
 
 void remove_if_there(const std::string& path)
@@ -84,6 +83,13 @@ std::string old_file_state(const std::string& reason, const save_names& names)
 
 }  // namespace
 
+bool copy_as_new_file(const std::string& from, const std::string& to)
+{
+    std::vector<uint8_t> bytes;
+    return file_ops().read_whole_file(from, bytes) &&
+           file_ops().write_new_file(to, bytes, file_mode_or(from, 0644));
+}
+
 save_names save_names_for(const std::string& golfer_path)
 {
     save_names names;
@@ -99,7 +105,7 @@ std::string install_new_file(const save_names& names)
     file_operations& ops = file_ops();
     if (ops.file_exists(names.golfer)) {
         remove_if_there(names.backup_fresh);
-        if (!second_name(names.golfer, names.backup_fresh, file_mode_or(names.golfer, 0644)) ||
+        if (!second_name(names.golfer, names.backup_fresh) ||
             !ops.rename_file(names.backup_fresh, names.backup)) {
             const std::string failure = new_file_kept(names.backup, names);
             remove_if_there(names.backup_fresh);

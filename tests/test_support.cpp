@@ -1,6 +1,7 @@
 // The shared test fixture (see test_support.h).
 #include "test_support.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "program/program.h"
@@ -60,4 +61,17 @@ std::string screen_row(int row)
     for (int col = 1; col <= 80; ++col)
         text += static_cast<char>(get_char(col, row));
     return text;
+}
+
+std::string make_scratch_folder(const std::string& name)
+{
+    std::string pattern = "/tmp/tarvik-" + name + ".XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        ADD_FAILURE() << "no scratch folder " << pattern;
+    return pattern;
+}
+
+void remove_scratch_folder(const std::string& folder)
+{
+    std::system(("rm -rf '" + folder + "'").c_str());
 }

@@ -1,6 +1,6 @@
 // Shared support of the tests: a fresh program state on the headless backend
-// for every case, rounds made from a few numbers, and the text and colours of
-// screen cells read back.
+// for every case, rounds made from a few numbers, the text and colours of
+// screen cells read back, and scratch folders for the files a case writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,3 +33,8 @@ protected:
 
 // The characters of a whole screen row, a test's quick look at a screen.
 std::string screen_row(int row);
+
+// A folder of its own for one case, /tmp/tarvik-NAME.XXXXXX, and its removal
+// with all it holds at the end of the case.
+std::string make_scratch_folder(const std::string& name);
+void remove_scratch_folder(const std::string& folder);

@@ -25,14 +25,13 @@ protected:
     {
         program_test::SetUp();
         program = program_state{};
-        char pattern[] = "/tmp/tarvik-run.XXXXXX";
-        dir = mkdtemp(pattern);
+        dir = make_scratch_folder("run");
         path = dir + "/SMITH.TVG";
     }
     void TearDown() override
     {
         set_text_file_folders({});
-        std::system(("rm -rf '" + dir + "'").c_str());
+        remove_scratch_folder(dir);
         program_test::TearDown();
     }
 

@@ -33,14 +33,13 @@ protected:
     void SetUp() override
     {
         program_test::SetUp();
-        char pattern[] = "/tmp/tarvik-golfer.XXXXXX";
-        dir = mkdtemp(pattern);
+        dir = make_scratch_folder("golfer");
         ASSERT_TRUE(build_file_names(dir + "/smith").empty());
     }
     void TearDown() override
     {
         set_file_ops(nullptr);
-        std::system(("rm -rf '" + dir + "'").c_str());
+        remove_scratch_folder(dir);
         program_test::TearDown();
     }
 
@@ -317,7 +316,7 @@ TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
 TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_unchanged)
 {
     write_file(program.golfer_path, std::string(24, ' '));
-    std::system(("rm -rf '" + dir + "'").c_str());
+    remove_scratch_folder(dir);
     const std::string message = save_golfer_file();
     EXPECT_NE(message.find(program.golfer_path + " is gone"), std::string::npos) << message;
     EXPECT_EQ(message.find("unchanged"), std::string::npos);

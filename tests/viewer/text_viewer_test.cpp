@@ -52,12 +52,11 @@ protected:
     void SetUp() override
     {
         program_test::SetUp();
-        char pattern[] = "/tmp/tarvik-viewer.XXXXXX";
-        dir = mkdtemp(pattern);
+        dir = make_scratch_folder("viewer");
     }
     void TearDown() override
     {
-        std::system(("rm -rf '" + dir + "'").c_str());
+        remove_scratch_folder(dir);
         program_test::TearDown();
     }
 

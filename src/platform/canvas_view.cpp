@@ -218,13 +218,10 @@ std::string canvas_view::whole_output(int columns, int rows)
 {
     std::string out;
     switch (chosen) {
-    case graphics_way::cells: {
-        std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
+    case graphics_way::cells:
         cells_first_column = 1 + std::max(0, (columns - 80) / 2);
-        out = (cells_output(cells, cells_shown, 80, 1, cells_first_column));
-        cells_shown = std::move(cells);
+        out = cells_update();
         break;
-    }
     case graphics_way::sixel:
         fit = fit_picture(columns, rows, cell_width, cell_height, most_width, most_height);
         scaled = scale_region(*last, 0, 0, canvas_width, canvas_height, fit.width, fit.height);
@@ -244,18 +241,25 @@ std::string canvas_view::whole_output(int columns, int rows)
     return out;
 }
 
+// The cell way's cells that differ from those on display (all of them when
+// none are), the picture's 80 columns from cells_first_column on.
+std::string canvas_view::cells_update()
+{
+    std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
+    std::string out = cells_output(cells, cells_shown, 80, 1, cells_first_column);
+    cells_shown = std::move(cells);
+    return out;
+}
+
 // Only the changed rectangle goes out again: the cells that differ, the
 // sixel image of the cells it touches, or the kitty frame's rectangle.
 std::string canvas_view::part_output(const pixel_rect& changed)
 {
     std::string out;
     switch (chosen) {
-    case graphics_way::cells: {
-        std::vector<picture_cell> cells = picture_cells(*last, 80, 25);
-        out = (cells_output(cells, cells_shown, 80, 1, cells_first_column));
-        cells_shown = std::move(cells);
+    case graphics_way::cells:
+        out = cells_update();
         break;
-    }
     case graphics_way::sixel: {
         scaled = scale_region(*last, 0, 0, canvas_width, canvas_height, fit.width, fit.height);
         // The changed rectangle in shown pixels, widened to whole cells.

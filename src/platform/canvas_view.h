@@ -56,6 +56,7 @@ public:
 private:
     std::string whole_output(int columns, int rows);
     std::string part_output(const pixel_rect& changed);
+    std::string cells_update();
     void learn_cell_size();
 
     graphics_way chosen = graphics_way::none;

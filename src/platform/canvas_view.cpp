@@ -230,8 +230,7 @@ std::string canvas_view::whole_output(int columns, int rows)
         break;
     case graphics_way::kitty:
         fit = fit_picture(columns, rows, cell_width, cell_height, most_width, most_height);
-        out = ("\033_Ga=d,d=I,q=2,i=" + std::to_string(kitty_image_id) + "\033\\" +
-                  move_to(fit.first_row, fit.first_column) +
+        out = (kitty_delete(kitty_image_id) + move_to(fit.first_row, fit.first_column) +
                   kitty_show_png(encode_png(*last), kitty_image_id, fit.columns, fit.rows));
         cells_shown.assign(1, picture_cell{});
         break;
@@ -294,7 +293,7 @@ void canvas_view::stop()
     if (!open)
         return;
     if (chosen == graphics_way::kitty)
-        write_out("\033_Ga=d,d=I,q=2,i=" + std::to_string(kitty_image_id) + "\033\\");
+        write_out(kitty_delete(kitty_image_id));
     write_out("\033[0m\033[2J");
     open = false;
     last.reset();

@@ -190,6 +190,11 @@ std::string kitty_show_png(const std::vector<uint8_t>& png, int id, int columns,
     return kitty_chunks(keys, base64(png));
 }
 
+std::string kitty_delete(int id)
+{
+    return "\033_Ga=d,d=I,q=2,i=" + std::to_string(id) + "\033\\";
+}
+
 std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixel_rect& rect)
 {
     std::vector<uint8_t> rgb;

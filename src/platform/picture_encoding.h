@@ -34,6 +34,8 @@ std::string base64(const std::vector<uint8_t>& bytes);
 // The kitty command that shows a PNG as image `id` over columns x rows
 // cells at the cursor, in chunks of at most 4096 characters.
 std::string kitty_show_png(const std::vector<uint8_t>& png, int id, int columns, int rows);
+// The kitty command that takes image `id` off the screen and forgets it.
+std::string kitty_delete(int id);
 // The kitty command that replaces a rectangle of image `id` with RGB pixels
 // of the picture's colours.
 std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixel_rect& rect);

@@ -15,6 +15,8 @@ FUZZ_TARGETS := golfer_file text_file key_decoder
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR   := $(BUILD)/demo
 PREFIX     ?= /usr/local
+# The test build of make test and make check: warnings are errors, sanitizers on.
+TEST_CONFIG:= -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_SANITIZE=ON
 
 .PHONY: run test check bench fuzz deps build clean demo install deb
 
@@ -47,13 +49,13 @@ endif
 
 test: deps
 	rm -rf $(TEST_BUILD)
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # As make test, but the build folder is kept, so that only what changed is built again.
 check: deps
-	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_SANITIZE=ON >/dev/null
+	cmake -S . -B $(CHECK_BUILD) $(TEST_CONFIG) >/dev/null
 	cmake --build $(CHECK_BUILD) -j $(JOBS)
 	cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
 

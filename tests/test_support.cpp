@@ -63,6 +63,15 @@ std::string screen_row(int row)
     return text;
 }
 
+std::vector<char*> argv_of(std::vector<std::string>& arguments)
+{
+    arguments.insert(arguments.begin(), "tarvik");
+    std::vector<char*> argv;
+    for (std::string& a : arguments)
+        argv.push_back(a.data());
+    return argv;
+}
+
 std::string make_scratch_folder(const std::string& name)
 {
     std::string pattern = "/tmp/tarvik-" + name + ".XXXXXX";

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "records/program_state.h"
@@ -33,6 +34,10 @@ protected:
 
 // The characters of a whole screen row, a test's quick look at a screen.
 std::string screen_row(int row);
+
+// The argv of a run of the program: "tarvik", then the arguments; it points
+// into arguments, which must outlive it.
+std::vector<char*> argv_of(std::vector<std::string>& arguments);
 
 // A folder of its own for one case, /tmp/tarvik-NAME.XXXXXX, and its removal
 // with all it holds at the end of the case.

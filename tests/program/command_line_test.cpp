@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "program/command_line.h"
+#include "test_support.h"
 
 namespace {
 
 command_line read(std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), "tarvik");
-    std::vector<char*> argv;
-    for (std::string& a : arguments)
-        argv.push_back(a.data());
+    std::vector<char*> argv = argv_of(arguments);
     return read_command_line(static_cast<int>(argv.size()), argv.data());
 }
 

@@ -37,10 +37,7 @@ protected:
 
     int run(std::vector<std::string> arguments)
     {
-        arguments.insert(arguments.begin(), "tarvik");
-        std::vector<char*> argv;
-        for (std::string& a : arguments)
-            argv.push_back(a.data());
+        std::vector<char*> argv = argv_of(arguments);
         try {
             return run_program(static_cast<int>(argv.size()), argv.data());
         } catch (const program_exit& exit) {

@@ -149,11 +149,16 @@ bool frame_writer::same_look(const screen_cell& a, const screen_cell& b) const
     return pa.foreground == pb.foreground && pa.bold == pb.bold;
 }
 
+bool frame_writer::sgr0_resets_charset() const
+{
+    return !caps.rmacs.empty() && caps.sgr0.find(caps.rmacs) != std::string::npos;
+}
+
 void frame_writer::clear_all()
 {
     out += caps.sgr0;
     out += caps.enacs;
-    if (caps.sgr0.find(caps.rmacs) == std::string::npos)
+    if (!sgr0_resets_charset())
         out += caps.rmacs;
     out += caps.clear;
     current = pen{};
@@ -166,11 +171,9 @@ void frame_writer::set_pen(const pen& wanted)
     size_t sgr_end = std::string::npos;
     if (!current.known || (current.bold && !wanted.bold)) {
         append_attribute(out, sgr_end, caps.sgr0);
-        const bool resets_charset = !caps.rmacs.empty() &&
-                                    caps.sgr0.find(caps.rmacs) != std::string::npos;
         current = pen{};
         current.known = true;
-        current.acs = resets_charset ? false : !wanted.acs;   // not known: set it below
+        current.acs = sgr0_resets_charset() ? false : !wanted.acs;   // not known: set it below
     }
     if (wanted.bold && !current.bold)
         append_attribute(out, sgr_end, caps.bold);
@@ -479,9 +482,10 @@ void frame_writer::scroll_rows(int first, int last, int shift)
     const int bottom = origin_y + (shift > 0 ? last + 1 : last);
     if (columns > screen_columns) {   // the incoming row's sides stay in the terminal's colours
         out += caps.sgr0;
+        const pen before = current;   // sgr0 may leave the character set as it was
         current = pen{};
-        current.known = true;
-        current.acs = caps.sgr0.find(caps.rmacs) == std::string::npos && current.acs;
+        current.known = before.known;
+        current.acs = !sgr0_resets_charset() && before.acs;
     }
     out += with_parameters(caps.csr, top, bottom);
     cursor_x = cursor_y = -1;
@@ -589,7 +593,7 @@ std::string frame_writer::notice(const std::string& line1, const std::string& li
 std::string frame_writer::restore()
 {
     out = caps.sgr0;
-    if (!caps.rmacs.empty() && caps.sgr0.find(caps.rmacs) == std::string::npos)
+    if (!sgr0_resets_charset())
         out += caps.rmacs;
     out += caps.cnorm;
     current = pen{};

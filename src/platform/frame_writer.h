@@ -90,6 +90,8 @@ private:
     bool same_look(const screen_cell& a, const screen_cell& b) const;
     bool pen_shows(const screen_cell& cell) const;
     void clear_all();
+    // Whether sgr0 also leaves the line-drawing set (some entries' does not).
+    bool sgr0_resets_charset() const;
     void set_pen(const pen& wanted);
     void put_cell(int index, const screen_cell& cell);
     static int cells_apart(const screen_cell* a, const screen_cell* b);

@@ -451,3 +451,30 @@ TEST(frame_writer, a_list_scrolled_by_one_row_moves_in_the_terminal_and_sends_on
         EXPECT_LT(most, 200u);   // the moves and the row that came in, not twenty rows
     }
 }
+
+// A terminal whose sgr0 leaves the character set alone: a row that comes in
+// after a scroll is written in the set it needs, whatever the frame before
+// ended in (lower-case letters read as line pieces in the line-drawing set).
+TEST(frame_writer, a_scrolled_row_is_written_in_the_right_character_set)
+{
+    terminal_caps caps = xterm_caps(16, false);
+    caps.sgr0 = "\033[m";
+    frame_writer writer(caps);
+    writer.resize(100, 31);
+    model_terminal terminal(100, 31);
+    const auto list = [](int first) {
+        std::vector<screen_cell> cells = list_from(first);
+        for (int row = 4; row <= 23; ++row) {
+            put(cells, 2, row, "round " + std::to_string(first + row), 0x1f);
+            put(cells, 80, row, "\xb3", 0x1f);
+        }
+        return cells;
+    };
+    terminal.feed(writer.frame(list(0).data(), 80, 23, cursor_shape::underline));
+    for (int first : {1, 2, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << "first " << first);
+        const std::vector<screen_cell> cells = list(first);
+        terminal.feed(writer.frame(cells.data(), 80, 23, cursor_shape::underline));
+        expect_shows(terminal, cells.data(), 16, 10, 3);
+    }
+}

@@ -39,9 +39,13 @@ std::string found_text(const std::string& path, long rounds, const std::string& 
            (rounds == 1 ? " round" : " rounds") + ", written " + written + ".";
 }
 
-// The backup stays as it is: its bytes are copied under the golfer name.
+// The backup stays as it is: its bytes are copied under the golfer name,
+// through the new file's name, where an unfinished new file (of no use, or
+// it would have been restored itself) gives way first.
 bool restore_copy_of(const std::string& path, const save_names& names)
 {
+    if (file_ops().file_exists(names.fresh))
+        file_ops().remove_file(names.fresh);
     return copy_as_new_file(path, names.fresh) && file_ops().rename_file(names.fresh, names.golfer);
 }
 

@@ -173,6 +173,7 @@ TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
         int exit_code;
         std::string golfer_after, backup_after;
         bool fresh_after;
+        bool fresh_unfinished = false;   // the new file there is cut short
     };
     const recovery_case cases[] = {
         {"backup only, restored", false, true, false, 'y',
@@ -181,6 +182,8 @@ TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
          1, "", older, false},
         {"new file and backup: the new file first", false, true, true, 'y',
          "SMITH.TVG.new holds a complete golfer file: 1 round", 0, newer, older, false},
+        {"backup and an unfinished new file: the backup restored", false, true, true, 'y',
+         "SMITH.TVQ holds a complete golfer file: 0 rounds", 0, older, older, false, true},
         {"new file beside a good golfer file, put in place", true, false, true, 'y',
          "A save that did not finish left ", 0, newer, jo_smith, false},
         {"new file beside a good golfer file, kept", true, false, true, 'n',
@@ -194,7 +197,7 @@ TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
         if (c.backup)
             std::ofstream(dir + "/SMITH.TVQ", std::ios::binary) << older;
         if (c.fresh)
-            std::ofstream(path + ".new", std::ios::binary) << newer;
+            std::ofstream(path + ".new", std::ios::binary) << newer.substr(0, c.fresh_unfinished ? 10 : newer.size());
         keys.plain_output.clear();
         keys.push_plain_key(c.answer);
         keys.push_key(key::f10);

@@ -6,20 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
-// The golfer's rounds as the analyses read them, in file order.
-struct golfer_rounds {
-    const round_record* rounds = nullptr;
-    int count = 0;
-    char sex = ' ';     // 'M' men, anything else women
-    int this_year = 0;  // year field of today
-
-    const round_record& operator[](int i) const
-    {
-        return rounds[i];
-    }
-};
+// The golfer's rounds on file.
 golfer_rounds rounds_on_file();
 
 // Course names in the order the lists use: byte by byte over the 23

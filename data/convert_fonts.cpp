@@ -54,18 +54,19 @@ bool bitmap_rows(const std::vector<unsigned char>& psf, std::ostream& out)
             at += 2;
             if (code == 0xFFFF)
                 break;
-            if (code >= first_char && code < first_char + char_count &&
-                glyph_of[code - first_char] < 0)
-                glyph_of[code - first_char] = glyph;
+            const auto slot = static_cast<size_t>(code - first_char);
+            if (code >= first_char && code < first_char + char_count && glyph_of[slot] < 0)
+                glyph_of[slot] = glyph;
         }
     }
     out << "const uint8_t bitmap_font[font_char_count][8] = {\n";
     for (int c = 0; c < char_count; ++c) {
-        if (glyph_of[c] < 0)
+        const int glyph = glyph_of[static_cast<size_t>(c)];
+        if (glyph < 0)
             return fail("the console font lacks character " + std::to_string(c + first_char));
         out << "    {";
         for (int row = 0; row < 8; ++row)
-            out << (row ? ", " : "") << int(psf[4 + static_cast<size_t>(glyph_of[c]) * 8 + row]);
+            out << (row ? ", " : "") << int(psf[static_cast<size_t>(4 + glyph * 8 + row)]);
         out << "},\n";
     }
     out << "};\n\n";
@@ -96,7 +97,7 @@ bool stroke_tables(const char* path, std::ostream& out)
         glyphs << "    {" << data[0] - 'R' << ", " << data[1] - 'R' << ", " << point_total
                << ", " << pairs - 1 << "},\n";
         for (int p = 1; p < pairs; ++p) {
-            const char x = data[2 * p], y = data[2 * p + 1];
+            const char x = data[static_cast<size_t>(2 * p)], y = data[static_cast<size_t>(2 * p + 1)];
             if (x == ' ' && y == 'R')
                 points << "{pen_up, pen_up}, ";
             else

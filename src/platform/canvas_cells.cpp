@@ -66,7 +66,7 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
         if (row < 0 || row >= rows)
             return false;
         for (int col = first; col < std::min(columns, first + length); ++col)
-            if (lettered[static_cast<size_t>(row) * columns + col])
+            if (lettered[static_cast<size_t>(row * columns + col)])
                 return false;
         return true;
     };
@@ -77,7 +77,7 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
             break;
         }
     for (int i = 0; i < length && first + i < columns; ++i) {
-        const size_t at = static_cast<size_t>(row) * columns + first + i;
+        const size_t at = static_cast<size_t>(row * columns + first + i);
         lettered[at] = true;
         picture_cell& cell = cells[at];
         cell.ch = static_cast<unsigned char>(text.text[static_cast<size_t>(i)]);
@@ -91,13 +91,13 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
 
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows)
 {
-    std::vector<picture_cell> cells(static_cast<size_t>(columns) * rows);
+    std::vector<picture_cell> cells(static_cast<size_t>(columns * rows));
     for (int row = 0; row < rows; ++row) {
         const int y0 = span_start(row, rows, canvas_height), y1 = span_start(row + 1, rows, canvas_height);
         for (int col = 0; col < columns; ++col) {
             const int x0 = span_start(col, columns, canvas_width);
             const int x1 = span_start(col + 1, columns, canvas_width);
-            cells[static_cast<size_t>(row) * columns + col] = cell_of(picture, x0, x1, y0, y1);
+            cells[static_cast<size_t>(row * columns + col)] = cell_of(picture, x0, x1, y0, y1);
         }
     }
     std::vector<bool> lettered(cells.size(), false);

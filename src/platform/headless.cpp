@@ -40,7 +40,7 @@ void headless_backend::push_terminal_event(const key_event& event, long at_ms)
 
 void headless_backend::push_signal(int signal_number)
 {
-    script.push_back({script_item::signal, static_cast<int16_t>(signal_number), {}, 0});
+    script.push_back({script_item::orderly_signal, static_cast<int16_t>(signal_number), {}, 0});
 }
 
 void headless_backend::push_plain_key(int key)
@@ -136,7 +136,7 @@ int16_t headless_backend::read_key(int /*timeout_ms*/)
             clock_ms += 1000;
             return 0;
         }
-        if (item.kind == script_item::signal) {
+        if (item.kind == script_item::orderly_signal) {
             note_ending_signal(item.code);
             return 0;
         }

@@ -79,7 +79,7 @@ public:
 
 private:
     struct script_item {
-        enum { key, tick, event, signal } kind;
+        enum { key, tick, event, orderly_signal } kind;
         int16_t code;
         key_event raw;
         long at_ms;

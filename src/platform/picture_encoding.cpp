@@ -74,7 +74,7 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
     indexed_image image;
     image.width = target_width;
     image.height = target_height;
-    image.pixels.resize(static_cast<size_t>(target_width) * target_height);
+    image.pixels.resize(static_cast<size_t>(target_width * target_height));
     if (target_width == width && target_height == height) {   // shown pixel for pixel
         for (int y = 0; y < height; ++y)
             std::copy(&picture.pixels[top + y][left], &picture.pixels[top + y][left] + width,
@@ -91,7 +91,7 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
         for (int tx = 0; tx < target_width; ++tx) {
             int x0 = 0, x1 = 0;
             source_span(tx, target_width, width, x0, x1);
-            image.pixels[static_cast<size_t>(ty) * target_width + tx] =
+            image.pixels[static_cast<size_t>(ty * target_width + tx)] =
                 rarest_colour(picture, overall, left + x0, left + std::min(x1, width),
                               top + y0, top + std::min(y1, height));
         }
@@ -111,15 +111,15 @@ std::string encode_sixel(const indexed_image& image)
         out += reg;
     }
     const int width = image.width;
-    std::vector<uint8_t> bits(static_cast<size_t>(16) * width);
+    std::vector<uint8_t> bits(static_cast<size_t>(16 * width));
     for (int band = 0; band < image.height; band += 6) {
         std::fill(bits.begin(), bits.end(), 0);
         bool used[16] = {};
         for (int r = 0; r < 6 && band + r < image.height; ++r) {
-            const uint8_t* row = &image.pixels[static_cast<size_t>(band + r) * width];
+            const uint8_t* row = &image.pixels[static_cast<size_t>((band + r) * width)];
             for (int x = 0; x < width; ++x) {
                 const int c = row[x] & 15;
-                bits[static_cast<size_t>(c) * width + x] |= static_cast<uint8_t>(1 << r);
+                bits[static_cast<size_t>(c * width + x)] |= static_cast<uint8_t>(1 << r);
                 used[c] = true;
             }
         }
@@ -132,7 +132,7 @@ std::string encode_sixel(const indexed_image& image)
             first = false;
             out += '#';
             out += std::to_string(c);
-            append_colour_row(out, &bits[static_cast<size_t>(c) * width], width);
+            append_colour_row(out, &bits[static_cast<size_t>(c * width)], width);
         }
         if (band + 6 < image.height)
             out += '-';
@@ -198,7 +198,7 @@ std::string kitty_delete(int id)
 std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixel_rect& rect)
 {
     std::vector<uint8_t> rgb;
-    rgb.reserve(static_cast<size_t>(rect.right - rect.left + 1) * (rect.bottom - rect.top + 1) * 3);
+    rgb.reserve(static_cast<size_t>((rect.right - rect.left + 1) * (rect.bottom - rect.top + 1) * 3));
     for (int y = rect.top; y <= rect.bottom; ++y) {
         for (int x = rect.left; x <= rect.right; ++x) {
             const palette_colour& p = standard_palette[picture.pixels[y][x] & 15];

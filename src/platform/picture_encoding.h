@@ -14,7 +14,7 @@
 struct indexed_image {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
-    uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
 };
 
 // The region (left, top, width, height) of the picture scaled to width x

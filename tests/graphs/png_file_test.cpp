@@ -93,13 +93,14 @@ TEST(png_writer, the_file_decodes_to_the_canvas_with_index_equal_to_colour)
     ASSERT_EQ(png.height, 480u);
     EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
     ASSERT_EQ(png.palette.size(), 16u);
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < 16; ++i) {
         EXPECT_EQ(png.palette[i].red, standard_palette[i].red);
         EXPECT_EQ(png.palette[i].blue, standard_palette[i].blue);
     }
     for (int y = 0; y < canvas_height; ++y)
         for (int x = 0; x < canvas_width; ++x)
-            ASSERT_EQ(png.rows[y][x], c->pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(png.rows[static_cast<size_t>(y)][static_cast<size_t>(x)], c->pixel(x, y))
+                << x << "," << y;
     EXPECT_FALSE(file_ops().file_exists(path + ".tmp"));
     std::remove(path.c_str());
 }

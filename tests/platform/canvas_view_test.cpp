@@ -73,8 +73,8 @@ TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
     EXPECT_EQ(cells[20 * 80 + 60].ch, U' ');
     std::string row12, row13;
     for (int col = 0; col < 10; ++col) {
-        row12 += static_cast<char>(cells[12 * 80 + col].ch);
-        row13 += static_cast<char>(cells[13 * 80 + col].ch);
+        row12 += static_cast<char>(cells[static_cast<size_t>(12 * 80 + col)].ch);
+        row13 += static_cast<char>(cells[static_cast<size_t>(13 * 80 + col)].ch);
     }
     EXPECT_EQ(row12.substr(2, 5), "SCORE");
     EXPECT_EQ(row13.substr(2, 5), "INDEX");

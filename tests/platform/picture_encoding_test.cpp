@@ -15,7 +15,7 @@ indexed_image decode_sixel(const std::string& s, int width, int height)
     indexed_image image;
     image.width = width;
     image.height = height;
-    image.pixels.assign(static_cast<size_t>(width) * height, 255);
+    image.pixels.assign(static_cast<size_t>(width * height), 255);
     size_t at = s.find('q');
     EXPECT_NE(at, std::string::npos);
     int colour = 0, x = 0, band = 0;
@@ -61,7 +61,7 @@ indexed_image decode_sixel(const std::string& s, int width, int height)
             for (int i = 0; i < run; ++i, ++x)
                 for (int r = 0; r < 6; ++r)
                     if ((bits >> r & 1) && band + r < height)
-                        image.pixels[static_cast<size_t>(band + r) * width + x] =
+                        image.pixels[static_cast<size_t>((band + r) * width + x)] =
                             static_cast<uint8_t>(colour);
         }
     }

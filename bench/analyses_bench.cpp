@@ -98,4 +98,4 @@ BENCHMARK_CAPTURE(scrolling_keys, best_rounds, key::alt_f2, best_rounds)
 BENCHMARK_CAPTURE(scrolling_keys, obstacles_by_rating, key::alt_f9, obstacle_ratings)
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "displays/displays.h"
-#include "full_golfer.h"
 #include "displays/history_rows.h"
+#include "full_golfer.h"
 #include "platform/headless.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -64,16 +64,17 @@ void history_display_redraws(benchmark::State& state)
     headless_backend keys;
     set_platform(&keys);
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) keys.push_keys({key::up, key::down});
+        for (int i = 0; i < 100; ++i)
+            keys.push_keys({key::up, key::down});
         keys.push_key(key::f10);
         keyboard.command_key = key::f2;
         displays::history_display();
     }
-    state.counters["per_page"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 201,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 201,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     set_platform(nullptr);
 }
 BENCHMARK(history_display_redraws)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

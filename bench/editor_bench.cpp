@@ -121,9 +121,8 @@ void run_editor_on(benchmark::State& state, const std::vector<int16_t>& script)
     state.counters["beeps"] = backend.beeps;   // one per search that finds nothing
     const auto keys = static_cast<double>(script.size());
     state.counters["keys"] = keys;
-    state.counters["per_key"] =
-        benchmark::Counter(keys, benchmark::Counter::kIsIterationInvariantRate |
-                                     benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(
+        keys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_editor_work_keys(benchmark::State& state)
@@ -138,4 +137,4 @@ void BM_editor_scrolling_keys(benchmark::State& state)
 }
 BENCHMARK(BM_editor_scrolling_keys)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

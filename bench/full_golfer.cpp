@@ -20,7 +20,8 @@ void make_full_golfer(round_dates dates, bool all_tournaments_this_year)
             round.date = weekly;
         else
             round.date = pack_date(1985 + i * 42 / program.round_count, 1 + i % 12, 1 + i % 28);
-        for (char& c : round.course) c = ' ';
+        for (char& c : round.course)
+            c = ' ';
         round.course[0] = static_cast<char>('A' + i % 26);
         round.yardage = static_cast<int16_t>(5800 + (i * 37) % 900);
         round.adjusted_score = static_cast<uint8_t>(75 + (i * 13) % 26);

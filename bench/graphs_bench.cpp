@@ -94,4 +94,4 @@ void summary_saved_as_png(benchmark::State& state)
 }
 BENCHMARK(summary_saved_as_png)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -45,11 +45,17 @@ void history_pass(benchmark::State& state, bool all_tournaments_this_year)
     }
 }
 
-void handicap_history_pass(benchmark::State& state) { history_pass(state, false); }
+void handicap_history_pass(benchmark::State& state)
+{
+    history_pass(state, false);
+}
 BENCHMARK(handicap_history_pass)->Unit(benchmark::kMillisecond);
 
 // The worst file for the tournament scan: every round an eligible tournament.
-void handicap_history_pass_all_tournaments(benchmark::State& state) { history_pass(state, true); }
+void handicap_history_pass_all_tournaments(benchmark::State& state)
+{
+    history_pass(state, true);
+}
 BENCHMARK(handicap_history_pass_all_tournaments)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -92,4 +92,4 @@ void save_at_end_of_run(benchmark::State& state)
 }
 BENCHMARK(save_at_end_of_run)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

@@ -94,10 +94,11 @@ bool stroke_tables(const char* path, std::ostream& out)
             data += more;
         if (static_cast<int>(data.size()) < 2 * pairs)
             return fail("a glyph of the Hershey font is cut short");
-        glyphs << "    {" << data[0] - 'R' << ", " << data[1] - 'R' << ", " << point_total
-               << ", " << pairs - 1 << "},\n";
+        glyphs << "    {" << data[0] - 'R' << ", " << data[1] - 'R' << ", " << point_total << ", "
+               << pairs - 1 << "},\n";
         for (int p = 1; p < pairs; ++p) {
-            const char x = data[static_cast<size_t>(2 * p)], y = data[static_cast<size_t>(2 * p + 1)];
+            const char x = data[static_cast<size_t>(2 * p)],
+                       y = data[static_cast<size_t>(2 * p + 1)];
             if (x == ' ' && y == 'R')
                 points << "{pen_up, pen_up}, ";
             else
@@ -114,7 +115,7 @@ bool stroke_tables(const char* path, std::ostream& out)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -22,9 +22,9 @@ struct course_tees {
 };
 
 const course_tees courses[] = {
-    {"OAK HOLLOW BLUE", 6520, 718, 128}, {"OAK HOLLOW WHITE", 6110, 699, 123},
-    {"RIVERBEND", 6340, 706, 119},       {"HERON LAKE", 6705, 727, 134},
-    {"MEADOWBROOK", 6010, 688, 0},       {"CEDAR RIDGE", 6450, 712, 125},
+    {"OAK HOLLOW BLUE", 6520, 718, 128},   {"OAK HOLLOW WHITE", 6110, 699, 123},
+    {"RIVERBEND", 6340, 706, 119},         {"HERON LAKE", 6705, 727, 134},
+    {"MEADOWBROOK", 6010, 688, 0},         {"CEDAR RIDGE", 6450, 712, 125},
     {"CEDAR RIDGE FRONT", 5980, 689, 118}, {"SANDY HILLS", 5870, 0, 0},
     {"WILLOW CREEK", 6230, 701, 121},
 };
@@ -88,7 +88,7 @@ std::vector<round_record> demo_rounds()
     return rounds;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,9 +12,9 @@
 
 namespace {
 
-const int16_t every_command[] = {key::f2,     key::f3,     key::f4,     key::f5,     key::f6,
-                                 key::f7,     key::f9,     key::alt_f1, key::alt_f2, key::alt_f3,
-                                 key::alt_f4, key::alt_f5, key::alt_f6, key::alt_f7, key::alt_f8,
+const int16_t every_command[] = {key::f2,     key::f3,      key::f4,     key::f5,     key::f6,
+                                 key::f7,     key::f9,      key::alt_f1, key::alt_f2, key::alt_f3,
+                                 key::alt_f4, key::alt_f5,  key::alt_f6, key::alt_f7, key::alt_f8,
                                  key::alt_f9, key::alt_f10, key::f1};
 
 // One command chosen on the main menu, its screen paged and left with F10
@@ -34,7 +34,7 @@ void enter_and_leave(int16_t command)
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

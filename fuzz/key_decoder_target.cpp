@@ -34,7 +34,7 @@ void decode_all(const uint8_t* data, size_t size, bool utf8)
         check_key(decoder.take_key());
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -28,7 +28,7 @@ std::vector<std::string> files_in(const std::string& folder)
     return files;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t commands[3] = {key::f6, key::f7, key::f9};
     const int which = data[0] % 3;
     const std::string path = fuzz_folder() + "/TEXT";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data + 1),
-                                                static_cast<std::streamsize>(size - 1));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     headless_backend keys;
     start_fuzz_run(keys);
     std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -121,7 +121,8 @@ double floor_of(const frame_recorder::frame& before, const frame_recorder::frame
         if (a.ch == b.ch && a.attr == b.attr)
             continue;
         const int c = i % screen_columns + 1, r = i / screen_columns + 1;
-        bytes += move_bytes(after.cells.data(), col, row, c, r, pen, any_colour) + utf8_length(b.ch);
+        bytes +=
+            move_bytes(after.cells.data(), col, row, c, r, pen, any_colour) + utf8_length(b.ch);
         pen = b.attr;
         col = c + 1;
         row = r;
@@ -132,7 +133,7 @@ double floor_of(const frame_recorder::frame& before, const frame_recorder::frame
     return bytes;
 }
 
-}  // namespace
+}   // namespace
 
 void write_bench_golfer(const std::string& path)
 {
@@ -214,7 +215,8 @@ std::vector<double> floor_bytes_of_session(bool any_colour)
     std::vector<double> floors;
     for (size_t k = 0; k < key_count; ++k) {
         const auto& frames = recorder.frames;
-        floors.push_back(k + 1 < frames.size() ? floor_of(frames[k], frames[k + 1], any_colour) : 0);
+        floors.push_back(k + 1 < frames.size() ? floor_of(frames[k], frames[k + 1], any_colour)
+                                               : 0);
     }
     return floors;
 }

@@ -167,7 +167,8 @@ void stop(pty_process& process)
     close(process.master);
 }
 
-void print_row(const std::string& what, const figures& f, double floor_bytes, double lower_bytes = 0)
+void print_row(const std::string& what, const figures& f, double floor_bytes,
+               double lower_bytes = 0)
 {
     std::printf("%-34s %9.0f %9.0f %9.1f", what.c_str(), f.cpu_us, f.bytes, f.writes);
     if (floor_bytes > 0)
@@ -205,10 +206,9 @@ void measure_ticks(const pty_process& process)
     const int ticks = 4;
     for (int i = 0; i < ticks; ++i)
         bytes += next_output(process);
-    const figures per_tick{
-        static_cast<double>(cpu_ns(process.pid) - cpu_before) / 1000.0 / ticks,
-        static_cast<double>(bytes) / ticks,
-        static_cast<double>(write_calls(process.pid) - writes_before) / ticks};
+    const figures per_tick{static_cast<double>(cpu_ns(process.pid) - cpu_before) / 1000.0 / ticks,
+                           static_cast<double>(bytes) / ticks,
+                           static_cast<double>(write_calls(process.pid) - writes_before) / ticks};
     print_row("clock tick (idle)", per_tick, 0);
 }
 
@@ -232,8 +232,9 @@ void run_tarvik(const std::string& binary, const std::string& dir, const std::st
         const size_t keys = static_cast<size_t>(run.count) * run.keys.size();
         if (run.measured) {
             auto median_of_run = [&](const std::vector<double>& all) {
-                return median(std::vector<double>(all.begin() + static_cast<long>(floor_at),
-                                                  all.begin() + static_cast<long>(floor_at + keys)));
+                return median(
+                    std::vector<double>(all.begin() + static_cast<long>(floor_at),
+                                        all.begin() + static_cast<long>(floor_at + keys)));
             };
             print_row(run.name, f, median_of_run(floors), median_of_run(bounds));
         }
@@ -264,7 +265,7 @@ void run_less(const std::string& dir, const std::string& term)
     stop(process);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -33,8 +33,8 @@ struct next_course_row {
     uint8_t lower_handicap = 0, raise_handicap = 0;
 };
 struct next_course_effect {
-    int16_t index = 0;        // present index, tenths, before any tournament reduction
-    int16_t ns_handicap = 0;  // present non-slope handicap
+    int16_t index = 0;         // present index, tenths, before any tournament reduction
+    int16_t ns_handicap = 0;   // present non-slope handicap
     std::vector<next_course_row> rows;
 };
 // Needs at least 5 rounds (a present index).
@@ -44,8 +44,8 @@ next_course_effect next_course_rows(const golfer_rounds& golfer);
 // course name, then file order), and the position of the last round whose
 // differential is not above the present index (-1: none, or no index).
 struct best_rounds_list {
-    std::vector<int16_t> differential;  // per round on file
-    std::vector<int> order;             // rounds in list order
+    std::vector<int16_t> differential;   // per round on file
+    std::vector<int> order;              // rounds in list order
     int marker_position = -1;
 };
 best_rounds_list best_rounds_rows(const golfer_rounds& golfer);

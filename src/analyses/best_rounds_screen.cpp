@@ -28,7 +28,7 @@ list_row best_round_text(const golfer_rounds& golfer, const best_rounds_list& li
     return row;
 }
 
-}  // namespace
+}   // namespace
 
 void best_rounds()
 {

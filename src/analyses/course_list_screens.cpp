@@ -88,7 +88,7 @@ list_row difficulty_row(const golfer_rounds& golfer, const course_entry& entry)
     return row;
 }
 
-}  // namespace
+}   // namespace
 
 void course_frequency()
 {

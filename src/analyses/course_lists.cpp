@@ -51,7 +51,7 @@ std::vector<course_entry> entries_by(const golfer_rounds& golfer, value_of value
     return entries_by_value(golfer, value);
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<course_entry> course_frequency_rows(const golfer_rounds& golfer)
 {

@@ -57,7 +57,7 @@ void draw_rows(const list_screen& list, int& top)
     }
 }
 
-}  // namespace
+}   // namespace
 
 void list_row::put(int col, const std::string& value)
 {

@@ -28,7 +28,7 @@ struct list_row {
     std::vector<uint8_t> attrs;
 
     void put(int col, const std::string& value);
-    void put_name(int col, const char course[course_length]);  // up to a NUL, 23 at most
+    void put_name(int col, const char course[course_length]);   // up to a NUL, 23 at most
     void put_number(int col, int16_t value, number_format format, char blank);
     void put_date(int col, uint16_t date);
 };
@@ -36,26 +36,20 @@ struct list_row {
 struct list_screen {
     std::string title;
     int title_col = 1;
-    int heading_rows = 1;            // rows 3 .. 2 + heading_rows
-    int legend_rows = 1;             // the last rows of the screen
-    std::vector<placed_text> texts;  // headings and legend
+    int heading_rows = 1;             // rows 3 .. 2 + heading_rows
+    int legend_rows = 1;              // the last rows of the screen
+    std::vector<placed_text> texts;   // headings and legend
     // Columns shown in bands of three rows; the band of row r is black on
     // cyan when (r + band_phase) / 3 is odd, else black on light grey. The
     // rest of the list rows is white on blue. No bands when first > last.
     int band_first = 1, band_last = 0, band_phase = 0;
-    int count = 0;      // list positions
-    int first_top = 0;  // the position on the first row on entry
+    int count = 0;       // list positions
+    int first_top = 0;   // the position on the first row on entry
     std::function<list_row(int position)> row;
-    list_row blank;  // the rows past the last position
+    list_row blank;   // the rows past the last position
 
-    int first_row() const
-    {
-        return 3 + heading_rows;
-    }
-    int page() const
-    {
-        return 26 - legend_rows - first_row();
-    }
+    int first_row() const { return 3 + heading_rows; }
+    int page() const { return 26 - legend_rows - first_row(); }
 };
 
 // Draws the list and runs its keys until F10; returns with the main menu

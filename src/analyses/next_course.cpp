@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int lowest_score = 50, highest_score = 198;  // the round editor's range
+constexpr int lowest_score = 50, highest_score = 198;   // the round editor's range
 constexpr int window_rounds = 20;
 
 class next_round_window {
@@ -94,7 +94,7 @@ uint8_t highest_score_below(int present, value_at value)
 {
     if (value(lowest_score) >= present)
         return 0;
-    int low = lowest_score, high = highest_score + 1;  // value(low) < present <= value(high)
+    int low = lowest_score, high = highest_score + 1;   // value(low) < present <= value(high)
     while (high - low > 1) {
         const int middle = (low + high) / 2;
         (value(middle) < present ? low : high) = middle;
@@ -107,7 +107,7 @@ uint8_t lowest_score_above(int present, value_at value)
 {
     if (value(highest_score) <= present)
         return 0;
-    int low = lowest_score - 1, high = highest_score;  // value(low) <= present < value(high)
+    int low = lowest_score - 1, high = highest_score;   // value(low) <= present < value(high)
     while (high - low > 1) {
         const int middle = (low + high) / 2;
         (value(middle) > present ? high : low) = middle;
@@ -134,7 +134,7 @@ std::vector<int> first_round_of_each_course(const golfer_rounds& golfer)
     return firsts;
 }
 
-}  // namespace
+}   // namespace
 
 next_course_effect next_course_rows(const golfer_rounds& golfer)
 {

@@ -31,7 +31,7 @@ list_row next_course_row_text(const golfer_rounds& golfer, const next_course_row
     return row;
 }
 
-}  // namespace
+}   // namespace
 
 void effect_of_next_course()
 {

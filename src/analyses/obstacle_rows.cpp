@@ -17,7 +17,7 @@ bool played_before(const golfer_rounds& golfer, int a, int b)
     return tees != 0 ? tees < 0 : x.date < y.date;
 }
 
-}  // namespace
+}   // namespace
 
 obstacle_list obstacle_rows(const golfer_rounds& golfer, obstacle_order order)
 {

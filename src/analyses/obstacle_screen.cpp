@@ -47,7 +47,7 @@ list_row obstacle_row(const golfer_rounds& golfer, const obstacle_list& list,
     return row;
 }
 
-}  // namespace
+}   // namespace
 
 void obstacle_ratings()
 {
@@ -67,7 +67,7 @@ void obstacle_ratings()
         {1, 25, scroll_key_line},
     };
     list.count = static_cast<int>(entries.entries.size());
-    list.first_top = by_date ? list.count - list.page() : 0;  // the last page by date
+    list.first_top = by_date ? list.count - list.page() : 0;   // the last page by date
     list.row = [&](int position) {
         return obstacle_row(golfer, entries, entries.entries[static_cast<size_t>(position)]);
     };

@@ -205,7 +205,7 @@ void draw_selected_round()
     }
 }
 
-}  // namespace
+}   // namespace
 
 void computation_display()
 {
@@ -218,4 +218,4 @@ void computation_display()
     keyboard.command_key = key::main_menu;
 }
 
-}  // namespace displays
+}   // namespace displays

@@ -15,4 +15,4 @@ void history_report();
 // the current one.
 std::string report_written_message();
 
-}  // namespace displays
+}   // namespace displays

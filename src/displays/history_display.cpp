@@ -92,8 +92,10 @@ void draw_stroke_control_line(const history_page& page)
 {
     const int handicap = stroke_control_handicap(page.bottom, program.golfer_sex);
     char line[81];
-    std::snprintf(line, sizeof line, "%-80s", ("Equitable Stroke Control- Maximum of " +
-                  std::to_string(esc_maximum(handicap)) + " Strokes on any hole").c_str());
+    std::snprintf(line, sizeof line, "%-80s",
+                  ("Equitable Stroke Control- Maximum of " + std::to_string(esc_maximum(handicap)) +
+                   " Strokes on any hole")
+                      .c_str());
     put_text(1, 24, line, 0, 0);   // padded: a shorter maximum leaves nothing behind
 }
 
@@ -109,7 +111,7 @@ void draw_page()
     put_text(1, 25, key_line, 0, 0);
 }
 
-}  // namespace
+}   // namespace
 
 void history_display()
 {
@@ -122,4 +124,4 @@ void history_display()
     keyboard.command_key = key::main_menu;
 }
 
-}  // namespace displays
+}   // namespace displays

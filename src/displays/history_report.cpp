@@ -22,7 +22,10 @@ namespace displays {
 
 namespace {
 
-double tenths(int value) { return value / 10.0; }
+double tenths(int value)
+{
+    return value / 10.0;
+}
 
 // The non-slope handicap of the line written last, for the change column.
 int previous_handicap = 0;
@@ -30,7 +33,10 @@ int previous_handicap = 0;
 // The report is written under a new name beside NAME.TVX and renamed over
 // it when complete, so that a link planted at either name is never written
 // through and a failed write leaves the old report as it was.
-std::string new_report_path() { return program.report_path + ".new"; }
+std::string new_report_path()
+{
+    return program.report_path + ".new";
+}
 
 owned_file open_report()
 {
@@ -194,8 +200,7 @@ history_page write_last_rounds(std::FILE* file)
     const history_page page = run_history_page(std::max(program.round_count - 20, 0));
     for (int k = 0; k < page.rows; ++k) {
         write_last_line(file, k, page);
-        show_progress(page.top + k + 1,
-                      "Writing history to %s,%3ld%% complete.  Please wait...");
+        show_progress(page.top + k + 1, "Writing history to %s,%3ld%% complete.  Please wait...");
     }
     return page;
 }
@@ -210,13 +215,14 @@ std::string folder_that_fits(const std::string& folder, size_t room)
     return shown;
 }
 
-}  // namespace
+}   // namespace
 
 // The message names the report's folder when the report is not written to
 // the current folder, so that it can be found from anywhere.
 std::string report_written_message()
 {
-    const std::string written = std::to_string(program.round_count) + " rounds have been written to ";
+    const std::string written =
+        std::to_string(program.round_count) + " rounds have been written to ";
     const std::string& path = program.report_path;
     const auto slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -252,4 +258,4 @@ void history_report()
     keyboard.command_key = key::main_menu;
 }
 
-}  // namespace displays
+}   // namespace displays

@@ -24,7 +24,7 @@ void mark_counting_differentials(history_page& page)
     }
 }
 
-}  // namespace
+}   // namespace
 
 history_row history_row_of(const handicap_results& results)
 {
@@ -58,4 +58,4 @@ const round_record& round_at(int index)
     return program.round_array[static_cast<size_t>(index)];
 }
 
-}  // namespace displays
+}   // namespace displays

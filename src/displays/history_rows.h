@@ -14,17 +14,17 @@ namespace displays {
 // The standing after one round: from its own window of up to 20 rounds.
 struct history_row {
     bool has_index = false;
-    int16_t index = 0;            // the index shown: reduced when the reduction applies
-    int16_t ns_handicap = 0;      // whole strokes
-    char reduced_mark = ' ';      // 't' when `index` is the reduced index
+    int16_t index = 0;         // the index shown: reduced when the reduction applies
+    int16_t ns_handicap = 0;   // whole strokes
+    char reduced_mark = ' ';   // 't' when `index` is the reduced index
 };
 
 struct history_page {
-    int top = 0;                        // the round of the first row
-    int rows = 0;                       // list rows: min(round_count, 20)
+    int top = 0;    // the round of the first row
+    int rows = 0;   // list rows: min(round_count, 20)
     history_row row[20];
-    char slope_mark[20] = {};           // '*' or blank, by window position
-    char ns_mark[20] = {};              // '*' or blank, by window position
+    char slope_mark[20] = {};   // '*' or blank, by window position
+    char ns_mark[20] = {};      // '*' or blank, by window position
     // The bottom row's window, which holds exactly the rounds of the list
     // rows in the same order: its per-position results are the rows'.
     handicap_results bottom;
@@ -39,4 +39,4 @@ history_page run_history_page(int top);
 // Round `index` of the round array.
 const round_record& round_at(int index);
 
-}  // namespace displays
+}   // namespace displays

@@ -10,8 +10,14 @@ namespace displays {
 
 namespace {
 
-double tenths(int value) { return value / 10.0; }
-double hundredths(int value) { return value / 100.0; }
+double tenths(int value)
+{
+    return value / 10.0;
+}
+double hundredths(int value)
+{
+    return value / 100.0;
+}
 
 void write_ranked_lines(std::FILE* file, const history_page& page)
 {
@@ -31,20 +37,20 @@ void write_ranked_lines(std::FILE* file, const history_page& page)
 void write_totals(std::FILE* file, const handicap_results& r)
 {
     const int index = r.index;
-    std::fprintf(file,
-                 "%31s%25s%21s\nTotal =%24.1f%25s  Total =%12.1f\nHandicap Index =%40s  Handicap =\n"
-                 "%5.1f /%3d x .96 =%5.1f%33s%7.1f /%3d x .96 =%3d\n",
-                 "-----", "|", "-----", tenths(r.differential_sum), "|",
-                 tenths(r.ns_differential_sum), "|", tenths(r.differential_sum), r.used_count,
-                 tenths(index), "|", tenths(r.ns_differential_sum), r.used_count,
-                 r.ns_handicap);
+    std::fprintf(
+        file,
+        "%31s%25s%21s\nTotal =%24.1f%25s  Total =%12.1f\nHandicap Index =%40s  Handicap =\n"
+        "%5.1f /%3d x .96 =%5.1f%33s%7.1f /%3d x .96 =%3d\n",
+        "-----", "|", "-----", tenths(r.differential_sum), "|", tenths(r.ns_differential_sum), "|",
+        tenths(r.differential_sum), r.used_count, tenths(index), "|", tenths(r.ns_differential_sum),
+        r.used_count, r.ns_handicap);
 }
 
 void write_tournament_round(std::FILE* file, int round_index, int rating, int differential)
 {
     const round_record& round = round_at(round_index);
-    std::fprintf(file, "(%3d -%5.1f) x 113 /%4d =%5.1f%25s\n", round.adjusted_score,
-                 tenths(rating), slope_used(round), tenths(differential), "|");
+    std::fprintf(file, "(%3d -%5.1f) x 113 /%4d =%5.1f%25s\n", round.adjusted_score, tenths(rating),
+                 slope_used(round), tenths(differential), "|");
 }
 
 void write_reduction(std::FILE* file, const handicap_results& r)
@@ -98,7 +104,7 @@ void write_computation(std::FILE* file, const history_page& page)
     write_tournament_part(file, page.bottom);
 }
 
-}  // namespace
+}   // namespace
 
 void write_report_computation(std::FILE* file, const history_page& page)
 {
@@ -114,4 +120,4 @@ void write_report_computation(std::FILE* file, const history_page& page)
                  mmddyy_text(last.date).c_str(), program.round_count);
 }
 
-}  // namespace displays
+}   // namespace displays

@@ -13,4 +13,4 @@ namespace displays {
 // window, as the last-rounds pass of the report left them.
 void write_report_computation(std::FILE* file, const history_page& page);
 
-}  // namespace displays
+}   // namespace displays

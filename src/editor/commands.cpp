@@ -65,8 +65,8 @@ void delete_round()
 {
     keyboard.command_key = 0;
     do {
-        show_message("Warning!  Round will be deleted!  Key another ALT-F3 to delete, Esc to forget.",
-                     true);
+        show_message(
+            "Warning!  Round will be deleted!  Key another ALT-F3 to delete, Esc to forget.", true);
         wait_key();
     } while (keyboard.command_key != key::alt_f3 && keyboard.command_key != key::esc);
     if (keyboard.command_key == key::alt_f3) {
@@ -108,7 +108,7 @@ void put_date_of(uint16_t date)
     editing.cursor_row = editing.edit_row;
 }
 
-}  // namespace
+}   // namespace
 
 void refuse_when_full()
 {
@@ -126,9 +126,18 @@ void refuse_when_full()
 void run_command(int16_t code)
 {
     switch (code) {
-    case key::alt_f1: if (editing.entry_ok) add_round(); break;
-    case key::alt_f2: if (editing.entry_ok) insert_round(); break;
-    case key::alt_f3: if (editing.entry_ok) delete_round(); break;
+    case key::alt_f1:
+        if (editing.entry_ok)
+            add_round();
+        break;
+    case key::alt_f2:
+        if (editing.entry_ok)
+            insert_round();
+        break;
+    case key::alt_f3:
+        if (editing.entry_ok)
+            delete_round();
+        break;
     case key::alt_f4: copy_course(); break;
     case key::alt_f5:
         course_prompt();
@@ -149,4 +158,4 @@ void run_command(int16_t code)
     }
 }
 
-}  // namespace editor
+}   // namespace editor

@@ -63,7 +63,7 @@ int search_back_from(int from)
     return -1;
 }
 
-}  // namespace
+}   // namespace
 
 void course_prompt()
 {
@@ -97,10 +97,10 @@ int find_next_course(int from)
     }
     const int found = search_back_from(from);
     if (found < 0)
-        show_message(std::string("There is no next course on file matching ") +
-                         state.search_text + ".",
+        show_message(std::string("There is no next course on file matching ") + state.search_text +
+                         ".",
                      true);
     return found;
 }
 
-}  // namespace editor
+}   // namespace editor

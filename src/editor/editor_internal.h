@@ -18,11 +18,13 @@ constexpr int tournament_col = 56;
 
 // The 11 fields of a list row, left to right; the "/" of columns 3 and 6,
 // the "." of column 49 and the blank columns between fields are not fields.
+// clang-format off
 enum field_index {
     month_field, day_field, year_field, course_field, yardage_field, raw_field,
     adjusted_field, rating_whole_field, rating_tenths_field, slope_field, tournament_field,
     field_count
 };
+// clang-format on
 extern const field_descriptor field_columns[field_count];
 
 // The field that holds a column, or the first one to the right of it.
@@ -33,12 +35,12 @@ bool is_last_column(int col);
 // The round editor's own state. The search text and the round found last
 // are its memory from one entry to the next; the rest is set on entry.
 struct editor_state {
-    int list_top = 0;             // the round shown on list row 4
-    bool redraw = false;          // the 21 list rows must be drawn from the rounds
-    int current_round = 0;        // edit_row + list_top - 4
-    bool row_changed = false;     // a field of the cursor's row was typed into
-    char search_text[24] = {};    // the course prompt's text
-    int found_round = -1;         // the round Find Next found last
+    int list_top = 0;            // the round shown on list row 4
+    bool redraw = false;         // the 21 list rows must be drawn from the rounds
+    int current_round = 0;       // edit_row + list_top - 4
+    bool row_changed = false;    // a field of the cursor's row was typed into
+    char search_text[24] = {};   // the course prompt's text
+    int found_round = -1;        // the round Find Next found last
 };
 extern editor_state state;
 
@@ -84,4 +86,4 @@ void course_prompt();
 // search text: a round index, or -1.
 int find_next_course(int from);
 
-}  // namespace editor
+}   // namespace editor

@@ -19,11 +19,9 @@ struct legend_line {
     const char* text;
 };
 const legend_line legend[] = {
-    {5, "ALT-F1=Add New Round"},    {7, "ALT-F2=Insert Round"},
-    {9, "ALT-F3=Delete Round"},     {11, "ALT-F4=Copy Course"},
-    {13, "ALT-F5=Find Course"},     {15, "ALT-F6=Find Next"},
-    {17, "ALT-F7=Yesterday's Date"}, {19, "ALT-F8=Today's Date"},
-    {23, "F10=Exit this screen"},
+    {5, "ALT-F1=Add New Round"},     {7, "ALT-F2=Insert Round"},  {9, "ALT-F3=Delete Round"},
+    {11, "ALT-F4=Copy Course"},      {13, "ALT-F5=Find Course"},  {15, "ALT-F6=Find Next"},
+    {17, "ALT-F7=Yesterday's Date"}, {19, "ALT-F8=Today's Date"}, {23, "F10=Exit this screen"},
 };
 
 void paint_list_row(int row)
@@ -48,7 +46,7 @@ void draw_round_row(int row, const round_record& round)
     put_char(tournament_col, row, static_cast<uint8_t>(round.tournament));
 }
 
-}  // namespace
+}   // namespace
 
 void draw_editor_frame()
 {
@@ -90,4 +88,4 @@ void draw_list()
     }
 }
 
-}  // namespace editor
+}   // namespace editor

@@ -44,14 +44,15 @@ void fill_one_digit_part(const field_descriptor& part, uint8_t fill)
 {
     const int row = editing.cursor_row;
     const uint8_t typed = get_char(part.first, row);
-    if (editing.cursor_col != part.last || part.last != part.first + 1 || typed < '0' || typed > '9')
+    if (editing.cursor_col != part.last || part.last != part.first + 1 || typed < '0' ||
+        typed > '9')
         return;
     put_char(part.last, row, typed);
     put_char(part.first, row, fill);
     state.row_changed = true;
 }
 
-}  // namespace
+}   // namespace
 
 // A separator typed in the part before it goes on to the part after it. Typed
 // on the first column of the part after it, where a full part has just taken
@@ -100,4 +101,4 @@ void backspace()
     }
 }
 
-}  // namespace editor
+}   // namespace editor

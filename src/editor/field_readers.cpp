@@ -82,7 +82,7 @@ std::string illegal_date_message()
     return "Illegal Date, must be 01/01/85 to " + mmddyy_text(program.today);
 }
 
-}  // namespace
+}   // namespace
 
 // Only the yardage takes a typed 0, which means "not entered".
 int read_number(char kind)
@@ -145,4 +145,4 @@ int read_date()
     return packed;
 }
 
-}  // namespace editor
+}   // namespace editor

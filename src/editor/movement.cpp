@@ -54,7 +54,7 @@ void page_to(int top, int row)
     state.redraw = true;
 }
 
-}  // namespace
+}   // namespace
 
 void move_cursor(int16_t code)
 {
@@ -107,4 +107,4 @@ void keep_cursor_on_list()
     }
 }
 
-}  // namespace editor
+}   // namespace editor

@@ -24,12 +24,22 @@ bool leaves_row(int16_t code)
 {
     const int col = editing.cursor_col;
     switch (code) {
-    case key::f10: case key::enter: case key::alt_f1: case key::alt_f2: case key::alt_f5:
-    case key::alt_f6: case key::home: case key::end: case key::pgup: case key::pgdn:
-    case key::up: case key::down:
-        return true;
-    case key::right: case key::tab: return col == tournament_col;
-    case key::left: case key::backspace: return col == 1;
+    case key::f10:
+    case key::enter:
+    case key::alt_f1:
+    case key::alt_f2:
+    case key::alt_f5:
+    case key::alt_f6:
+    case key::home:
+    case key::end:
+    case key::pgup:
+    case key::pgdn:
+    case key::up:
+    case key::down: return true;
+    case key::right:
+    case key::tab: return col == tournament_col;
+    case key::left:
+    case key::backspace: return col == 1;
     case key::shift_tab: return col == 1 || col == 2;
     default: return false;
     }
@@ -40,13 +50,21 @@ bool may_change_page(int16_t code)
 {
     const int col = editing.cursor_col, row = editing.cursor_row;
     switch (code) {
-    case key::f10: case key::alt_f1: case key::alt_f2: case key::alt_f5: case key::alt_f6:
-    case key::home: case key::end: case key::pgup: case key::pgdn:
-        return true;
+    case key::f10:
+    case key::alt_f1:
+    case key::alt_f2:
+    case key::alt_f5:
+    case key::alt_f6:
+    case key::home:
+    case key::end:
+    case key::pgup:
+    case key::pgdn: return true;
     case key::up: return row == first_list_row;
     case key::down: return row == last_list_row;
-    case key::right: case key::tab: return row == last_list_row && col == tournament_col;
-    case key::left: case key::backspace: return row == first_list_row && col == 1;
+    case key::right:
+    case key::tab: return row == last_list_row && col == tournament_col;
+    case key::left:
+    case key::backspace: return row == first_list_row && col == 1;
     case key::shift_tab: return row == first_list_row && (col == 1 || col == 2);
     default: return false;
     }
@@ -139,7 +157,7 @@ void keep_checked_rows()
         remove_round(index);
 }
 
-}  // namespace
+}   // namespace
 
 void round_editor()
 {
@@ -155,4 +173,4 @@ void round_editor()
     keyboard.command_key = key::main_menu;
 }
 
-}  // namespace editor
+}   // namespace editor

@@ -7,4 +7,4 @@ namespace editor {
 
 void round_editor();
 
-}  // namespace editor
+}   // namespace editor

@@ -26,7 +26,7 @@ bool blank_but_date(const round_record& round)
            round.tournament == ' ';
 }
 
-}  // namespace
+}   // namespace
 
 bool is_blank_round(const round_record& round)
 {
@@ -88,7 +88,7 @@ void report_out_of_order(int k)
     }
 }
 
-}  // namespace
+}   // namespace
 
 // The round keeps what it held until the whole row passes, so a failed
 // check loses nothing that was stored; the text stays on screen for
@@ -138,4 +138,4 @@ void check_date_order()
     }
 }
 
-}  // namespace editor
+}   // namespace editor

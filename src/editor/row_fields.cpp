@@ -5,7 +5,7 @@
 namespace editor {
 
 const field_descriptor field_columns[field_count] = {
-    {1, 2}, {4, 5}, {7, 8}, {10, 32}, {34, 37}, {39, 41},
+    {1, 2},   {4, 5},   {7, 8},   {10, 32}, {34, 37}, {39, 41},
     {43, 45}, {47, 48}, {50, 50}, {52, 54}, {56, 56},
 };
 
@@ -27,4 +27,4 @@ bool is_last_column(int col)
     return field_columns[field_at(col)].last == col;
 }
 
-}  // namespace editor
+}   // namespace editor

@@ -29,7 +29,7 @@ const stroke_glyph* title_glyph(char c)
     return index >= 0 && index < font_char_count ? &title_glyphs[index] : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 void canvas::mark_changed(int x1, int y1, int x2, int y2)
 {

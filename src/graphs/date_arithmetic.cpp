@@ -14,7 +14,7 @@ int32_t year_length(int year_field)
     return is_leap_year_field(year_field) ? 366 : 365;
 }
 
-}  // namespace
+}   // namespace
 
 int32_t day_number(uint16_t date)
 {

@@ -30,7 +30,7 @@ std::string file_name_of(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
+}   // namespace
 
 canvas& graph_canvas()
 {

@@ -194,8 +194,8 @@ void draw_detail(history_view& view)
     const int32_t span = days_between(last_date, first_date);
     c.colour = 15;
     c.justify(h_justify::centre, v_justify::top);
-    c.text(320, 33, "FROM " + mmddyy_text(start) + " TO " +
-                        mmddyy_text(std::min(last_date, window_end)));
+    c.text(320, 33,
+           "FROM " + mmddyy_text(start) + " TO " + mmddyy_text(std::min(last_date, window_end)));
     draw_grid(450, 130);
     draw_date_axis(start);
 
@@ -262,15 +262,19 @@ void draw_detail(history_view& view)
 bool is_history_key(int16_t code)
 {
     switch (code) {
-    case key::left: case key::right: case key::ctrl_left: case key::ctrl_right:
-    case key::home: case key::end: case key::f1: case key::f10:
-        return true;
-    default:
-        return false;
+    case key::left:
+    case key::right:
+    case key::ctrl_left:
+    case key::ctrl_right:
+    case key::home:
+    case key::end:
+    case key::f1:
+    case key::f10: return true;
+    default: return false;
     }
 }
 
-}  // namespace
+}   // namespace
 
 void draw_history(history_view& view)
 {

@@ -162,7 +162,7 @@ void draw_key_help()
     c.text(left + 8 * gap, 470, "F2=Save");
 }
 
-}  // namespace
+}   // namespace
 
 void draw_slope_graph(int shown)
 {
@@ -190,7 +190,8 @@ int slope_search(int shown, const char* typed, int typed_count)
     if (shown <= 0)
         return 0;
     --shown;
-    while (shown > 0 && std::strncmp(round_at(shown).course, typed, static_cast<size_t>(typed_count)) != 0)
+    while (shown > 0 &&
+           std::strncmp(round_at(shown).course, typed, static_cast<size_t>(typed_count)) != 0)
         --shown;
     return shown;
 }

@@ -10,8 +10,8 @@
 struct golfer_rounds {
     const round_record* rounds = nullptr;
     int count = 0;
-    char sex = ' ';     // 'M' men, anything else women
-    int this_year = 0;  // year field of today
+    char sex = ' ';      // 'M' men, anything else women
+    int this_year = 0;   // year field of today
 
     const round_record& operator[](int i) const
     {

@@ -22,8 +22,10 @@ int16_t truncate16(double value)
 // How many of the lowest differentials count for a window of n rounds.
 int16_t used_count_for(int n)
 {
-    if (n <= 16) return static_cast<int16_t>((n - 3) / 2);
-    if (n <= 19) return static_cast<int16_t>(n - 10);
+    if (n <= 16)
+        return static_cast<int16_t>((n - 3) / 2);
+    if (n <= 19)
+        return static_cast<int16_t>(n - 10);
     return 10;
 }
 
@@ -93,7 +95,7 @@ void rank_and_sum(handicap_results& results, int n)
         sum_of_lowest(results.best_order, 1, results.ns_differential, results.used_count);
 }
 
-}  // namespace
+}   // namespace
 
 handicap_results compute_handicap(const handicap_window& window)
 {
@@ -104,7 +106,8 @@ handicap_results compute_handicap(const handicap_window& window)
 
     handicap_results results;
     fill_differentials(results, window.rounds + first, n, window.sex);
-    if (n < fewest_rounds_for_index) return results;
+    if (n < fewest_rounds_for_index)
+        return results;
 
     results.has_index = true;
     rank_and_sum(results, n);
@@ -137,7 +140,8 @@ int16_t yardage_rating(int16_t yardage, char sex)
     const bool man = sex == 'M';
     const double full_length = man ? 6000.0 : 5500.0;
     double rating = man ? yardage / 220.0 + 40.9 : yardage / 180.0 + 40.1;
-    if (yardage < full_length) rating -= (full_length - yardage) / 1000.0;
+    if (yardage < full_length)
+        rating -= (full_length - yardage) / 1000.0;
     return truncate16(10.0 * rating + 0.5);
 }
 
@@ -148,6 +152,7 @@ int esc_maximum(int ns_handicap)
 
 int stroke_control_handicap(const handicap_results& results, char sex)
 {
-    if (results.has_index) return results.ns_handicap;
+    if (results.has_index)
+        return results.ns_handicap;
     return sex == 'M' ? 36 : 40;
 }

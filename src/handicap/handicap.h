@@ -4,8 +4,8 @@
 // Ratings, differentials and indexes are integers in tenths of a stroke.
 #pragma once
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "records/round_record.h"
@@ -26,11 +26,11 @@ constexpr int16_t no_tournament_differential = 999;
 // window too, counting "the last 20 rounds" back from round_count.
 struct handicap_window {
     const round_record* rounds = nullptr;
-    int round_count = 0;     // rounds held in `rounds`
-    int window_end = -1;     // position in `rounds` of the window's newest round
-    int window_size = 0;     // 0 .. 20 rounds ending at window_end
-    char sex = ' ';          // 'M' men, anything else women (yardage rating)
-    int this_year = 0;       // year field of today (years after 1985)
+    int round_count = 0;   // rounds held in `rounds`
+    int window_end = -1;   // position in `rounds` of the window's newest round
+    int window_size = 0;   // 0 .. 20 rounds ending at window_end
+    char sex = ' ';        // 'M' men, anything else women (yardage rating)
+    int this_year = 0;     // year field of today (years after 1985)
     // What a caller that asks for many windows of the same rounds may work
     // out once (see round_digest); the results are the same without them.
     int this_year_from = 0;   // no round before it is of this_year
@@ -48,8 +48,8 @@ struct handicap_results {
     bool has_index = false;           // window_size >= fewest_rounds_for_index
     // Only meaningful when has_index (zero otherwise):
     int16_t used_count = 0, differential_sum = 0, ns_differential_sum = 0;
-    int16_t index = 0;                // handicap index, tenths, before any tournament reduction
-    int16_t ns_handicap = 0;          // non-slope handicap, whole strokes
+    int16_t index = 0;         // handicap index, tenths, before any tournament reduction
+    int16_t ns_handicap = 0;   // non-slope handicap, whole strokes
     int16_t t_count = 0, t_best1 = 0, t_best2 = 0, t_best1_round = 0, t_best2_round = 0,
             t_best1_rating = 0, t_best2_rating = 0;   // rounds are positions in `rounds`
     int16_t t_average = 0, etp_limit = 0;             // hundredths

@@ -51,7 +51,8 @@ void scan_rounds(handicap_results& results, const handicap_window& window, int l
         const int32_t* table = window.this_years_tournaments;
         int counted = 0;
         for (int j = lo; j < before_window; ++j) {
-            if (table[j] == not_this_years_tournament) continue;
+            if (table[j] == not_this_years_tournament)
+                continue;
             ++counted;
             if (table[j] < results.t_best2)
                 rank_round(results, window, j, static_cast<int16_t>(table[j]));
@@ -59,18 +60,23 @@ void scan_rounds(handicap_results& results, const handicap_window& window, int l
         results.t_count = static_cast<int16_t>(results.t_count + counted);
     } else {
         for (int j = lo; j < before_window; ++j)
-            if (eligible(j)) count(j, round_differential(rounds[j], rating_used(rounds[j], window.sex)));
+            if (eligible(j))
+                count(j, round_differential(rounds[j], rating_used(rounds[j], window.sex)));
     }
     for (int j = std::max(lo, first); j < hi; ++j)
-        if (eligible(j)) count(j, results.differential[j - first]);
+        if (eligible(j))
+            count(j, results.differential[j - first]);
 }
 
 // Exceptional tournament performance limit in hundredths of a stroke.
 int16_t etp_limit_for(int t_count)
 {
-    if (t_count <= 4) return static_cast<int16_t>(200 + 50 * t_count);
-    if (t_count == 5) return 430;
-    if (t_count <= 39) return static_cast<int16_t>(450 + 50 * (t_count / 10));
+    if (t_count <= 4)
+        return static_cast<int16_t>(200 + 50 * t_count);
+    if (t_count == 5)
+        return 430;
+    if (t_count <= 39)
+        return static_cast<int16_t>(450 + 50 * (t_count / 10));
     return 650;
 }
 
@@ -80,11 +86,10 @@ void reduce_index(handicap_results& results)
 {
     results.t_average = static_cast<int16_t>((results.t_best1 + results.t_best2) * 5);
     results.etp_limit = etp_limit_for(results.t_count);
-    results.reduced_index =
-        static_cast<int16_t>((results.t_average + results.etp_limit + 5) / 10);
+    results.reduced_index = static_cast<int16_t>((results.t_average + results.etp_limit + 5) / 10);
 }
 
-}  // namespace
+}   // namespace
 
 void find_tournament_reduction(handicap_results& results, const handicap_window& window)
 {

@@ -147,15 +147,26 @@ void draw_year_box()
 
 void draw_command_list()
 {
-    static const char* const left[10] = {
-        "F1= ROUND EDITING", "F2= HANDICAP HISTORY DISPLAY", "F3= HANDICAP COMPUTATION DISPLAY",
-        "F4= PLAYING HISTORY GRAPH", "F5= WRITE HANDICAP HISTORY TO A FILE", "F6= RULES",
-        "F7= HELP", "", "F9= ABOUT TARVIK", "F10=EXIT TARVIK"};
-    static const char* const right[10] = {
-        "ALT-F1= EFFECT OF NEXT COURSE PLAYED", "ALT-F2= BEST ROUNDS", "ALT-F3= COURSE FREQUENCY",
-        "ALT-F4= COURSE LENGTHS", "ALT-F5= COURSE RATINGS", "ALT-F6= COURSE SLOPES",
-        "ALT-F7= COURSE DIFFICULTIES", "ALT-F8= OBSTACLE RATINGS BY DATE",
-        "ALT-F9= OBSTACLE RATINGS BY RATING", "ALT-F10=EFFECT OF SLOPE GRAPH"};
+    static const char* const left[10] = {"F1= ROUND EDITING",
+                                         "F2= HANDICAP HISTORY DISPLAY",
+                                         "F3= HANDICAP COMPUTATION DISPLAY",
+                                         "F4= PLAYING HISTORY GRAPH",
+                                         "F5= WRITE HANDICAP HISTORY TO A FILE",
+                                         "F6= RULES",
+                                         "F7= HELP",
+                                         "",
+                                         "F9= ABOUT TARVIK",
+                                         "F10=EXIT TARVIK"};
+    static const char* const right[10] = {"ALT-F1= EFFECT OF NEXT COURSE PLAYED",
+                                          "ALT-F2= BEST ROUNDS",
+                                          "ALT-F3= COURSE FREQUENCY",
+                                          "ALT-F4= COURSE LENGTHS",
+                                          "ALT-F5= COURSE RATINGS",
+                                          "ALT-F6= COURSE SLOPES",
+                                          "ALT-F7= COURSE DIFFICULTIES",
+                                          "ALT-F8= OBSTACLE RATINGS BY DATE",
+                                          "ALT-F9= OBSTACLE RATINGS BY RATING",
+                                          "ALT-F10=EFFECT OF SLOPE GRAPH"};
     for (int i = 0; i < 10; ++i) {
         put_text(1, 15 + i, left[i], 0, 0);
         put_text(41, 15 + i, right[i], 0, 0);
@@ -249,7 +260,7 @@ void keep_name_and_sex()
         program.golfer_sex = sex_before;
 }
 
-}  // namespace
+}   // namespace
 
 void set_main_menu_notice(const std::string& text)
 {
@@ -282,4 +293,4 @@ void main_menu()
     }
 }
 
-}  // namespace menu
+}   // namespace menu

@@ -12,4 +12,4 @@ void main_menu();
 // with a beep (a save that failed at F10).
 void set_main_menu_notice(const std::string& text);
 
-}  // namespace menu
+}   // namespace menu

@@ -87,13 +87,14 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows)
 {
     std::vector<picture_cell> cells(static_cast<size_t>(columns * rows));
     for (int row = 0; row < rows; ++row) {
-        const int y0 = span_start(row, rows, canvas_height), y1 = span_start(row + 1, rows, canvas_height);
+        const int y0 = span_start(row, rows, canvas_height),
+                  y1 = span_start(row + 1, rows, canvas_height);
         for (int col = 0; col < columns; ++col) {
             const int x0 = span_start(col, columns, canvas_width);
             const int x1 = span_start(col + 1, columns, canvas_width);
@@ -107,8 +108,8 @@ std::vector<picture_cell> picture_cells(const canvas_picture& picture, int colum
 }
 
 std::string cells_output(const std::vector<picture_cell>& cells,
-                         const std::vector<picture_cell>& on_terminal, int columns,
-                         int first_row, int first_column)
+                         const std::vector<picture_cell>& on_terminal, int columns, int first_row,
+                         int first_column)
 {
     std::string out;
     int last_fg = -1, last_bg = -1, next_index = -1;
@@ -121,8 +122,10 @@ std::string cells_output(const std::vector<picture_cell>& cells,
                    std::to_string(first_column + index % columns) + "H";
         const picture_cell& cell = cells[i];
         if (cell.foreground != last_fg || cell.background != last_bg) {
-            const int foreground = (cell.foreground & 8 ? 90 : 30) + ansi_colour(cell.foreground & 7);
-            const int background = (cell.background & 8 ? 100 : 40) + ansi_colour(cell.background & 7);
+            const int foreground =
+                (cell.foreground & 8 ? 90 : 30) + ansi_colour(cell.foreground & 7);
+            const int background =
+                (cell.background & 8 ? 100 : 40) + ansi_colour(cell.background & 7);
             out += "\033[0;" + std::to_string(foreground) + ";" + std::to_string(background) + "m";
             last_fg = cell.foreground;
             last_bg = cell.background;

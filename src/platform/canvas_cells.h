@@ -28,5 +28,5 @@ std::vector<picture_cell> picture_cells(const canvas_picture& picture, int colum
 // (all of them when it is empty) with 16-colour SGR codes and UTF-8, the
 // top left cell at (first_row, first_column), counted from 1.
 std::string cells_output(const std::vector<picture_cell>& cells,
-                         const std::vector<picture_cell>& on_terminal, int columns,
-                         int first_row, int first_column);
+                         const std::vector<picture_cell>& on_terminal, int columns, int first_row,
+                         int first_column);

@@ -94,14 +94,14 @@ void largest_sixel(const std::string& replies, int& width, int& height)
     width = height = 1000;
     const size_t at = replies.find("\033[?2;0;");
     int w = 0, h = 0;
-    if (at != std::string::npos && std::sscanf(replies.c_str() + at, "\033[?2;0;%d;%dS", &w, &h) == 2 &&
-        w > 0 && h > 0) {
+    if (at != std::string::npos &&
+        std::sscanf(replies.c_str() + at, "\033[?2;0;%d;%dS", &w, &h) == 2 && w > 0 && h > 0) {
         width = w;
         height = h;
     }
 }
 
-}  // namespace
+}   // namespace
 
 bool parse_graphics_choice(const std::string& text, std::string& choice)
 {
@@ -146,8 +146,8 @@ void canvas_view::choose(const std::string& choice)
     else if (choice == "cells")
         chosen = graphics_way::cells;
     if (choice == "auto")
-        chosen = way_from_replies(
-            ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c"), locale_is_utf8());
+        chosen = way_from_replies(ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c"),
+                                  locale_is_utf8());
     // A sixel terminal is asked the largest image it takes (XTSMGRAPHICS).
     if (chosen == graphics_way::sixel)
         largest_sixel(ask_terminal("\033[?2;1S\033[c"), most_width, most_height);
@@ -169,8 +169,9 @@ void canvas_view::learn_cell_size()
     const std::string reply = ask_terminal("\033[16t\033[c");
     int height = 0, width = 0;
     const size_t at = reply.find("\033[6;");
-    if (at != std::string::npos && std::sscanf(reply.c_str() + at, "\033[6;%d;%dt", &height, &width) == 2 &&
-        height > 0 && width > 0) {
+    if (at != std::string::npos &&
+        std::sscanf(reply.c_str() + at, "\033[6;%d;%dt", &height, &width) == 2 && height > 0 &&
+        width > 0) {
         cell_width = width;
         cell_height = height;
     }
@@ -231,11 +232,10 @@ std::string canvas_view::whole_output(int columns, int rows)
     case graphics_way::kitty:
         fit = fit_picture(columns, rows, cell_width, cell_height, most_width, most_height);
         out = (kitty_delete(kitty_image_id) + move_to(fit.first_row, fit.first_column) +
-                  kitty_show_png(encode_png(*last), kitty_image_id, fit.columns, fit.rows));
+               kitty_show_png(encode_png(*last), kitty_image_id, fit.columns, fit.rows));
         cells_shown.assign(1, picture_cell{});
         break;
-    case graphics_way::none:
-        break;
+    case graphics_way::none: break;
     }
     return out;
 }
@@ -256,16 +256,17 @@ std::string canvas_view::part_output(const pixel_rect& changed)
 {
     std::string out;
     switch (chosen) {
-    case graphics_way::cells:
-        out = cells_update();
-        break;
+    case graphics_way::cells: out = cells_update(); break;
     case graphics_way::sixel: {
         scaled = scale_region(*last, 0, 0, canvas_width, canvas_height, fit.width, fit.height);
         // The changed rectangle in shown pixels, widened to whole cells.
         const int first_cell_x = changed.left * fit.width / canvas_width / cell_width;
-        const int last_cell_x = std::min((changed.right + 1) * fit.width / canvas_width, fit.width - 1) / cell_width;
+        const int last_cell_x =
+            std::min((changed.right + 1) * fit.width / canvas_width, fit.width - 1) / cell_width;
         const int first_cell_y = changed.top * fit.height / canvas_height / cell_height;
-        const int last_cell_y = std::min((changed.bottom + 1) * fit.height / canvas_height, fit.height - 1) / cell_height;
+        const int last_cell_y =
+            std::min((changed.bottom + 1) * fit.height / canvas_height, fit.height - 1) /
+            cell_height;
         const int x0 = first_cell_x * cell_width, y0 = first_cell_y * cell_height;
         const int x1 = std::min(fit.width, (last_cell_x + 1) * cell_width);
         const int y1 = std::min(fit.height, (last_cell_y + 1) * cell_height);
@@ -276,14 +277,11 @@ std::string canvas_view::part_output(const pixel_rect& changed)
             part.pixels.insert(part.pixels.end(), scaled.pixels.begin() + y * fit.width + x0,
                                scaled.pixels.begin() + y * fit.width + x1);
         out = (move_to(fit.first_row + first_cell_y, fit.first_column + first_cell_x) +
-                  encode_sixel(part));
+               encode_sixel(part));
         break;
     }
-    case graphics_way::kitty:
-        out = (kitty_replace_rect(*last, kitty_image_id, changed));
-        break;
-    case graphics_way::none:
-        break;
+    case graphics_way::kitty: out = (kitty_replace_rect(*last, kitty_image_id, changed)); break;
+    case graphics_way::none: break;
     }
     return out;
 }

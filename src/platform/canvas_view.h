@@ -51,7 +51,7 @@ public:
     // the part that changed (nothing when nothing did).
     std::string output_for(const canvas_picture& picture, const pixel_rect& changed, int columns,
                            int rows);
-    void stop();    // removes the picture; the caller repaints the text cells
+    void stop();   // removes the picture; the caller repaints the text cells
 
 private:
     std::string whole_output(int columns, int rows);
@@ -65,7 +65,7 @@ private:
     int most_width = 4096, most_height = 4096;   // of a picture the terminal takes
     picture_fit fit;
     int cells_first_column = 1;
-    std::unique_ptr<canvas_picture> last;   // what is on display
-    indexed_image scaled;                   // the sixel way's picture as shown
-    std::vector<picture_cell> cells_shown;  // the cell way's cells as shown
+    std::unique_ptr<canvas_picture> last;    // what is on display
+    indexed_image scaled;                    // the sixel way's picture as shown
+    std::vector<picture_cell> cells_shown;   // the cell way's cells as shown
 };

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const char32_t cp437_table[256] = {
     0x0020, 0x263a, 0x263b, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25d8, 0x25cb, 0x25d9, 0x2642, 0x2640, 0x266a, 0x266b, 0x263c,
@@ -39,8 +40,9 @@ const char32_t cp437_table[256] = {
     0x2261, 0x00b1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00f7, 0x2248,
     0x00b0, 0x2219, 0x00b7, 0x221a, 0x207f, 0x00b2, 0x25a0, 0x00a0,
 };
+// clang-format on
 
-}  // namespace
+}   // namespace
 
 char32_t cp437_to_unicode(uint8_t ch)
 {
@@ -91,7 +93,8 @@ char cp437_line_drawing(uint8_t ch)
     case 0xf2: return 'z';
     case 0xf3: return 'y';
     case 0xf8: return 'f';
-    case 0xf9: case 0xfa: return '~';
+    case 0xf9:
+    case 0xfa: return '~';
     default: return 0;
     }
 }
@@ -102,7 +105,7 @@ char cp437_line_drawing(uint8_t ch)
 char cp437_stand_in(uint8_t ch)
 {
     static const char low[] = " oo****.#oo??dd*><|!PS-|^v><L-^v";   // 0x00 .. 0x1f
-    static const char high[] =                                        // 0x80 .. 0xff
+    static const char high[] =                                      // 0x80 .. 0xff
         "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
         "aiounNao?--24!<>###|++++++|+++++"
         "++++-++++++++-+++++++++++++#####"

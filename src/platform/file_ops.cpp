@@ -38,7 +38,7 @@ int create_new(const std::string& path, mode_t mode)
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 07777);
 }
 
-}  // namespace
+}   // namespace
 
 bool write_all(int fd, const void* data, size_t size)
 {
@@ -64,7 +64,8 @@ bool file_operations::write_new_file(const std::string& path, const std::vector<
     if (fd < 0)
         return fail();
     // The mode asked for, whatever the umask takes away.
-    if (fchmod(fd, mode & 07777) != 0 || !write_all(fd, bytes.data(), bytes.size()) || fsync(fd) != 0) {
+    if (fchmod(fd, mode & 07777) != 0 || !write_all(fd, bytes.data(), bytes.size()) ||
+        fsync(fd) != 0) {
         const int error = errno;
         close(fd);
         note_system_error(error);
@@ -117,7 +118,7 @@ bool file_operations::remove_file(const std::string& path)
 
 bool file_operations::file_exists(const std::string& path)
 {
-    struct stat info{};
+    struct stat info {};
     return lstat(path.c_str(), &info) == 0;
 }
 
@@ -143,7 +144,7 @@ void set_file_ops(file_operations* operations)
 
 mode_t file_mode_or(const std::string& path, mode_t fallback)
 {
-    struct stat info{};
+    struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return fallback;
     return info.st_mode & 07777;
@@ -164,7 +165,7 @@ const char* kind_of(mode_t mode)
     return "not a regular file";
 }
 
-}  // namespace
+}   // namespace
 
 std::FILE* open_regular_file(const std::string& path, std::string& not_regular)
 {
@@ -172,7 +173,7 @@ std::FILE* open_regular_file(const std::string& path, std::string& not_regular)
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd, &info) != 0) {
         const int error = errno;
         close(fd);

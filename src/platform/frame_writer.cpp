@@ -51,7 +51,7 @@ void append_attribute(std::string& out, size_t& sgr_end, const std::string& piec
     sgr_end = out.size();
 }
 
-}  // namespace
+}   // namespace
 
 frame_writer::frame_writer(const terminal_caps& terminal) : caps(terminal)
 {
@@ -362,7 +362,8 @@ bool frame_writer::pen_shows(const screen_cell& cell) const
 
 const std::string& frame_writer::cup_of(int x, int y)
 {
-    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x);
+    const size_t at =
+        static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x);
     if (!cup_known[at]) {
         cup_xy[at] = with_parameters(caps.cup, y, x);
         cup_known[at] = true;
@@ -456,7 +457,8 @@ bool frame_writer::scroll_moved_rows(const screen_cell* cells)
                 gain = 0;
                 first = r;
             }
-            gain += apart[r] - cells_apart(cells + r * screen_columns, shown + from * screen_columns);
+            gain +=
+                apart[r] - cells_apart(cells + r * screen_columns, shown + from * screen_columns);
             const int incoming = shift > 0 ? r + 1 : first - 1;
             if (incoming < 0 || incoming >= screen_rows)
                 continue;

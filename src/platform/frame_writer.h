@@ -15,14 +15,14 @@
 
 // The terminal's capabilities, as terminfo strings (empty when missing).
 struct terminal_caps {
-    std::string cup, hpa, vpa;                   // absolute moves (parameters 0-based)
-    std::string cuf, cub, cuu, cud;              // relative moves by n
-    std::string cuf1, cub1, cuu1, cud1, cr;      // moves by one, carriage return
+    std::string cup, hpa, vpa;                // absolute moves (parameters 0-based)
+    std::string cuf, cub, cuu, cud;           // relative moves by n
+    std::string cuf1, cub1, cuu1, cud1, cr;   // moves by one, carriage return
     std::string clear, sgr0, bold;
-    std::string csr, ind, ri;                    // scroll region, scroll up and down
-    std::string setaf, setab, setf, setb;        // ANSI and legacy colour setters
-    std::string smacs, rmacs, enacs, acsc;       // the line-drawing set
-    std::string civis, cnorm, cvvis, ss;         // cursor visibility and shape (Ss)
+    std::string csr, ind, ri;                               // scroll region, scroll up and down
+    std::string setaf, setab, setf, setb;                   // ANSI and legacy colour setters
+    std::string smacs, rmacs, enacs, acsc;                  // the line-drawing set
+    std::string civis, cnorm, cvvis, ss;                    // cursor visibility and shape (Ss)
     bool auto_margin = false, eat_newline_glitch = false;   // am, xenl
     int colours = 8;
     bool utf8 = true;   // the locale's character set is UTF-8
@@ -81,9 +81,9 @@ private:
         bool possible() const { return text != nullptr || gap > 0; }
         size_t cost() const { return text != nullptr ? text->size() : gap; }
     };
-    static constexpr int max_gap = 6;   // a counted move is shorter past it
-    static constexpr size_t few_changes = 40;   // below it the order is not worth a trial
-    static constexpr int min_scroll_gain = 40;  // cells a scroll must save
+    static constexpr int max_gap = 6;            // a counted move is shorter past it
+    static constexpr size_t few_changes = 40;    // below it the order is not worth a trial
+    static constexpr int min_scroll_gain = 40;   // cells a scroll must save
 
     glyph glyph_for(uint8_t ch) const;
     pen pen_of(uint8_t attr, bool acs) const;
@@ -117,7 +117,7 @@ private:
     // absolute ones as they are first needed).
     std::vector<std::string> cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y, cup_xy;
     std::vector<bool> cup_known;
-    std::string nothing;   // the move of no move
+    std::string nothing;                 // the move of no move
     bool cud1_usable = false;            // a one-row move down that is not "\n"
     bool line_feed_moves_down = false;   // the terminal's cud1 is "\n"
     int columns = screen_columns, lines = screen_rows;

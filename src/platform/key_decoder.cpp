@@ -21,7 +21,7 @@ bool is_digit(const key_event& event)
     return !event.function_key && event.code >= '0' && event.code <= '9';
 }
 
-}  // namespace
+}   // namespace
 
 bool locale_is_utf8()
 {
@@ -148,10 +148,14 @@ int16_t key_decoder::function_key_code(long code) const
     case KEY_DOWN: return key::down;
     case KEY_LEFT: return key::left;
     case KEY_RIGHT: return key::right;
-    case KEY_HOME: case KEY_A1: return key::home;
-    case KEY_END: case KEY_C1: return key::end;
-    case KEY_PPAGE: case KEY_A3: return key::pgup;
-    case KEY_NPAGE: case KEY_C3: return key::pgdn;
+    case KEY_HOME:
+    case KEY_A1: return key::home;
+    case KEY_END:
+    case KEY_C1: return key::end;
+    case KEY_PPAGE:
+    case KEY_A3: return key::pgup;
+    case KEY_NPAGE:
+    case KEY_C3: return key::pgdn;
     case KEY_IC: return key::ins;
     case KEY_DC: return key::del;
     case KEY_BTAB: return key::shift_tab;

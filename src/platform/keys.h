@@ -24,7 +24,13 @@ constexpr int16_t alt_f9 = -112, alt_f10 = -113;
 constexpr int16_t ctrl_left = -115, ctrl_right = -116;
 
 // F1 .. F10 and ALT-F1 .. ALT-F10 by number (1 .. 10).
-constexpr int16_t f(int n) { return static_cast<int16_t>(f1 + 1 - n); }
-constexpr int16_t alt_f(int n) { return static_cast<int16_t>(alt_f1 + 1 - n); }
+constexpr int16_t f(int n)
+{
+    return static_cast<int16_t>(f1 + 1 - n);
+}
+constexpr int16_t alt_f(int n)
+{
+    return static_cast<int16_t>(alt_f1 + 1 - n);
+}
 static_assert(f(10) == f10 && alt_f(10) == alt_f10, "function keys run downward by one");
-}  // namespace key
+}   // namespace key

@@ -66,10 +66,10 @@ void append_colour_row(std::string& out, const uint8_t* bits, int width)
     }
 }
 
-}  // namespace
+}   // namespace
 
-indexed_image scale_region(const canvas_picture& picture, int left, int top, int width,
-                           int height, int target_width, int target_height)
+indexed_image scale_region(const canvas_picture& picture, int left, int top, int width, int height,
+                           int target_width, int target_height)
 {
     indexed_image image;
     image.width = target_width;
@@ -92,8 +92,8 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
             int x0 = 0, x1 = 0;
             source_span(tx, target_width, width, x0, x1);
             image.pixels[static_cast<size_t>(ty * target_width + tx)] =
-                rarest_colour(picture, overall, left + x0, left + std::min(x1, width),
-                              top + y0, top + std::min(y1, height));
+                rarest_colour(picture, overall, left + x0, left + std::min(x1, width), top + y0,
+                              top + std::min(y1, height));
         }
     }
     return image;
@@ -101,8 +101,8 @@ indexed_image scale_region(const canvas_picture& picture, int left, int top, int
 
 std::string encode_sixel(const indexed_image& image)
 {
-    std::string out = "\033P0;1;0q\"1;1;" + std::to_string(image.width) + ";" +
-                      std::to_string(image.height);
+    std::string out =
+        "\033P0;1;0q\"1;1;" + std::to_string(image.width) + ";" + std::to_string(image.height);
     char reg[32];
     for (int c = 0; c < 16; ++c) {
         const palette_colour& p = standard_palette[c];
@@ -143,8 +143,7 @@ std::string encode_sixel(const indexed_image& image)
 
 std::string base64(const std::vector<uint8_t>& bytes)
 {
-    static const char digits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (size_t i = 0; i < bytes.size(); i += 3) {
@@ -181,7 +180,7 @@ std::string kitty_chunks(const std::string& keys, const std::string& data)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 std::string kitty_show_png(const std::vector<uint8_t>& png, int id, int columns, int rows)
 {
@@ -198,7 +197,8 @@ std::string kitty_delete(int id)
 std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixel_rect& rect)
 {
     std::vector<uint8_t> rgb;
-    rgb.reserve(static_cast<size_t>((rect.right - rect.left + 1) * (rect.bottom - rect.top + 1) * 3));
+    rgb.reserve(
+        static_cast<size_t>((rect.right - rect.left + 1) * (rect.bottom - rect.top + 1) * 3));
     for (int y = rect.top; y <= rect.bottom; ++y) {
         for (int x = rect.left; x <= rect.right; ++x) {
             const palette_colour& p = standard_palette[picture.pixels[y][x] & 15];

@@ -21,8 +21,8 @@ struct indexed_image {
 // height target pixels. Each target pixel takes the colour that is rarest in
 // the source pixels it covers, so that one-pixel lines and the strokes of
 // text stay visible when the picture is made smaller.
-indexed_image scale_region(const canvas_picture& picture, int left, int top, int width,
-                           int height, int target_width, int target_height);
+indexed_image scale_region(const canvas_picture& picture, int left, int top, int width, int height,
+                           int target_width, int target_height);
 
 // A complete sixel image (DCS ... ST) with the standard palette in its
 // 16 registers.

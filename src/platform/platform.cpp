@@ -10,7 +10,7 @@ namespace {
 platform_backend* current_backend = nullptr;
 int last_error_code = 0;
 
-}  // namespace
+}   // namespace
 
 platform_backend& platform()
 {
@@ -72,7 +72,10 @@ size_t printable_utf8_length(const std::string& text, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    const size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    const size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4
+                          : lead >= 0xe0               ? 3
+                          : lead >= 0xc2               ? 2
+                                                       : 0;
     if (length == 0 || lead > 0xf4 || i + length > text.size())
         return 0;
     unsigned long code = lead & (0xff >> (length + 1));
@@ -87,7 +90,7 @@ size_t printable_utf8_length(const std::string& text, size_t i)
     return length;
 }
 
-}  // namespace
+}   // namespace
 
 std::string printable_text(const std::string& text)
 {

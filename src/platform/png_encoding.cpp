@@ -13,7 +13,7 @@ void append_bytes(png_structp png, png_bytep data, png_size_t length)
 
 void no_flush(png_structp) {}
 
-}  // namespace
+}   // namespace
 
 std::vector<uint8_t> encode_png(const canvas_picture& picture)
 {
@@ -40,4 +40,3 @@ std::vector<uint8_t> encode_png(const canvas_picture& picture)
     png_destroy_write_struct(&png, &info);
     return bytes;
 }
-

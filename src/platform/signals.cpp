@@ -32,7 +32,8 @@ void on_orderly_signal(int signal_number)
 void on_fault_signal(int signal_number)
 {
     if (restore_set) {
-        const ssize_t ignored = write(STDOUT_FILENO, restore_bytes, static_cast<size_t>(restore_length));
+        const ssize_t ignored =
+            write(STDOUT_FILENO, restore_bytes, static_cast<size_t>(restore_length));
         (void)ignored;
         tcsetattr(STDIN_FILENO, TCSANOW, &restore_modes);
     }
@@ -42,14 +43,14 @@ void on_fault_signal(int signal_number)
 
 void catch_signal(int signal_number, void (*handler)(int))
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;   // no SA_RESTART: a waiting read returns, and the reader looks
     sigaction(signal_number, &action, nullptr);
 }
 
-}  // namespace
+}   // namespace
 
 void install_signal_handlers()
 {

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <ctime>
 #include <optional>
 
@@ -59,21 +59,21 @@ struct xterm_key {
 
 // Sequences that xterm-like terminals send and a terminfo entry may lack.
 const xterm_key xterm_keys[] = {
-    {"\033OP", KEY_F(1)}, {"\033OQ", KEY_F(2)}, {"\033OR", KEY_F(3)}, {"\033OS", KEY_F(4)},
-    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},
-    {"\033[14~", KEY_F(4)}, {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},
-    {"\033[18~", KEY_F(7)}, {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)},
-    {"\033[21~", KEY_F(10)},
-    {"\033[1;3P", KEY_F(49)}, {"\033[1;3Q", KEY_F(50)}, {"\033[1;3R", KEY_F(51)},
-    {"\033[1;3S", KEY_F(52)}, {"\033[15;3~", KEY_F(53)}, {"\033[17;3~", KEY_F(54)},
-    {"\033[18;3~", KEY_F(55)}, {"\033[19;3~", KEY_F(56)}, {"\033[20;3~", KEY_F(57)},
-    {"\033[21;3~", KEY_F(58)},
-    {"\033[A", KEY_UP}, {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
-    {"\033OA", KEY_UP}, {"\033OB", KEY_DOWN}, {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
-    {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME},
-    {"\033[F", KEY_END}, {"\033OF", KEY_END}, {"\033[4~", KEY_END}, {"\033[8~", KEY_END},
-    {"\033[2~", KEY_IC}, {"\033[3~", KEY_DC}, {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
-    {"\033[Z", KEY_BTAB},
+    {"\033OP", KEY_F(1)},      {"\033OQ", KEY_F(2)},      {"\033OR", KEY_F(3)},
+    {"\033OS", KEY_F(4)},      {"\033[11~", KEY_F(1)},    {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},    {"\033[14~", KEY_F(4)},    {"\033[15~", KEY_F(5)},
+    {"\033[17~", KEY_F(6)},    {"\033[18~", KEY_F(7)},    {"\033[19~", KEY_F(8)},
+    {"\033[20~", KEY_F(9)},    {"\033[21~", KEY_F(10)},   {"\033[1;3P", KEY_F(49)},
+    {"\033[1;3Q", KEY_F(50)},  {"\033[1;3R", KEY_F(51)},  {"\033[1;3S", KEY_F(52)},
+    {"\033[15;3~", KEY_F(53)}, {"\033[17;3~", KEY_F(54)}, {"\033[18;3~", KEY_F(55)},
+    {"\033[19;3~", KEY_F(56)}, {"\033[20;3~", KEY_F(57)}, {"\033[21;3~", KEY_F(58)},
+    {"\033[A", KEY_UP},        {"\033[B", KEY_DOWN},      {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},      {"\033OA", KEY_UP},        {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT},     {"\033OD", KEY_LEFT},      {"\033[H", KEY_HOME},
+    {"\033OH", KEY_HOME},      {"\033[1~", KEY_HOME},     {"\033[7~", KEY_HOME},
+    {"\033[F", KEY_END},       {"\033OF", KEY_END},       {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},      {"\033[2~", KEY_IC},       {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE},    {"\033[6~", KEY_NPAGE},    {"\033[Z", KEY_BTAB},
 };
 
 constexpr int own_ctrl_left = KEY_MAX + 1;
@@ -131,7 +131,7 @@ private:
     cursor_shape shape_wanted = cursor_shape::underline;
     std::string graphics_choice;   // auto, kitty, sixel or cells
     bool graphics_chosen = false;
-    canvas_view canvas;            // the graph picture, in files of its own
+    canvas_view canvas;   // the graph picture, in files of its own
 };
 
 display_check terminal_backend::check_display()
@@ -182,7 +182,8 @@ int terminal_backend::read_plain_key()
     raw_mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw_mode.c_cc[VMIN] = 1;
     raw_mode.c_cc[VTIME] = 0;
-    raw_mode.c_lflag &= static_cast<tcflag_t>(~ISIG);   // Ctrl-C and Ctrl-Z are answers, not signals
+    raw_mode.c_lflag &=
+        static_cast<tcflag_t>(~ISIG);   // Ctrl-C and Ctrl-Z are answers, not signals
     tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
     unsigned char byte = 0;
     int key = read(STDIN_FILENO, &byte, 1) == 1 ? byte : -1;
@@ -233,9 +234,9 @@ void terminal_backend::define_keys()
 {
     for (const xterm_key& k : xterm_keys)
         define_missing_key(k.sequence, k.code);
-    decoder = key_decoder(extension_key_code("kLFT5", "\033[1;5D", own_ctrl_left),
-                          extension_key_code("kRIT5", "\033[1;5C", own_ctrl_right),
-                          locale_is_utf8());
+    decoder =
+        key_decoder(extension_key_code("kLFT5", "\033[1;5D", own_ctrl_left),
+                    extension_key_code("kRIT5", "\033[1;5C", own_ctrl_right), locale_is_utf8());
 }
 
 void terminal_backend::end_screen()
@@ -286,8 +287,8 @@ void terminal_backend::react_to_resize()
     refresh();
     writer->resize(COLS, LINES);
     if (!writer->fits()) {
-        send_now(writer->notice("TARVIK needs a terminal of 80 x 25.",
-                                "Please make this one larger."));
+        send_now(
+            writer->notice("TARVIK needs a terminal of 80 x 25.", "Please make this one larger."));
         return;
     }
     send_changes();
@@ -366,7 +367,7 @@ clock_reading terminal_backend::now()
     return clock_reading_of(local, static_cast<int>(t.tv_nsec / 1000000));
 }
 
-}  // namespace
+}   // namespace
 
 std::unique_ptr<platform_backend> make_terminal_backend(const std::string& graphics_choice)
 {

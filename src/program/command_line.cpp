@@ -17,7 +17,7 @@ struct option_entry {
     // Applies the option to the command line; returns an error text, empty
     // when the option and its value are fine.
     std::string (*apply)(command_line& line, const std::string& value);
-    const char* usage;       // its line in the usage text
+    const char* usage;   // its line in the usage text
 };
 
 std::string ask_for_help(command_line& line, const std::string&)
@@ -42,7 +42,8 @@ std::string choose_graphics(command_line& line, const std::string& value)
 
 const option_entry options[] = {
     {"help", 'h', false, ask_for_help, "  -h, --help           show this text and end"},
-    {"version", 0, false, ask_for_version, "      --version        show the version of TARVIK and end"},
+    {"version", 0, false, ask_for_version,
+     "      --version        show the version of TARVIK and end"},
     {"graphics", 0, true, choose_graphics,
      "      --graphics=WAY   how the graphs are shown: kitty, sixel, cells, or auto\n"
      "                       (auto, the default, takes what the terminal answers for;\n"
@@ -98,7 +99,7 @@ std::string read_option(const std::string& argument, int argc, char** argv, int&
     return option->apply(line, value);
 }
 
-}  // namespace
+}   // namespace
 
 command_line read_command_line(int argc, char** argv)
 {
@@ -129,7 +130,8 @@ command_line read_graphics_choice(int argc, char** argv, std::string& graphics)
     if (!line.graphics.empty()) {
         graphics = line.graphics;
     } else if (const char* from_environment = std::getenv("TARVIK_GRAPHICS")) {
-        if (!parse_graphics_choice(from_environment, graphics) && line.action == command_action::run) {
+        if (!parse_graphics_choice(from_environment, graphics) &&
+            line.action == command_action::run) {
             line.action = command_action::usage_error;
             line.error = std::string("TARVIK_GRAPHICS='") + from_environment +
                          "' is not a way to show graphs: auto, kitty, sixel or cells";
@@ -140,41 +142,39 @@ command_line read_graphics_choice(int argc, char** argv, std::string& graphics)
 
 std::string usage_text()
 {
-    std::string text =
-        "Usage: tarvik [OPTION]... NAME\n"
-        "Keeps the golfer NAME's record of rounds and computes the handicap index,\n"
-        "in a full-screen terminal of at least 80 x 25 with colours.\n"
-        "\n"
-        "NAME is the golfer file's name of 1 to 8 letters, digits, _ or -, with a\n"
-        "folder if it is not in the current one (tarvik ~/golf/smith). The name is\n"
-        "upper-cased; a missing file is offered to be created.\n"
-        "\n"
-        "Options:\n";
+    std::string text = "Usage: tarvik [OPTION]... NAME\n"
+                       "Keeps the golfer NAME's record of rounds and computes the handicap index,\n"
+                       "in a full-screen terminal of at least 80 x 25 with colours.\n"
+                       "\n"
+                       "NAME is the golfer file's name of 1 to 8 letters, digits, _ or -, with a\n"
+                       "folder if it is not in the current one (tarvik ~/golf/smith). The name is\n"
+                       "upper-cased; a missing file is offered to be created.\n"
+                       "\n"
+                       "Options:\n";
     for (const option_entry& o : options)
         text += std::string(o.usage) + "\n";
-    text +=
-        "  --                   the golfer name follows, even if it begins with -\n"
-        "\n"
-        "Files, in the golfer file's folder:\n"
-        "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
-        "  NAME.TVQ   the file as it was before that run\n"
-        "  NAME.TVX   the handicap history report (F5)\n"
-        "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
-        "for in the current folder, then in ../share/tarvik beside the program's folder.\n"
-        "\n"
-        "Main menu keys:\n"
-        "  F1 round editing            ALT-F1 effect of next course played\n"
-        "  F2 handicap history         ALT-F2 best rounds\n"
-        "  F3 handicap computation     ALT-F3..ALT-F6 course frequency, lengths,\n"
-        "  F4 playing history graph           ratings, slopes\n"
-        "  F5 write the history report ALT-F7 course difficulties\n"
-        "  F6 rules   F7 help          ALT-F8, ALT-F9 obstacles by date, by rating\n"
-        "  F9 about   F10 exit         ALT-F10 effect of slope graph\n"
-        "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
-        "The help (F7) and the manual (man tarvik) describe every screen.\n"
-        "\n"
-        "Exit status: 0 after F10, 1 when the program cannot start or stops on an\n"
-        "error, 2 for a wrong command line.\n";
+    text += "  --                   the golfer name follows, even if it begins with -\n"
+            "\n"
+            "Files, in the golfer file's folder:\n"
+            "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
+            "  NAME.TVQ   the file as it was before that run\n"
+            "  NAME.TVX   the handicap history report (F5)\n"
+            "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
+            "for in the current folder, then in ../share/tarvik beside the program's folder.\n"
+            "\n"
+            "Main menu keys:\n"
+            "  F1 round editing            ALT-F1 effect of next course played\n"
+            "  F2 handicap history         ALT-F2 best rounds\n"
+            "  F3 handicap computation     ALT-F3..ALT-F6 course frequency, lengths,\n"
+            "  F4 playing history graph           ratings, slopes\n"
+            "  F5 write the history report ALT-F7 course difficulties\n"
+            "  F6 rules   F7 help          ALT-F8, ALT-F9 obstacles by date, by rating\n"
+            "  F9 about   F10 exit         ALT-F10 effect of slope graph\n"
+            "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
+            "The help (F7) and the manual (man tarvik) describe every screen.\n"
+            "\n"
+            "Exit status: 0 after F10, 1 when the program cannot start or stops on an\n"
+            "error, 2 for a wrong command line.\n";
     return text;
 }
 

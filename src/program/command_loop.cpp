@@ -73,7 +73,7 @@ void run_screen(int16_t code)
     keyboard.command_key = key::main_menu;   // a command with no screen yet
 }
 
-}  // namespace
+}   // namespace
 
 void command_loop()
 {

@@ -76,7 +76,7 @@ uint16_t day_before(int year_field, int month, int day)
     return pack_date_fields(year_field, month, day);
 }
 
-}  // namespace
+}   // namespace
 
 void set_dates_of_today(int year, int month, int day)
 {
@@ -180,7 +180,7 @@ void end_interrupted_run()
     end_program(1);
 }
 
-}  // namespace
+}   // namespace
 
 void reset_run_state()
 {

@@ -52,7 +52,7 @@ bool create_new_golfer_file()
     return close(fd) == 0 && written;
 }
 
-}  // namespace
+}   // namespace
 
 std::string build_file_names(const std::string& argument)
 {
@@ -62,7 +62,8 @@ std::string build_file_names(const std::string& argument)
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".TVG") == 0)
         name.erase(name.size() - 4);
     if (!name_is_allowed(name))
-        return "\"" + argument + "\" is not a golfer file name: the name must be 1 to 8 "
+        return "\"" + argument +
+               "\" is not a golfer file name: the name must be 1 to 8 "
                "letters, digits, _ or -.";
     program.golfer_path = directory + name + ".TVG";
     program.backup_path = with_extension(program.golfer_path, "TVQ");
@@ -91,7 +92,7 @@ std::FILE* open_existing(const std::string& path)
     return file;
 }
 
-}  // namespace
+}   // namespace
 
 owned_file open_golfer_file()
 {

@@ -67,7 +67,8 @@ constexpr bool is_golfer_file_length(long length)
 {
     return length >= golfer_header_size && (length - golfer_header_size) % round_record_size == 0;
 }
-// Whether a file is a complete golfer file: a regular file of such a length. Gives its number of rounds and the date and time it was written.
+// Whether a file is a complete golfer file: a regular file of such a length. Gives its number of
+// rounds and the date and time it was written.
 bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written);
 
 // The golfer file's bytes: the header and the rounds in array order.

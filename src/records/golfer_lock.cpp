@@ -26,7 +26,7 @@ int open_for_lock(const std::string& path)
 
 struct flock whole_file(short type)
 {
-    struct flock lock{};
+    struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
@@ -43,7 +43,7 @@ bool take_lock(int fd)
     return fcntl(fd, F_SETLK, &lock) == 0;
 }
 
-}  // namespace
+}   // namespace
 
 long lock_golfer_file(const std::string& path)
 {

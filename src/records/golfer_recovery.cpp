@@ -55,11 +55,11 @@ bool restore_copy_of(const std::string& path, const save_names& names)
                std::strerror(last_system_error()) + ".");
 }
 
-}  // namespace
+}   // namespace
 
 bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written)
 {
-    struct stat info{};
+    struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     const long length = static_cast<long>(info.st_size);
@@ -101,8 +101,8 @@ void report_leftover_new_file()
     std::string written;
     if (!is_complete_golfer_file(names.fresh, rounds, written))
         return;   // an unfinished new file holds nothing of use; the next save replaces it
-    platform().print_plain("A save that did not finish left " + found_text(names.fresh, rounds, written) +
-                           "\n");
+    platform().print_plain("A save that did not finish left " +
+                           found_text(names.fresh, rounds, written) + "\n");
     if (!answered_yes("Put it in place of " + names.golfer + " (which becomes " + names.backup +
                       ")?")) {
         platform().print_plain(names.fresh + " is kept until the next save replaces it.\n");

@@ -22,13 +22,16 @@ namespace {
 
 std::string image_on_disk;   // what the golfer file holds since the load or the last save
 
-std::string why() { return std::strerror(last_system_error()); }
+std::string why()
+{
+    return std::strerror(last_system_error());
+}
 
 // A golfer file given as a symbolic link is saved into the file it names,
 // with the backup and the new file beside that file.
 std::string file_to_save_into(const std::string& path)
 {
-    struct stat info{};
+    struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return path;
     char target[PATH_MAX];
@@ -40,7 +43,8 @@ std::string file_to_save_into(const std::string& path)
 std::string backup_name_of(const std::string& path)
 {
     const size_t n = path.size();
-    if (n >= 4 && path[n - 4] == '.' && std::toupper(static_cast<unsigned char>(path[n - 3])) == 'T' &&
+    if (n >= 4 && path[n - 4] == '.' &&
+        std::toupper(static_cast<unsigned char>(path[n - 3])) == 'T' &&
         std::toupper(static_cast<unsigned char>(path[n - 2])) == 'V' &&
         std::toupper(static_cast<unsigned char>(path[n - 1])) == 'G')
         return path.substr(0, n - 3) +
@@ -81,7 +85,7 @@ std::string old_file_state(const std::string& reason, const save_names& names)
            (there ? " unchanged" : " is gone");
 }
 
-}  // namespace
+}   // namespace
 
 bool copy_as_new_file(const std::string& from, const std::string& to)
 {

@@ -10,7 +10,7 @@
 
 #include "records/round_record.h"
 
-constexpr int16_t max_rounds_capacity = 1985;  // what a 65,535-byte block holds
+constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
 
 struct program_state {
     // The golfer.

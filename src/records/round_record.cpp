@@ -18,7 +18,7 @@ uint16_t get16(const uint8_t* at)
     return static_cast<uint16_t>(at[0] | (at[1] << 8));
 }
 
-}  // namespace
+}   // namespace
 
 round_record blank_round()
 {
@@ -53,7 +53,10 @@ round_record decode_round(const uint8_t in[round_record_size])
     return round;
 }
 
-bool is_leap_year_field(int year_field) { return year_field % 4 == 3; }
+bool is_leap_year_field(int year_field)
+{
+    return year_field % 4 == 3;
+}
 
 int days_in_month(int month, int year_field)
 {

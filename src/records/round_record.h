@@ -18,9 +18,9 @@ struct round_record {
     int16_t yardage = 0;          // yards, 0 = not entered
     uint8_t raw_score = 0;        // 0 = not entered
     uint8_t adjusted_score = 0;
-    int16_t rating = 0;           // tenths of a stroke, 0 = not entered
-    uint8_t slope = 0;            // 0 = not entered
-    char tournament = ' ';        // 'T' or blank
+    int16_t rating = 0;      // tenths of a stroke, 0 = not entered
+    uint8_t slope = 0;       // 0 = not entered
+    char tournament = ' ';   // 'T' or blank
 };
 
 // A round with every field empty: no date, a blank course, no numbers.
@@ -44,6 +44,7 @@ constexpr uint16_t pack_date(int year, int month, int day)
 {
     return pack_date_fields(year - first_year, month, day);
 }
+// clang-format off
 constexpr int date_year_field(uint16_t date) { return date >> 9; }   // years after 1985
 constexpr int date_month(uint16_t date) { return (date >> 5) & 15; }
 constexpr int date_day(uint16_t date) { return date & 31; }
@@ -53,6 +54,7 @@ constexpr int date_year(uint16_t date) { return date_year_field(date) + first_ye
 constexpr int two_digit_year(int year) { return year % 100; }
 // The year field of a calendar year: (year - 1985), kept to 8 bits.
 constexpr int year_field_of(int year) { return (year - first_year) & 0xff; }
+// clang-format on
 
 // Leap years are the years divisible by 4 (exact for 1985 .. 2084).
 bool is_leap_year_field(int year_field);

@@ -32,12 +32,13 @@ int field_width(number_format format)
 {
     switch (format) {
     case number_format::tenths4: return 4;
-    case number_format::tenths5: case number_format::hundredths5: return 5;
+    case number_format::tenths5:
+    case number_format::hundredths5: return 5;
     default: return static_cast<int>(format);   // whole1 .. whole5
     }
 }
 
-}  // namespace
+}   // namespace
 
 void put_text(int col, int row, const char* text, int max_len, uint8_t attr)
 {
@@ -65,10 +66,8 @@ std::string number_text(int16_t value, number_format format, char blank)
         if (value == 0 && blank != '0')
             return "    ";
         return decimal_text(value, 1, 4).substr(0, 4);
-    case number_format::hundredths5:
-        return decimal_text(value, 2, 5).substr(0, 5);
-    case number_format::tenths5:
-        return decimal_text(value, 1, 5).substr(0, 5);
+    case number_format::hundredths5: return decimal_text(value, 2, 5).substr(0, 5);
+    case number_format::tenths5: return decimal_text(value, 1, 5).substr(0, 5);
     default: {   // whole1 .. whole5
         const auto width = static_cast<size_t>(field_width(format));
         if (value == 0 && blank == ' ')

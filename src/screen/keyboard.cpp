@@ -52,7 +52,7 @@ bool is_scroll_key(int16_t code)
            code == key::pgdn || code == key::home || code == key::end;
 }
 
-}  // namespace
+}   // namespace
 
 void set_canvas_clock(canvas_clock_drawer drawer)
 {

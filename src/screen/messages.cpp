@@ -51,7 +51,8 @@ void fatal_error(fatal_kind kind, char file_char, const std::string& screen_labe
     bool saved = false;
     const std::string failure = save_at_an_abrupt_end(saved);
     if (saved)
-        platform().print_plain("The rounds of this run are saved in " + program.golfer_path + ".\n");
+        platform().print_plain("The rounds of this run are saved in " + program.golfer_path +
+                               ".\n");
     else if (!failure.empty())
         platform().print_plain(failure + "\n");
     end_program(1);

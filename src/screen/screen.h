@@ -54,7 +54,14 @@ void show_screen();   // sends what changed to the display
 // The formats of a number field: a whole number in 1 to 5 cells, right
 // aligned; tenths in 4 cells (71.2) or 5 (-12.5); hundredths in 5 (12.34).
 enum class number_format {
-    whole1 = 1, whole2, whole3, whole4, whole5, tenths4, tenths5, hundredths5
+    whole1 = 1,
+    whole2,
+    whole3,
+    whole4,
+    whole5,
+    tenths4,
+    tenths5,
+    hundredths5
 };
 
 // Fields.

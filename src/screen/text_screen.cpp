@@ -16,7 +16,7 @@ bool on_screen(int index)
     return index >= 0 && index < screen_cell_count;
 }
 
-}  // namespace
+}   // namespace
 
 void put_char(int col, int row, uint8_t ch)
 {

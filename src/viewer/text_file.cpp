@@ -13,7 +13,7 @@ text_file_table text_files[3];
 namespace {
 
 const char* const extensions[3] = {"RUL", "HLP", "ABO"};
-constexpr int topic_column = 48;       // the backquote's column, counted from 1
+constexpr int topic_column = 48;   // the backquote's column, counted from 1
 constexpr size_t title_length = 15;
 constexpr int16_t max_line_count = 32767;
 
@@ -52,8 +52,9 @@ bool runs_from_build_tree(const std::string& folder)
 // is found too, so that the start can refuse it with its own message.
 bool is_there(const std::string& path)
 {
-    struct stat info{};
-    return stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) == 0);
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 &&
+           (!S_ISREG(info.st_mode) || access(path.c_str(), R_OK) == 0);
 }
 
 void add_topic(text_file_table& table, const std::string& line)
@@ -68,7 +69,7 @@ void add_topic(text_file_table& table, const std::string& line)
     ++table.topic_count;
 }
 
-}  // namespace
+}   // namespace
 
 std::string text_file_name(text_file_kind kind)
 {

@@ -177,7 +177,7 @@ void read_page_key(const viewer_layout& v)
     }
 }
 
-}  // namespace
+}   // namespace
 
 void text_viewer()
 {
@@ -192,8 +192,8 @@ void text_viewer()
     std::string not_regular;
     const owned_file file(open_regular_file(path, not_regular));
     if (file == nullptr) {
-        const std::string why = !not_regular.empty() ? "it is " + not_regular
-                                                     : system_error_text(errno);
+        const std::string why =
+            !not_regular.empty() ? "it is " + not_regular : system_error_text(errno);
         show_message("Can't open " + path + ": " + why + ".  Strike a key.", true);
         wait_key();
         keyboard.command_key = key::main_menu;

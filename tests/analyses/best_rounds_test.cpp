@@ -72,7 +72,7 @@ TEST_F(best_rounds_test, the_marker_stands_on_the_last_round_not_worse_than_the_
     EXPECT_EQ(row_text(13, 10, 14), " 13.0");
     run({key::down, key::down});
     EXPECT_EQ(marker_row(), 5 + 6);
-    run({key::end});  // positions 5 .. 24
+    run({key::end});   // positions 5 .. 24
     EXPECT_EQ(marker_row(), 5 + 3);
     EXPECT_EQ(row_text(24, 10, 14), " 29.0");
 }
@@ -90,4 +90,4 @@ TEST_F(best_rounds_test, no_marker_without_an_index)
     EXPECT_EQ(attr_at(9, 8), 0x1f);
 }
 
-}  // namespace
+}   // namespace

@@ -62,7 +62,7 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
     struct test_case {
         void (*screen)();
         const char* title;
-        std::vector<std::string> rows;  // screen rows 4 .. from the band's first column
+        std::vector<std::string> rows;   // screen rows 4 .. from the band's first column
         int band_first;
     };
     const test_case cases[] = {
@@ -109,7 +109,7 @@ TEST_F(course_lists_test, more_than_a_page_scrolls_and_stops_at_the_last_page)
         add_round(pack_date(2026, 1, 1), 85, 0, 0, 6000 + 10 * i, "ELM");
     keys.push_keys({key::pgdn, key::pgdn, key::f10});
     course_lengths();
-    EXPECT_EQ(row_text(4, 51, 54), "6200");  // the last 21 of 30
+    EXPECT_EQ(row_text(4, 51, 54), "6200");   // the last 21 of 30
     EXPECT_EQ(row_text(24, 51, 54), "6000");
     keys.push_keys({key::end, key::up, key::f10});
     course_lengths();
@@ -134,8 +134,8 @@ TEST_F(course_lists_test, course_difficulties_by_target_score)
     // Five rounds of differential 10.0 on slope 113: index 9.6.
     for (int i = 0; i < 5; ++i)
         add_round(pack_date(2026, 2, 1 + i), 82, 720, 113, 6500, "ELM");
-    add_round(pack_date(2026, 2, 9), 90, 700, 131, 6400, "PINE");  // 9.6 x 131 / 113: 11
-    add_round(pack_date(2026, 2, 10), 95, 0, 0, 6000, "ASH");      // 68.2y, handicap 10
+    add_round(pack_date(2026, 2, 9), 90, 700, 131, 6400, "PINE");   // 9.6 x 131 / 113: 11
+    add_round(pack_date(2026, 2, 10), 95, 0, 0, 6000, "ASH");       // 68.2y, handicap 10
     add_round(pack_date(2026, 2, 11), 95, 0, 0, 6000, "ASH");
     keys.push_key(key::f10);
     course_difficulties();
@@ -152,4 +152,4 @@ TEST_F(course_lists_test, course_difficulties_by_target_score)
     EXPECT_EQ(attr_at(73, 7), 0x1f);
 }
 
-}  // namespace
+}   // namespace

@@ -100,7 +100,7 @@ TEST_F(next_course_test, every_score_is_a_threshold_of_the_engine)
             }
         }
     }
-    EXPECT_GT(raising_rows, 0);  // the files also hold windows that a bad round raises
+    EXPECT_GT(raising_rows, 0);   // the files also hold windows that a bad round raises
 }
 
 TEST_F(next_course_test, one_row_per_course_yardage_rating_and_slope)
@@ -111,7 +111,7 @@ TEST_F(next_course_test, one_row_per_course_yardage_rating_and_slope)
     add_round(pack_date(2026, 3, 9), 88, 712, 131, 6500, "PINE VALLEY");
     const next_course_effect effect = next_course_rows(rounds_on_file());
     ASSERT_EQ(effect.rows.size(), 2u);
-    EXPECT_EQ(effect.rows[0].round, 0);  // the first round of each combination
+    EXPECT_EQ(effect.rows[0].round, 0);   // the first round of each combination
     EXPECT_EQ(effect.rows[1].round, 5);
 }
 
@@ -140,4 +140,4 @@ TEST_F(next_course_test, screen_shows_the_heading_values_and_cant)
     EXPECT_EQ(attr_at(1, 5), 0x1f);
 }
 
-}  // namespace
+}   // namespace

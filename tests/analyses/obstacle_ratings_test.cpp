@@ -76,7 +76,7 @@ TEST_F(obstacle_ratings_test, bars_values_and_marks_by_rating)
         EXPECT_EQ(row_text(row, 67, 79), c.mark);
         EXPECT_EQ(bar(row), bar_through(c.last_cyan, c.average_mark));
     }
-    EXPECT_EQ(row_text(10), std::string(80, ' '));  // the rounds without rating or yardage
+    EXPECT_EQ(row_text(10), std::string(80, ' '));   // the rounds without rating or yardage
     EXPECT_EQ(bar(10), std::string(78, 'g'));
     EXPECT_EQ(attr_at(1, 10), 0x1f);
     EXPECT_EQ(attr_at(1, 24), 0x24);
@@ -114,10 +114,10 @@ TEST_F(obstacle_ratings_test, by_date_opens_on_the_last_page)
     EXPECT_EQ(row_text(5, 2, 10), "COURSE 16");
     EXPECT_EQ(row_text(23, 2, 10), "COURSE 34");
     run(key::alt_f9);
-    EXPECT_EQ(row_text(5, 2, 10), "COURSE 34");  // the most obstacles
+    EXPECT_EQ(row_text(5, 2, 10), "COURSE 34");   // the most obstacles
     EXPECT_EQ(row_text(23, 2, 10), "COURSE 16");
     run(key::alt_f9, {key::pgdn});
     EXPECT_EQ(row_text(23, 2, 10), "COURSE 10");
 }
 
-}  // namespace
+}   // namespace

@@ -94,7 +94,8 @@ TEST_F(computation_display_test, the_methods_rank_independently)
     add_round(pack_date(2026, 6, 1), 80, 0, 0, 6000);
     add_round(pack_date(2026, 6, 2), 89, 700, 150);   // 14.3, pre-slope 19.0
     add_round(pack_date(2026, 6, 3), 88, 700, 113);   // 18.0
-    for (int day = 4; day <= 7; ++day) add_round(pack_date(2026, 6, day), 95, 700, 113);
+    for (int day = 4; day <= 7; ++day)
+        add_round(pack_date(2026, 6, day), 95, 700, 113);
     run();
     EXPECT_EQ("As of 06/07/26,  2 best Differentials out of last  7:", left(3));
     EXPECT_EQ("( 80 - 68.2) x 113 / 113 = 11.8 (Rounded)", left(5));
@@ -110,43 +111,53 @@ TEST_F(computation_display_test, the_methods_rank_independently)
 struct tournament_case {
     const char* name;
     int best1, best2;
-    char second_flag;           // 'T' for a second eligible round
-    const char* lines[9];       // the slope side of rows 16 to 24
-    int answer_col, answer_row; // where the index to use stands, light red
+    char second_flag;             // 'T' for a second eligible round
+    const char* lines[9];         // the slope side of rows 16 to 24
+    int answer_col, answer_row;   // where the index to use stands, light red
 };
 
 // 22 rounds: the two oldest (dated this year, so eligible although not among
 // the last 20) carry the tournament differentials, the last 20 have 20.0
 // each. The index of the last round is 20.0 x .96 = 19.2 with N = 10.
 const tournament_case tournament_cases[] = {
-    {"one eligible round", 100, 110, ' ',
-     {"", "", "", "", "", "", "", "", ""}, 37, 15},
-    {"second best exactly 3.0 below", 150, 162, 'T',
+    {"one eligible round", 100, 110, ' ', {"", "", "", "", "", "", "", "", ""}, 37, 15},
+    {"second best exactly 3.0 below",
+     150,
+     162,
+     'T',
      {"2 best Tournament Differentials out of  2 eligible:",
-      "( 85 - 70.0) x 113 / 113 = 15.0 (Rounded)",
-      "( 85 - 68.8) x 113 / 113 = 16.2",
-      "2nd best Tourn Diff is not < 3.0",
-      "below Handicap Index, use Handicap Index of 19.2", "", "", "", ""}, 45, 20},
-    {"reduced index exactly 1.0 below", 150, 153, 'T',
+      "( 85 - 70.0) x 113 / 113 = 15.0 (Rounded)", "( 85 - 68.8) x 113 / 113 = 16.2",
+      "2nd best Tourn Diff is not < 3.0", "below Handicap Index, use Handicap Index of 19.2", "",
+      "", "", ""},
+     45,
+     20},
+    {"reduced index exactly 1.0 below",
+     150,
+     153,
+     'T',
      {"2 best Tournament Differentials out of  2 eligible:",
-      "( 85 - 70.0) x 113 / 113 = 15.0 (Rounded)",
-      "( 85 - 69.7) x 113 / 113 = 15.3",
+      "( 85 - 70.0) x 113 / 113 = 15.0 (Rounded)", "( 85 - 69.7) x 113 / 113 = 15.3",
       "2nd best Tourn Diff is < 3.0 below Handicap Index",
       "Average of 2 best = (15.0 + 15.3) / 2 = 15.15",
       "Exceptional Tournament Performance Limit = 3.0",
       "Reduced Handicap Index = 15.15 + 3.0 = 18.2 (Rounded)",
-      "Reduced Handicap Index is not 1.0 less than",
-      "Handicap Index, use Handicap Index of 19.2"}, 39, 24},
-    {"reduced index used", 100, 110, 'T',
+      "Reduced Handicap Index is not 1.0 less than", "Handicap Index, use Handicap Index of 19.2"},
+     39,
+     24},
+    {"reduced index used",
+     100,
+     110,
+     'T',
      {"2 best Tournament Differentials out of  2 eligible:",
-      "( 85 - 75.0) x 113 / 113 = 10.0 (Rounded)",
-      "( 85 - 74.0) x 113 / 113 = 11.0",
+      "( 85 - 75.0) x 113 / 113 = 10.0 (Rounded)", "( 85 - 74.0) x 113 / 113 = 11.0",
       "2nd best Tourn Diff is < 3.0 below Handicap Index",
       "Average of 2 best = (10.0 + 11.0) / 2 = 10.50",
       "Exceptional Tournament Performance Limit = 3.0",
       "Reduced Handicap Index = 10.50 + 3.0 = 13.5 (Rounded)",
       "Reduced Handicap Index is 1.0 less than",
-      "Handicap Index, use Reduced Handicap Index of 13.5"}, 47, 24},
+      "Handicap Index, use Reduced Handicap Index of 13.5"},
+     47,
+     24},
 };
 
 TEST_F(computation_display_test, tournament_part_branches)
@@ -156,7 +167,8 @@ TEST_F(computation_display_test, tournament_part_branches)
         SCOPED_TRACE(c.name);
         add_differential(2026, c.best1, 'T');
         add_differential(2026, c.best2, c.second_flag);
-        for (int i = 0; i < 20; ++i) add_differential(2026, 200);
+        for (int i = 0; i < 20; ++i)
+            add_differential(2026, 200);
         run();
         EXPECT_EQ("As of 01/22/26, 10 best Differentials out of last 20:", left(3));
         EXPECT_EQ("Handicap Index = 200.0 / 10 x .96 = 19.2 (Truncated)", left(15));
@@ -175,7 +187,8 @@ TEST_F(computation_display_test, tournament_part_branches)
 
 TEST_F(computation_display_test, keys_step_one_round_or_twenty)
 {
-    for (int i = 0; i < 25; ++i) add_differential(2026, 100 + i);
+    for (int i = 0; i < 25; ++i)
+        add_differential(2026, 100 + i);
     struct test_case {
         std::initializer_list<int16_t> codes;
         const char* row3;
@@ -184,7 +197,8 @@ TEST_F(computation_display_test, keys_step_one_round_or_twenty)
         {{}, "As of 01/25/26, 10 best Differentials out of last 20:"},
         {{key::home, key::up}, "As of 01/01/26, there are only 1 rounds, no handicap"},
         {{key::home, key::pgdn}, "As of 01/21/26, 10 best Differentials out of last 20:"},
-        {{key::home, key::down, key::down, key::down}, "As of 01/04/26, there are only 4 rounds, no handicap"},
+        {{key::home, key::down, key::down, key::down},
+         "As of 01/04/26, there are only 4 rounds, no handicap"},
         {{key::pgup}, "As of 01/05/26,  1 best Differentials out of last  5:"},
         {{key::pgdn}, "As of 01/25/26, 10 best Differentials out of last 20:"},
         {{key::home, key::end}, "As of 01/25/26, 10 best Differentials out of last 20:"},
@@ -198,11 +212,12 @@ TEST_F(computation_display_test, keys_step_one_round_or_twenty)
 
 TEST_F(computation_display_test, a_shorter_computation_leaves_nothing_behind)
 {
-    for (int i = 0; i < 20; ++i) add_differential(2026, 100 + i);
+    for (int i = 0; i < 20; ++i)
+        add_differential(2026, 100 + i);
     run({key::home, key::down, key::down, key::down, key::down});   // round 5: N = 1
     EXPECT_EQ("As of 01/05/26,  1 best Differentials out of last  5:", left(3));
     for (int row = 9; row <= 24; ++row)
         EXPECT_EQ("", left(row)) << row;
 }
 
-}  // namespace
+}   // namespace

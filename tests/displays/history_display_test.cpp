@@ -24,7 +24,8 @@ protected:
     }
     void add_differentials(std::initializer_list<int> ds)
     {
-        for (int d : ds) add_differential(program.round_count, d);
+        for (int d : ds)
+            add_differential(program.round_count, d);
     }
 
     // Runs the screen on the keys given, then F10.
@@ -41,7 +42,10 @@ protected:
 
 TEST_F(history_display_test, frame_rows_and_stroke_control_line_of_three_rounds)
 {
-    struct test_case { char sex; const char* control_line; };
+    struct test_case {
+        char sex;
+        const char* control_line;
+    };
     const test_case cases[] = {
         {'M', "Equitable Stroke Control- Maximum of 9 Strokes on any hole"},
         {'F', "Equitable Stroke Control- Maximum of 10 Strokes on any hole"},
@@ -58,21 +62,27 @@ TEST_F(history_display_test, frame_rows_and_stroke_control_line_of_three_rounds)
         SCOPED_TRACE(c.sex);
         EXPECT_EQ(key::main_menu, keyboard.command_key);
         EXPECT_EQ("HANDICAP HISTORY DISPLAY", row_text(2, 29, 52));
-        EXPECT_EQ("DATE     COURSE NAME             YARD RAW ADJ RATE SLP T DIFF INDEX  DIFF HCP  \xf1",
-                  screen_row(3));
+        EXPECT_EQ(
+            "DATE     COURSE NAME             YARD RAW ADJ RATE SLP T DIFF INDEX  DIFF HCP  \xf1",
+            screen_row(3));
         // (900 - 712) x 113 / 125 = 169.95 -> 17.0; non-slope 18.8.
-        EXPECT_EQ("03/21/91 PINE VALLEY             6500  95  90 71.2 125 T 17.0        18.8       ",
-                  screen_row(4));
-        const char* second = c.sex == 'M'
-            ? "04/02/91 OAK HILL                6000      90 68.2y      21.8        21.8       "
-            : "04/02/91 OAK HILL                6000      90 73.4y      16.6        16.6       ";
+        EXPECT_EQ(
+            "03/21/91 PINE VALLEY             6500  95  90 71.2 125 T 17.0        18.8       ",
+            screen_row(4));
+        const char* second =
+            c.sex == 'M'
+                ? "04/02/91 OAK HILL                6000      90 68.2y      21.8        21.8       "
+                : "04/02/91 OAK HILL                6000      90 73.4y      16.6        16.6      "
+                  " ";
         EXPECT_EQ(second, screen_row(5));
-        EXPECT_EQ("12/01/26 ELM                          101  99 70.0 113   29.0        29.0       ",
-                  screen_row(6));
+        EXPECT_EQ(
+            "12/01/26 ELM                          101  99 70.0 113   29.0        29.0       ",
+            screen_row(6));
         EXPECT_EQ(std::string(80, ' '), screen_row(7));
         EXPECT_EQ(c.control_line, row_text(24, 1, static_cast<int>(std::strlen(c.control_line))));
-        EXPECT_EQ("CrDn, CrUp,   PgDn, PgUp,    Home, End,                     F10=Exit this screen",
-                  screen_row(25));
+        EXPECT_EQ(
+            "CrDn, CrUp,   PgDn, PgUp,    Home, End,                     F10=Exit this screen",
+            screen_row(25));
         EXPECT_EQ(0x1c, attr_at(1, 3));
         EXPECT_EQ(0x1f, attr_at(1, 4));
         EXPECT_EQ(0x1f, attr_at(80, 23));
@@ -116,7 +126,8 @@ TEST_F(history_display_test, an_index_lowered_by_the_tournament_reduction_is_mar
     // not 3.0 above the second best, so no reduction.
     add_differential(0, 100, 'T');
     add_differential(1, 100, 'T');
-    for (int day = 2; day < 9; ++day) add_differential(day, 250);
+    for (int day = 2; day < 9; ++day)
+        add_differential(day, 250);
     run();
     EXPECT_EQ(" 9.6 ", row_text(11, 64, 68));
     EXPECT_EQ(0x1e, attr_at(64, 11));
@@ -150,7 +161,8 @@ protected:
         history_display_test::SetUp();
         for (int i = 0; i < 20; ++i)
             add_differential(i, i == 5 ? 60 : (i % 2 == 0 ? 100 + i : 300 + i));
-        for (int i = 20; i < 25; ++i) add_differential(i, 50);
+        for (int i = 20; i < 25; ++i)
+            add_differential(i, 50);
     }
 };
 
@@ -163,10 +175,10 @@ TEST_F(history_display_scroll_test, list_at_the_top_marks_the_twentieth_rounds_w
         const bool counts = k == 5 || (k % 2 == 0 && k <= 16);
         EXPECT_EQ(counts ? "**" : "  ", star_columns(k + 4)) << "round " << k;
     }
-    EXPECT_EQ("    ", row_text(7, 64, 67));   // round 3: no index yet
-    EXPECT_EQ(" 9.6", row_text(8, 64, 67));   // round 4: 10.0 x .96
-    EXPECT_EQ(" 5.7", row_text(9, 64, 67));   // round 5: 6.0 x .96 = 5.76
-    EXPECT_EQ(" 6 -4", row_text(9, 76, 80));  // 10 -> 6
+    EXPECT_EQ("    ", row_text(7, 64, 67));    // round 3: no index yet
+    EXPECT_EQ(" 9.6", row_text(8, 64, 67));    // round 4: 10.0 x .96
+    EXPECT_EQ(" 5.7", row_text(9, 64, 67));    // round 5: 6.0 x .96 = 5.76
+    EXPECT_EQ(" 6 -4", row_text(9, 76, 80));   // 10 -> 6
     EXPECT_EQ(0x1c, attr_at(64, 23));
     EXPECT_EQ(0x1e, attr_at(64, 22));
 }
@@ -178,14 +190,14 @@ TEST_F(history_display_scroll_test, keys_move_the_list_within_the_rounds)
         const char* top_course;
     };
     const test_case cases[] = {
-        {{}, "R05"},                       // the last 20 rounds at first
+        {{}, "R05"},   // the last 20 rounds at first
         {{key::home, key::up}, "R00"},
         {{key::end, key::down}, "R05"},
         {{key::home, key::down, key::down}, "R02"},
         {{key::home, key::pgdn}, "R05"},   // 20 on, kept to the last page
         {{key::pgup}, "R00"},
         {{key::home, key::end}, "R05"},
-        {{key::up, 'X', key::f1}, "R04"},  // other keys change nothing
+        {{key::up, 'X', key::f1}, "R04"},   // other keys change nothing
     };
     for (const test_case& c : cases) {
         keyboard.command_key = key::f2;
@@ -206,4 +218,4 @@ TEST_F(history_display_scroll_test, the_top_row_shows_no_change_even_when_the_ha
     EXPECT_EQ("  ", star_columns(13));   // round 14
 }
 
-}  // namespace
+}   // namespace

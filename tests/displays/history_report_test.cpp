@@ -34,7 +34,8 @@ std::vector<std::string> lines_of(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -52,7 +53,8 @@ public:
     {
         headless_backend::show(cells, col, row, shape);
         std::string line;
-        for (int i = 0; i < 80; ++i) line += static_cast<char>(cells[24 * 80 + i].ch);
+        for (int i = 0; i < 80; ++i)
+            line += static_cast<char>(cells[24 * 80 + i].ch);
         message_lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
     }
 };
@@ -111,7 +113,10 @@ const char header[] =
 
 TEST_F(history_report_test, three_rounds_have_no_handicap)
 {
-    struct test_case { char sex; const char* control; };
+    struct test_case {
+        char sex;
+        const char* control;
+    };
     const test_case cases[] = {{'M', "9"}, {'F', "10"}};
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.sex);
@@ -122,16 +127,20 @@ TEST_F(history_report_test, three_rounds_have_no_handicap)
         add_rounds({{1991, 3, 21, "PINE VALLEY", 6500, 95, 90, 712, 125, 'T'},
                     {1999, 12, 5, "OAK HILL", 6000, 0, 90, 0, 0, ' '},
                     {2026, 1, 9, "ELM", 0, 101, 99, 700, 113, ' '}});
-        const std::string oak_hill = c.sex == 'M'
-            ? "12/05/99 OAK HILL                6000   0  90 68.2y      21.8        21.8 "
-            : "12/05/99 OAK HILL                6000   0  90 73.4y      16.6        16.6 ";
-        const std::string expected = std::string(header) +
+        const std::string oak_hill =
+            c.sex == 'M'
+                ? "12/05/99 OAK HILL                6000   0  90 68.2y      21.8        21.8 "
+                : "12/05/99 OAK HILL                6000   0  90 73.4y      16.6        16.6 ";
+        const std::string expected =
+            std::string(header) +
             "\n"
             "03/21/91 PINE VALLEY             6500  95  90 71.2 125 T 17.0        18.8 \n" +
             oak_hill + "\n" +
             "01/09/26 ELM                          101  99 70.0 113   29.0        29.0 \n"
             "\n"
-            "Equitable Stroke Control- Maximum of " + c.control + " Strokes on any hole\n"
+            "Equitable Stroke Control- Maximum of " +
+            c.control +
+            " Strokes on any hole\n"
             "\n"
             "As of 01/09/26, there are only 3 rounds, no handicap.";
         EXPECT_EQ(expected, run_report());
@@ -165,7 +174,8 @@ TEST_F(history_report_test, the_closing_message_names_the_folder)
 {
     program.round_count = 80;
     program.report_path = "SMITH.TVX";
-    EXPECT_EQ(displays::report_written_message(), "80 rounds have been written to SMITH.TVX.  Strike a key.");
+    EXPECT_EQ(displays::report_written_message(),
+              "80 rounds have been written to SMITH.TVX.  Strike a key.");
 
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
@@ -175,8 +185,8 @@ TEST_F(history_report_test, the_closing_message_names_the_folder)
     const std::string relative = displays::report_written_message();
     rmdir("golf");
     ASSERT_EQ(chdir(here), 0);
-    EXPECT_EQ(relative, "80 rounds have been written to SMITH.TVX in " + directory +
-                            "/golf.  Strike a key.");
+    EXPECT_EQ(relative,
+              "80 rounds have been written to SMITH.TVX in " + directory + "/golf.  Strike a key.");
 
     program.report_path = "/" + std::string(60, 'a') + "/golf/SMITH.TVX";
     const std::string cut = displays::report_written_message();
@@ -285,13 +295,19 @@ struct report_tournament_case {
 // each: index 20.0 x .96 = 19.2, handicap 19.2 -> 19.
 const report_tournament_case report_tournament_cases[] = {
     {"one eligible round", 100, 110, ' ', {}},
-    {"second best exactly 3.0 below", 150, 162, 'T',
+    {"second best exactly 3.0 below",
+     150,
+     162,
+     'T',
      {"2 best Tournament Differentials out of  2 eligible:    |",
       "( 85 - 70.0) x 113 / 113 = 15.0                        |",
       "( 85 - 68.8) x 113 / 113 = 16.2                        |",
       "2nd best Tourn Diff is not < 3.0                       |",
       "below Handicap Index, use Handicap Index of 19.2     |"}},
-    {"reduced index exactly 1.0 below", 150, 153, 'T',
+    {"reduced index exactly 1.0 below",
+     150,
+     153,
+     'T',
      {"2 best Tournament Differentials out of  2 eligible:    |",
       "( 85 - 70.0) x 113 / 113 = 15.0                        |",
       "( 85 - 69.7) x 113 / 113 = 15.3                        |",
@@ -301,7 +317,10 @@ const report_tournament_case report_tournament_cases[] = {
       "Reduced Handicap Index = 15.15 + 3.0 = 18.2            |",
       "Reduced Handicap Index is not 1.0 less than            |",
       "Handicap Index, use Handicap Index of 19.2             |"}},
-    {"reduced index used", 100, 110, 'T',
+    {"reduced index used",
+     100,
+     110,
+     'T',
      {"2 best Tournament Differentials out of  2 eligible:    |",
       "( 85 - 75.0) x 113 / 113 = 10.0                        |",
       "( 85 - 74.0) x 113 / 113 = 11.0                        |",
@@ -321,9 +340,11 @@ TEST_F(history_report_test, tournament_part_branches)
         add_round(pack_date(2026, 1, 1), 85, 850 - c.best1, 113, 6500, "TEST COURSE", 'T');
         add_round(pack_date(2026, 1, 2), 85, 850 - c.best2, 113, 6500, "TEST COURSE",
                   c.second_flag);
-        for (int i = 0; i < 20; ++i) add_round(pack_date(2026, 2, 1 + i), 85, 650, 113);
+        for (int i = 0; i < 20; ++i)
+            add_round(pack_date(2026, 2, 1 + i), 85, 650, 113);
         const std::vector<std::string> lines = lines_of(run_report());
-        const auto index_line = std::find(lines.begin(), lines.end(),
+        const auto index_line = std::find(
+            lines.begin(), lines.end(),
             "200.0 / 10 x .96 = 19.2                                |  200.0 / 10 x .96 = 19");
         ASSERT_NE(lines.end(), index_line);
         EXPECT_EQ(c.tail, std::vector<std::string>(index_line + 1, lines.end()));
@@ -378,7 +399,8 @@ TEST_F(history_report_test, a_report_that_cannot_be_written_says_so_and_returns)
         run_report();
         setrlimit(RLIMIT_FSIZE, &saved);
         EXPECT_EQ(keyboard.command_key, key::main_menu);
-        const std::string message = "Can't write " + c.report_path + ": " + c.reason + ".  Strike a key.";
+        const std::string message =
+            "Can't write " + c.report_path + ": " + c.reason + ".  Strike a key.";
         const std::string shown = message.substr(0, 80);
         EXPECT_EQ(recorder.messages_shown.back(), shown.substr(0, shown.find_last_not_of(' ') + 1));
         EXPECT_NE(access((c.report_path + ".new").c_str(), F_OK), 0);
@@ -398,7 +420,9 @@ TEST_F(history_report_test, the_report_never_follows_a_link_nor_carries_control_
     std::ofstream(victim) << "not to be written";
     ASSERT_EQ(symlink(victim.c_str(), (program.report_path + ".new").c_str()), 0);
     std::memcpy(program.golfer_name, "JOHN\033]0;owned\007         ", golfer_name_length);
-    add_round(pack_date(2026, 1, 1), 85, 750, 113, 6500, "PINE\033[2J\x9b" "VALLEY");
+    add_round(pack_date(2026, 1, 1), 85, 750, 113, 6500,
+              "PINE\033[2J\x9b"
+              "VALLEY");
     const std::string report = run_report();
     EXPECT_EQ(read_file(victim), "not to be written");
     for (char c : report)
@@ -412,11 +436,11 @@ TEST_F(history_report_test, the_report_never_follows_a_link_nor_carries_control_
     EXPECT_EQ(read_file(victim), "not to be written");
     chmod(program.report_path.c_str(), 0600);
     run_report();
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(lstat(program.report_path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     std::remove(victim.c_str());
 }
 
-}  // namespace
+}   // namespace

@@ -242,8 +242,8 @@ TEST_F(course_search_test, copy_course_fills_the_row_and_not_the_round)
     type("PINE");
     press(key::enter);
     EXPECT_FALSE(run_editor());
-    EXPECT_EQ(row_text(6, 1, 56), std::string("  /  / ") + "  PINE VALLEY            " +
-                                      " 6500" + "    " + "    " + " 71.5" + " 125" + "  ");
+    EXPECT_EQ(row_text(6, 1, 56), std::string("  /  / ") + "  PINE VALLEY            " + " 6500" +
+                                      "    " + "    " + " 71.5" + " 125" + "  ");
     EXPECT_EQ(cursor_col(), 39);
     EXPECT_EQ(cursor_row(), 6);
     EXPECT_EQ(round_at(2).yardage, 0);
@@ -272,4 +272,4 @@ TEST_F(course_search_test, a_copied_course_reaches_the_round_when_the_row_is_lef
     EXPECT_EQ(round.slope, 125);
 }
 
-}  // namespace
+}   // namespace

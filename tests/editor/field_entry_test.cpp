@@ -9,8 +9,8 @@
 namespace {
 
 // Field numbers of a list row (Tab presses from column 1) and first columns.
-constexpr int date_f = 0, yardage_f = 4, raw_f = 5, adjusted_f = 6, rating_f = 7,
-              slope_f = 9, tournament_f = 10;
+constexpr int date_f = 0, yardage_f = 4, raw_f = 5, adjusted_f = 6, rating_f = 7, slope_f = 9,
+              tournament_f = 10;
 const int first_col[] = {1, 4, 7, 10, 34, 39, 43, 47, 50, 52, 56};
 
 const char illegal_date[] = "Illegal Date, must be 01/01/85 to 12/22/26";
@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     scores, field_reader_test,
     ::testing::Values(reader_case{raw_f, "  0", "Raw Score not 50 - 255", 0, "  0"},
                       reader_case{raw_f, " 49", "Raw Score not 50 - 255", 0, " 49"},
-                      reader_case{raw_f, "255", "", 255, ""},
-                      reader_case{raw_f, "88 ", "", 88, ""},
+                      reader_case{raw_f, "255", "", 255, ""}, reader_case{raw_f, "88 ", "", 88, ""},
                       reader_case{adjusted_f, "198", "", 198, ""},
                       reader_case{adjusted_f, "199", "Adjusted Score not 50 - 198", 0, "199"},
                       reader_case{adjusted_f, " 5 ", "Adjusted Score not 50 - 198", 0, " 5 "},
@@ -218,22 +217,49 @@ constexpr int16_t tab = key::tab, ins = key::ins, right = key::right;
 
 INSTANTIATE_TEST_SUITE_P(
     editor, field_edit_test,
-    ::testing::Values(
-        edit_case{"overtype", {tab, tab, tab, tab, '7'}, 34, 37, "7200", 35},
-        edit_case{"insert_pushes_the_last_character_out", {ins, tab, tab, tab, tab, '7'}, 34, 37,
-                  "7620", 35},
-        edit_case{"insert_in_the_last_column_replaces", {ins, tab, tab, tab, tab, right, right,
-                  right, '9'}, 34, 37, "6209", 39},
-        edit_case{"insert_into_the_course", {ins, tab, tab, tab, 'X'}, 10, 32,
-                  "XPINE VALLEY           ", 11},
-        edit_case{"del_closes_up_the_field", {tab, tab, tab, key::del}, 10, 32,
-                  "INE VALLEY             ", 10},
-        edit_case{"del_in_the_last_column", {tab, tab, tab, tab, right, right, right, key::del},
-                  34, 37, "620 ", 37},
-        edit_case{"backspace_inside_a_field", {tab, tab, tab, right, right, key::backspace}, 10,
-                  32, "PNE VALLEY             ", 11},
-        edit_case{"backspace_in_a_first_column_blanks_the_field_before", {tab, tab, tab,
-                  key::backspace}, 1, 8, "03/21/9 ", 8}),
+    ::testing::Values(edit_case{"overtype", {tab, tab, tab, tab, '7'}, 34, 37, "7200", 35},
+                      edit_case{"insert_pushes_the_last_character_out",
+                                {ins, tab, tab, tab, tab, '7'},
+                                34,
+                                37,
+                                "7620",
+                                35},
+                      edit_case{"insert_in_the_last_column_replaces",
+                                {ins, tab, tab, tab, tab, right, right, right, '9'},
+                                34,
+                                37,
+                                "6209",
+                                39},
+                      edit_case{"insert_into_the_course",
+                                {ins, tab, tab, tab, 'X'},
+                                10,
+                                32,
+                                "XPINE VALLEY           ",
+                                11},
+                      edit_case{"del_closes_up_the_field",
+                                {tab, tab, tab, key::del},
+                                10,
+                                32,
+                                "INE VALLEY             ",
+                                10},
+                      edit_case{"del_in_the_last_column",
+                                {tab, tab, tab, tab, right, right, right, key::del},
+                                34,
+                                37,
+                                "620 ",
+                                37},
+                      edit_case{"backspace_inside_a_field",
+                                {tab, tab, tab, right, right, key::backspace},
+                                10,
+                                32,
+                                "PNE VALLEY             ",
+                                11},
+                      edit_case{"backspace_in_a_first_column_blanks_the_field_before",
+                                {tab, tab, tab, key::backspace},
+                                1,
+                                8,
+                                "03/21/9 ",
+                                8}),
     case_name<edit_case>);
 
 TEST_F(field_test, ins_turns_insert_mode_on_with_a_block_cursor)
@@ -318,8 +344,12 @@ INSTANTIATE_TEST_SUITE_P(
         move_case{"left_from_the_month", 3, {left}, 56, 5, 0},
         move_case{"left_from_a_first_column", 3, {tab, left}, 2, 6, 0},
         move_case{"left_over_the_point", 3, then(times(tab, 8), {left}), 48, 6, 0},
-        move_case{"shift_tab_to_the_previous_field", 3, {tab, tab, tab, right, right,
-                  key::shift_tab}, 7, 6, 0},
+        move_case{"shift_tab_to_the_previous_field",
+                  3,
+                  {tab, tab, tab, right, right, key::shift_tab},
+                  7,
+                  6,
+                  0},
         move_case{"shift_tab_from_the_month", 3, {right, key::shift_tab}, 56, 5, 0},
         move_case{"up", 3, {up}, 1, 5, 0},
         move_case{"up_on_the_first_round", 3, times(up, 5), 1, 4, 0},
@@ -342,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     case_name<move_case>);
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -350,11 +380,11 @@ namespace {
 // separator; elsewhere they are characters like any other.
 struct separator_case {
     const char* name;
-    int field;            // where the typing starts
+    int field;   // where the typing starts
     const char* text;
-    int first, last;      // the cells looked at
+    int first, last;   // the cells looked at
     const char* shown;
-    int col;              // the cursor after the typing
+    int col;   // the cursor after the typing
 };
 
 class separator_test : public field_test, public ::testing::WithParamInterface<separator_case> {};
@@ -376,7 +406,8 @@ INSTANTIATE_TEST_SUITE_P(
         separator_case{"date_with_one_digit_day", date_f, "12/1/26", 1, 8, "12/01/26", 10},
         separator_case{"date_with_one_digit_month_and_day", date_f, "1/5/26", 1, 8, "01/05/26", 10},
         separator_case{"date_typed_as_digits", date_f, "122126", 1, 8, "12/21/26", 10},
-        separator_case{"slash_in_the_year_is_no_character", date_f, "12/21/2/", 1, 8, "12/21/21", 8},
+        separator_case{"slash_in_the_year_is_no_character", date_f, "12/21/2/", 1, 8, "12/21/21",
+                       8},
         separator_case{"rating_with_its_point", rating_f, "71.3", 47, 54, "71.3 125", 52},
         separator_case{"rating_with_one_whole_digit", rating_f, "7.5", 47, 50, " 7.5", 52},
         separator_case{"point_at_the_start_of_the_rating", rating_f, ".3", 47, 50, "71.3", 52},
@@ -398,4 +429,4 @@ TEST_F(field_test, a_date_and_rating_typed_with_separators_are_stored)
     EXPECT_EQ(round_at(0).slope, 125);
 }
 
-}  // namespace
+}   // namespace

@@ -40,8 +40,8 @@ TEST_F(editor_test, the_screen_shows_frame_rounds_and_colours)
     EXPECT_EQ(row_text(3, 1, 56), "DATE     COURSE NAME             YARD RAW ADJ RATE SLP T");
     EXPECT_EQ(row_text(4, 1, 56),
               std::string("03/21/91 ") + "PINE VALLEY            " + " 6500  90  88 71.5 125 T");
-    EXPECT_EQ(row_text(5, 1, 56), std::string("05/02/05 ") + "OAK HILL               " +
-                                      " 6200" + "    " + "  92" + "   . " + "    " + "  ");
+    EXPECT_EQ(row_text(5, 1, 56), std::string("05/02/05 ") + "OAK HILL               " + " 6200" +
+                                      "    " + "  92" + "   . " + "    " + "  ");
     EXPECT_EQ(row_text(6, 1, 56), blank_list_row);
     EXPECT_EQ(row_text(24, 1, 56), blank_list_row);
     EXPECT_EQ(row_text(5, 58, 77), "ALT-F1=Add New Round");
@@ -87,8 +87,7 @@ std::ostream& operator<<(std::ostream& out, const row_check_case& c)
     return out << c.message;
 }
 
-class row_check_test : public editor_test,
-                       public ::testing::WithParamInterface<row_check_case> {};
+class row_check_test : public editor_test, public ::testing::WithParamInterface<row_check_case> {};
 
 TEST_P(row_check_test, a_failed_check_keeps_the_row_and_its_text)
 {
@@ -109,12 +108,11 @@ TEST_P(row_check_test, a_failed_check_keeps_the_row_and_its_text)
 
 INSTANTIATE_TEST_SUITE_P(
     editor, row_check_test,
-    ::testing::Values(row_check_case{"\t\t\tX", "Date must be present", 1},
-                      row_check_case{"032191\t6500", "Adjusted score must be present", 43},
-                      row_check_case{"032191\t6500 80 90", "Adjusted score greater than Raw Score",
-                                     43},
-                      row_check_case{"032191\t\t\t 90",
-                                     "Must have either Yardage or Rating or both", 34}));
+    ::testing::Values(
+        row_check_case{"\t\t\tX", "Date must be present", 1},
+        row_check_case{"032191\t6500", "Adjusted score must be present", 43},
+        row_check_case{"032191\t6500 80 90", "Adjusted score greater than Raw Score", 43},
+        row_check_case{"032191\t\t\t 90", "Must have either Yardage or Rating or both", 34}));
 
 TEST_F(editor_test, the_text_typed_stays_on_screen_after_a_failed_check)
 {
@@ -456,4 +454,4 @@ TEST_F(editor_test, a_full_round_array_refuses_alt_f1_and_alt_f2_and_changes_not
     EXPECT_FALSE(editor::state.row_changed);
 }
 
-}  // namespace
+}   // namespace

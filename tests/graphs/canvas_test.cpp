@@ -97,9 +97,12 @@ TEST_F(canvas_fixture, each_justification_places_the_text_box)
         int left, top;   // of an 8 x 8 "W" drawn at (100, 50)
     };
     const row cases[] = {
-        {h_justify::left, v_justify::top, 100, 50},    {h_justify::centre, v_justify::top, 96, 50},
-        {h_justify::right, v_justify::top, 92, 50},    {h_justify::left, v_justify::bottom, 100, 42},
-        {h_justify::left, v_justify::centre, 100, 46}, {h_justify::right, v_justify::bottom, 92, 42},
+        {h_justify::left, v_justify::top, 100, 50},
+        {h_justify::centre, v_justify::top, 96, 50},
+        {h_justify::right, v_justify::top, 92, 50},
+        {h_justify::left, v_justify::bottom, 100, 42},
+        {h_justify::left, v_justify::centre, 100, 46},
+        {h_justify::right, v_justify::bottom, 92, 42},
     };
     for (const row& r : cases) {
         c->clear();
@@ -154,4 +157,4 @@ TEST_F(canvas_fixture, a_text_drawn_over_another_replaces_it_in_the_text_list)
     EXPECT_TRUE(c->take_changes().empty());
 }
 
-}  // namespace
+}   // namespace

@@ -37,4 +37,4 @@ TEST_F(graph_showing_test, a_clock_tick_sends_only_its_strip_in_every_way)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -141,9 +141,9 @@ TEST_F(history_graph_test, the_save_key_covers_no_other_text_for_any_count)
             for (const canvas_text& t : c().picture.texts) {
                 if (&t == save)
                     continue;
-                const bool overlap = t.left < save->left + save->width &&
-                                     save->left < t.left + t.width &&
-                                     t.top < save->top + save->height && save->top < t.top + t.height;
+                const bool overlap =
+                    t.left < save->left + save->width && save->left < t.left + t.width &&
+                    t.top < save->top + save->height && save->top < t.top + t.height;
                 EXPECT_FALSE(overlap) << count << (detail ? " detail " : " summary ") << t.text;
             }
         }
@@ -265,4 +265,4 @@ TEST_F(history_graph_test, without_a_way_to_show_pictures_the_screen_says_so)
               "VGA graphics are not available on this system.  Strike a key");
 }
 
-}  // namespace
+}   // namespace

@@ -11,8 +11,8 @@
 
 #include "graphs/canvas.h"
 #include "graphs/png_file.h"
-#include "platform/png_encoding.h"
 #include "platform/file_ops.h"
+#include "platform/png_encoding.h"
 
 namespace {
 
@@ -116,7 +116,9 @@ struct failing_rename : file_operations {
 TEST(png_writer, a_failed_save_leaves_the_earlier_file_and_no_temporary)
 {
     const std::string path = ::testing::TempDir() + "KEEP-SLOPE.PNG";
-    { std::ofstream(path) << "earlier"; }
+    {
+        std::ofstream(path) << "earlier";
+    }
     failing_rename failing;
     set_file_ops(&failing);
     const auto c = sample_canvas();
@@ -127,4 +129,4 @@ TEST(png_writer, a_failed_save_leaves_the_earlier_file_and_no_temporary)
     std::remove(path.c_str());
 }
 
-}  // namespace
+}   // namespace

@@ -103,13 +103,14 @@ TEST_F(slope_graph_test, search_steps_back_to_the_latest_course_with_the_letters
         int expected;
     };
     const row cases[] = {
-        {5, "B", 4}, {4, "B", 1}, {5, "AL", 2}, {5, "", 4},
-        {5, "Z", 0},          // no match: the first round, whatever its name
-        {0, "", 0},           // from the first round there is nowhere to go
+        {5, "B", 4},      {4, "B", 1},     {5, "AL", 2},
+        {5, "", 4},       {5, "Z", 0},   // no match: the first round, whatever its name
+        {0, "", 0},                      // from the first round there is nowhere to go
         {5, "ASPENX", 0}, {3, "ASPEN", 0},
     };
     for (const row& r : cases)
-        EXPECT_EQ(slope_search(r.shown, r.typed, static_cast<int>(std::strlen(r.typed))), r.expected)
+        EXPECT_EQ(slope_search(r.shown, r.typed, static_cast<int>(std::strlen(r.typed))),
+                  r.expected)
             << r.shown << " " << r.typed;
 }
 
@@ -145,4 +146,4 @@ TEST_F(slope_graph_test, the_screen_types_a_search_and_shows_in_cells)
     EXPECT_GT(white_dots, 2);   // the cross
 }
 
-}  // namespace
+}   // namespace

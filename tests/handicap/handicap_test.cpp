@@ -44,17 +44,22 @@ round_record make_round(int adjusted, int rating, int slope, int yardage,
 
 // A round on a slope-113 course whose differential (slope and non-slope
 // alike) is exactly `differential` tenths: 85 strokes against 85.0 - d.
-round_record round_with_differential(int differential, uint16_t date = pack_date(present_year, 6, 1),
+round_record round_with_differential(int differential,
+                                     uint16_t date = pack_date(present_year, 6, 1),
                                      char tournament = ' ')
 {
     return make_round(85, 850 - differential, 113, 6500, date, tournament);
 }
 
-void add_round(const round_record& round) { golfer.rounds.push_back(round); }
+void add_round(const round_record& round)
+{
+    golfer.rounds.push_back(round);
+}
 
 void add_rounds(int count, int differential)
 {
-    for (int i = 0; i < count; ++i) add_round(round_with_differential(differential));
+    for (int i = 0; i < count; ++i)
+        add_round(round_with_differential(differential));
 }
 
 // The window of up to 20 rounds ending at round `window_end` of `rounds`.
@@ -75,11 +80,18 @@ handicap_results run_window(int window_end)
     return compute_handicap(window_of(golfer.rounds, window_end));
 }
 
-handicap_results run_present() { return run_window(static_cast<int>(golfer.rounds.size()) - 1); }
+handicap_results run_present()
+{
+    return run_window(static_cast<int>(golfer.rounds.size()) - 1);
+}
 
 TEST(yardage_rating, men_and_women_with_the_shortfall_deduction)
 {
-    struct test_case { char sex; int yardage; int rating; };
+    struct test_case {
+        char sex;
+        int yardage;
+        int rating;
+    };
     const test_case cases[] = {
         {'M', 6500, 704},   // 70.445
         {'M', 6000, 682},   // 68.1727, no deduction
@@ -97,22 +109,25 @@ TEST(yardage_rating, men_and_women_with_the_shortfall_deduction)
 
 TEST(esc_maximum, six_plus_a_tenth_of_the_handicap_within_6_to_11)
 {
-    const int cases[][2] = {{-3, 6}, {0, 6}, {9, 6}, {10, 7}, {29, 8}, {36, 9},
-                            {40, 10}, {49, 10}, {50, 11}, {55, 11}};
-    for (const auto& c : cases) EXPECT_EQ(esc_maximum(c[0]), c[1]) << "handicap " << c[0];
+    const int cases[][2] = {{-3, 6}, {0, 6},   {9, 6},   {10, 7},  {29, 8},
+                            {36, 9}, {40, 10}, {49, 10}, {50, 11}, {55, 11}};
+    for (const auto& c : cases)
+        EXPECT_EQ(esc_maximum(c[0]), c[1]) << "handicap " << c[0];
 }
 
 TEST(round_differential, rounds_to_tenths_with_halves_away_from_zero)
 {
-    struct test_case { int adjusted, rating, slope, yardage, rating_used, differential; };
+    struct test_case {
+        int adjusted, rating, slope, yardage, rating_used, differential;
+    };
     const test_case cases[] = {
-        {78, 715, 130, 6500, 715, 57},     // 65 x 113 / 130 = 56.5
-        {65, 715, 130, 6500, 715, -57},    // -65 x 113 / 130 = -56.5
-        {90, 712, 125, 6500, 712, 170},    // 188 x 113 / 125 = 169.95
-        {95, 700, 155, 6500, 700, 182},    // 250 x 113 / 155 = 182.26
-        {66, 700, 60, 6500, 700, -75},     // -40 x 113 / 60 = -75.33
-        {71, 710, 0, 6500, 710, 0},        // level with the rating
-        {90, 0, 0, 6000, 682, 218},        // yardage rating, slope 113
+        {78, 715, 130, 6500, 715, 57},    // 65 x 113 / 130 = 56.5
+        {65, 715, 130, 6500, 715, -57},   // -65 x 113 / 130 = -56.5
+        {90, 712, 125, 6500, 712, 170},   // 188 x 113 / 125 = 169.95
+        {95, 700, 155, 6500, 700, 182},   // 250 x 113 / 155 = 182.26
+        {66, 700, 60, 6500, 700, -75},    // -40 x 113 / 60 = -75.33
+        {71, 710, 0, 6500, 710, 0},       // level with the rating
+        {90, 0, 0, 6000, 682, 218},       // yardage rating, slope 113
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.adjusted << " on " << c.rating << "/" << c.slope);
@@ -125,8 +140,8 @@ TEST(round_differential, rounds_to_tenths_with_halves_away_from_zero)
 TEST(compute_handicap, fewer_than_five_rounds_say_no_index_after_a_larger_window)
 {
     reset_golfer();
-    add_round(make_round(90, 0, 0, 6000));     // 682, 218
-    add_round(make_round(78, 715, 130, 6500)); // 65 on slope 130
+    add_round(make_round(90, 0, 0, 6000));       // 682, 218
+    add_round(make_round(78, 715, 130, 6500));   // 65 on slope 130
     add_rounds(2, 40);
     add_rounds(6, 100);
 
@@ -157,7 +172,9 @@ TEST(compute_handicap, window_size_sets_how_many_lowest_differentials_count)
 {
     // Window position i has differential 200 - 10 i, so the newest rounds
     // are the lowest and the sort has to reverse the window.
-    struct test_case { int n, used, sum, index, ns_handicap; };
+    struct test_case {
+        int n, used, sum, index, ns_handicap;
+    };
     const test_case cases[] = {
         {5, 1, 160, 153, 15},   // 153.6; 15.36
         {6, 1, 150, 144, 14},   // 144.0; 14.4
@@ -169,7 +186,8 @@ TEST(compute_handicap, window_size_sets_how_many_lowest_differentials_count)
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n = " << c.n);
         reset_golfer();
-        for (int i = 0; i < c.n; ++i) add_round(round_with_differential(200 - 10 * i));
+        for (int i = 0; i < c.n; ++i)
+            add_round(round_with_differential(200 - 10 * i));
         const handicap_results results = run_present();
         EXPECT_EQ(results.used_count, c.used);
         EXPECT_EQ(results.differential_sum, c.sum);
@@ -209,7 +227,9 @@ TEST(compute_handicap, ranks_each_method_on_its_own_and_keeps_equal_rounds_in_or
 TEST(compute_handicap, index_truncates_and_non_slope_handicap_rounds)
 {
     // Five rounds; the one that counts sits in the middle of the window.
-    struct test_case { int lowest, index, ns_handicap; };
+    struct test_case {
+        int lowest, index, ns_handicap;
+    };
     const test_case cases[] = {
         {125, 120, 12},   // 120.0 exactly, not 119
         {-25, -23, -2},   // -24.0 + 1e-8 truncates to -23; -2.4 - 0.5
@@ -232,14 +252,15 @@ TEST(compute_handicap, index_truncates_and_non_slope_handicap_rounds)
 TEST(compute_handicap, window_ends_where_asked_whatever_rounds_follow)
 {
     reset_golfer();
-    for (int i = 0; i < 30; ++i) add_round(round_with_differential(10 * i));
+    for (int i = 0; i < 30; ++i)
+        add_round(round_with_differential(10 * i));
 
     const handicap_results results = run_window(23);
 
-    EXPECT_EQ(results.differential[0], 40);    // round 4 opens the window
-    EXPECT_EQ(results.differential[19], 230);  // round 23 closes it
-    EXPECT_EQ(results.differential_sum, 850);  // rounds 4 .. 13
-    EXPECT_EQ(results.index, 81);              // 81.6
+    EXPECT_EQ(results.differential[0], 40);     // round 4 opens the window
+    EXPECT_EQ(results.differential[19], 230);   // round 23 closes it
+    EXPECT_EQ(results.differential_sum, 850);   // rounds 4 .. 13
+    EXPECT_EQ(results.index, 81);               // 81.6
     EXPECT_EQ(results.ns_handicap, 8);
 }
 
@@ -275,7 +296,10 @@ TEST(compute_handicap, window_with_a_round_not_on_file)
 // Twenty ordinary rounds of differential 15.7 that follow a test's older
 // tournament rounds: they are the last 20 on file and give an index of 15.0
 // (1570 x 0.96 / 10 = 150.72).
-void add_window_of_index_150() { add_rounds(20, 157); }
+void add_window_of_index_150()
+{
+    add_rounds(20, 157);
+}
 
 TEST(tournament_reduction, worked_example_stays_above_one_stroke)
 {
@@ -283,7 +307,7 @@ TEST(tournament_reduction, worked_example_stays_above_one_stroke)
     const uint16_t january = pack_date(present_year, 1, 10);
     add_round(make_round(80, 0, 0, 6182, january, 'T'));   // 690 from the yardage: 110
     add_round(round_with_differential(200, january, 'T'));
-    add_round(round_with_differential(95, january, 'T'));    // displaces 110 to second
+    add_round(round_with_differential(95, january, 'T'));   // displaces 110 to second
     add_round(round_with_differential(200, january, 'T'));
     add_round(round_with_differential(200, january, 'T'));
     add_round(round_with_differential(200, january, 'T'));
@@ -324,12 +348,14 @@ TEST(tournament_reduction, second_best_must_be_more_than_three_strokes_below)
 {
     // Two eligible rounds (limit 3.00) against an index of 15.0. Where there
     // is no reduction the average and the limit are not worked out.
-    struct test_case { int best1, best2, average, reduced, effective; };
+    struct test_case {
+        int best1, best2, average, reduced, effective;
+    };
     const test_case cases[] = {
-        {95, 120, 0, 9999, 150},     // exactly 3.0 below
-        {95, 119, 1070, 137, 137},   // (1070 + 300 + 5) / 10
-        {101, 119, 1100, 140, 150},  // reduced exactly 1.0 below: not used
-        {99, 119, 1090, 139, 139},   // 1.1 below: used
+        {95, 120, 0, 9999, 150},      // exactly 3.0 below
+        {95, 119, 1070, 137, 137},    // (1070 + 300 + 5) / 10
+        {101, 119, 1100, 140, 150},   // reduced exactly 1.0 below: not used
+        {99, 119, 1090, 139, 139},    // 1.1 below: used
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.best1 << " and " << c.best2);
@@ -350,9 +376,11 @@ TEST(tournament_reduction, second_best_must_be_more_than_three_strokes_below)
 TEST(tournament_reduction, limit_grows_with_the_number_of_eligible_rounds)
 {
     // Every tournament round has differential 5.0: average 500 hundredths.
-    struct test_case { int t_count, limit, reduced; };
+    struct test_case {
+        int t_count, limit, reduced;
+    };
     const test_case cases[] = {
-        {2, 300, 80}, {3, 350, 85}, {4, 400, 90}, {5, 430, 93},
+        {2, 300, 80}, {3, 350, 85},   {4, 400, 90},   {5, 430, 93},
         {9, 450, 95}, {10, 500, 100}, {39, 600, 110}, {40, 650, 115},
     };
     for (const test_case& c : cases) {
@@ -372,14 +400,17 @@ TEST(tournament_reduction, limit_grows_with_the_number_of_eligible_rounds)
 
 // Forty rounds: 0 .. 14 played in 2025, 15 .. 39 in 2026, all of
 // differential 16.0 but five tournament rounds.
-struct tournament_round { int round, differential; };
+struct tournament_round {
+    int round, differential;
+};
 constexpr tournament_round two_season_tournaments[] = {
     {10, 20}, {16, 95}, {18, 110}, {30, 30}, {35, 40}};
 
 int two_season_differential(int round)
 {
     for (const tournament_round& t : two_season_tournaments) {
-        if (t.round == round) return t.differential;
+        if (t.round == round)
+            return t.differential;
     }
     return 160;
 }
@@ -396,7 +427,9 @@ void add_two_seasons()
 
 TEST(tournament_reduction, eligibility_is_judged_from_today)
 {
-    struct test_case { int today_year, window_end, t_count, best1_round, best2_round; };
+    struct test_case {
+        int today_year, window_end, t_count, best1_round, best2_round;
+    };
     const test_case cases[] = {
         // Last 20 rounds (20 .. 39) and this year's older rounds 16 and 18;
         // round 10, of 2025 and older than the last 20, never counts.
@@ -436,20 +469,21 @@ TEST(tournament_reduction, in_a_short_file_every_tournament_round_counts)
     EXPECT_EQ(results.t_count, 2);
     EXPECT_EQ(results.t_best1_round, 5);
     EXPECT_EQ(results.t_best2_round, 1);
-    EXPECT_EQ(results.reduced_index, 9999);    // 6.0 + 3.0 is not below 4.8
+    EXPECT_EQ(results.reduced_index, 9999);   // 6.0 + 3.0 is not below 4.8
 }
 
 TEST(effective_index, reduced_index_only_when_more_than_one_stroke_below)
 {
-    struct test_case { int index, reduced; bool applies; int effective; };
+    struct test_case {
+        int index, reduced;
+        bool applies;
+        int effective;
+    };
     const test_case cases[] = {
-        {150, 148, false, 150},
-        {150, 140, false, 150},      // exactly 1.0 below
-        {150, 139, true, 139},
-        {-20, -31, true, -31},
-        {150, 9999, false, 150},
-        {32767, 9999, false, 32767}, // no reduction never applies
-        {0, 32760, false, 0},        // reduced + 10 must not wrap
+        {150, 148, false, 150},  {150, 140, false, 150},   // exactly 1.0 below
+        {150, 139, true, 139},   {-20, -31, true, -31},
+        {150, 9999, false, 150}, {32767, 9999, false, 32767},   // no reduction never applies
+        {0, 32760, false, 0},                                   // reduced + 10 must not wrap
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << " against " << c.reduced);
@@ -460,7 +494,7 @@ TEST(effective_index, reduced_index_only_when_more_than_one_stroke_below)
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -486,7 +520,7 @@ void expect_same_results(const handicap_results& a, const handicap_results& b)
     EXPECT_EQ(a.reduced_index, b.reduced_index);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(round_digest, worked_out_once_it_changes_no_result_whatever_the_order_of_the_rounds)
 {
@@ -498,9 +532,8 @@ TEST(round_digest, worked_out_once_it_changes_no_result_whatever_the_order_of_th
     state.this_year = static_cast<uint8_t>(present_year - 1985);
     for (int i = 0; i < 150; ++i) {
         const int year = i == 39 || i == 78 || i >= 120 ? present_year : 2024 + i % 2;
-        round_record round = round_with_differential(100 + (i * 37) % 90,
-                                                     pack_date(year, 1 + i % 12, 1 + i % 28),
-                                                     i % 3 == 0 ? 'T' : ' ');
+        round_record round = round_with_differential(
+            100 + (i * 37) % 90, pack_date(year, 1 + i % 12, 1 + i % 28), i % 3 == 0 ? 'T' : ' ');
         if (i % 11 == 0)
             round.rating = 0;
         state.round_array.push_back(round);

@@ -51,20 +51,23 @@ TEST_F(main_menu_test, the_layout_stands_as_drawn)
     run_menu(keys, {key::f10});
     EXPECT_EQ(row_text(2, 35, 43), "MAIN MENU");
     EXPECT_EQ(row_text(4, 24, 56), "NAMEJOHN SMITH               SEXM");
-    EXPECT_EQ(row_text(11, 1, 80),
-              " \xda\xc4\xc4\xc4\xc4\xc4\xc4\xd2" + [] {
-                  std::string s;
-                  for (int k = 0; k < 14; ++k)
-                      s += "\xc4\xc4\xc4\xc4\xc2";
-                  s.back() = '\xbf';
-                  return s;
-              }() + " ");
-    EXPECT_EQ(row_text(12, 2, 19), "\xb3ROUNDS\xba" "2013\xb3" "2014\xb3");
+    EXPECT_EQ(
+        row_text(11, 1, 80), " \xda\xc4\xc4\xc4\xc4\xc4\xc4\xd2" + [] {
+            std::string s;
+            for (int k = 0; k < 14; ++k)
+                s += "\xc4\xc4\xc4\xc4\xc2";
+            s.back() = '\xbf';
+            return s;
+        }() + " ");
+    EXPECT_EQ(row_text(12, 2, 19), "\xb3ROUNDS\xba"
+                                   "2013\xb3"
+                                   "2014\xb3");
     EXPECT_EQ(row_text(12, 75, 79), "2026\xb3");
     EXPECT_EQ(row_text(14, 79, 79), "\xd9");
     EXPECT_EQ(row_text(15, 1, 80),
               "F1= ROUND EDITING                       ALT-F1= EFFECT OF NEXT COURSE PLAYED    ");
-    EXPECT_EQ(row_text(22, 1, 80), std::string(40, ' ') + "ALT-F8= OBSTACLE RATINGS BY DATE        ");
+    EXPECT_EQ(row_text(22, 1, 80),
+              std::string(40, ' ') + "ALT-F8= OBSTACLE RATINGS BY DATE        ");
     EXPECT_EQ(row_text(24, 1, 80),
               "F10=EXIT TARVIK                         ALT-F10=EFFECT OF SLOPE GRAPH           ");
 }
@@ -93,22 +96,23 @@ TEST_F(main_menu_test, the_last_20_averages_cover_the_last_20_records)
     for (int i = 0; i < 25; ++i)
         add_round(pack_date(2026, 1, 1 + i), 80, 700, 113, 6000, "A", ' ', i < 5 ? 60 : 100);
     run_menu(keys, {key::f10});
-    EXPECT_EQ(row_text(6, 56, 58), " 92");    // (5 x 60 + 20 x 100) / 25
+    EXPECT_EQ(row_text(6, 56, 58), " 92");   // (5 x 60 + 20 x 100) / 25
     EXPECT_EQ(row_text(6, 75, 77), "100");
-    EXPECT_EQ(row_text(13, 75, 78), "  25");  // all played in 2026
+    EXPECT_EQ(row_text(13, 75, 78), "  25");   // all played in 2026
 }
 
 // 20 rounds scored against slope 113, so that each differential is
 // 10 x adjusted - rating: the tournament rounds give the reduction.
-void add_twenty(program_test& t, int tournament_adjusted, int tournament_rating, int others_adjusted,
-                int others_rating, bool tournaments)
+void add_twenty(program_test& t, int tournament_adjusted, int tournament_rating,
+                int others_adjusted, int others_rating, bool tournaments)
 {
     (void)t;
     for (int i = 0; i < 20; ++i) {
         const bool t_round = tournaments && i < 2;
         round_record round = blank_round();
         round.date = pack_date(2026, 1, 1 + i);
-        round.adjusted_score = static_cast<uint8_t>(t_round ? tournament_adjusted : others_adjusted);
+        round.adjusted_score =
+            static_cast<uint8_t>(t_round ? tournament_adjusted : others_adjusted);
         round.rating = static_cast<int16_t>(t_round ? tournament_rating : others_rating);
         round.yardage = 6500;
         round.tournament = t_round ? 'T' : ' ';
@@ -207,8 +211,8 @@ TEST_F(main_menu_test, the_cursor_moves_between_name_and_sex)
 TEST_F(main_menu_test, backspace_and_del_close_up_the_name)
 {
     std::memcpy(program.golfer_name, "SMIITH                 ", 23);
-    keys.push_keys({key::right, key::right, key::right, key::right, key::backspace,
-                    key::del, key::f10});
+    keys.push_keys(
+        {key::right, key::right, key::right, key::right, key::backspace, key::del, key::f10});
     menu::main_menu();
     EXPECT_EQ(std::string(program.golfer_name), "SMIH                   ");
     keys.push_keys({key::tab, key::del, 'F', key::f10});
@@ -224,7 +228,8 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
     EXPECT_EQ(keyboard.command_key, key::f10);   // nothing changed: the menu may be left
     EXPECT_EQ(keys.beeps, 0);
 
-    keys.push_keys({'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
+    keys.push_keys(
+        {'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
     menu::main_menu();
     EXPECT_EQ(keyboard.command_key, key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
@@ -232,4 +237,4 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
     EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");
 }
 
-}  // namespace
+}   // namespace

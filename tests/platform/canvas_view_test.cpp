@@ -40,11 +40,10 @@ TEST(picture_fit, keeps_four_by_three_inside_the_window_above_its_last_row)
         int columns, rows, cell_w, cell_h, most, width, height, first_column;
     };
     const row cases[] = {
-        {80, 25, 8, 16, 4096, 512, 384, 9},     // height bound: 24 rows of 16 pixels
-        {80, 25, 6, 13, 4096, 416, 312, 6},
-        {200, 60, 10, 20, 4096, 1573, 1179, 22},
+        {80, 25, 8, 16, 4096, 512, 384, 9},   // height bound: 24 rows of 16 pixels
+        {80, 25, 6, 13, 4096, 416, 312, 6},     {200, 60, 10, 20, 4096, 1573, 1179, 22},
         {200, 60, 10, 20, 1000, 1000, 750, 51},   // the terminal takes 1000 x 1000 at most
-        {80, 50, 8, 16, 4096, 640, 480, 1},     // width bound
+        {80, 50, 8, 16, 4096, 640, 480, 1},       // width bound
     };
     for (const row& r : cases) {
         const picture_fit fit = fit_picture(r.columns, r.rows, r.cell_w, r.cell_h, r.most, r.most);
@@ -86,4 +85,4 @@ TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
     EXPECT_EQ(cells_output(changed, cells, 80, 1, 5), "\033[4;12H\033[0;97;40mX\033[0m");
 }
 
-}  // namespace
+}   // namespace

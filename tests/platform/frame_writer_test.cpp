@@ -79,7 +79,8 @@ char32_t line_drawing(char letter)
 class model_terminal {
 public:
     model_terminal(int width, int height)
-        : columns(width), lines(height), bottom(height - 1), cells(static_cast<size_t>(width * height))
+        : columns(width), lines(height), bottom(height - 1),
+          cells(static_cast<size_t>(width * height))
     {
     }
 
@@ -99,7 +100,10 @@ public:
                 i = print(bytes, i);
         }
     }
-    const model_cell& at(int cx, int cy) const { return cells[static_cast<size_t>(cy * columns + cx)]; }
+    const model_cell& at(int cx, int cy) const
+    {
+        return cells[static_cast<size_t>(cy * columns + cx)];
+    }
     int cursor_x() const { return x; }
     int cursor_y() const { return y; }
 
@@ -122,8 +126,10 @@ private:
         std::vector<int> p(1, -1);
         bool private_mode = false;
         for (; i < b.size() && !std::isalpha(static_cast<unsigned char>(b[i])); ++i) {
-            if (b[i] == '?') private_mode = true;
-            else if (b[i] == ';') p.push_back(-1);
+            if (b[i] == '?')
+                private_mode = true;
+            else if (b[i] == ';')
+                p.push_back(-1);
             else if (std::isdigit(static_cast<unsigned char>(b[i])))
                 p.back() = std::max(p.back(), 0) * 10 + (b[i] - '0');
         }
@@ -132,14 +138,20 @@ private:
         if (private_mode || final == 'q')
             return i + 1;
         switch (final) {
-        case 'H': y = std::max(p[0], 1) - 1; x = p.size() > 1 ? std::max(p[1], 1) - 1 : 0; break;
+        case 'H':
+            y = std::max(p[0], 1) - 1;
+            x = p.size() > 1 ? std::max(p[1], 1) - 1 : 0;
+            break;
         case 'C': x += n; break;
         case 'D': x -= n; break;
         case 'A': y -= n; break;
         case 'B': y += n; break;
         case 'G': x = n - 1; break;
         case 'd': y = n - 1; break;
-        case 'J': for (model_cell& c : cells) c = model_cell{}; break;
+        case 'J':
+            for (model_cell& c : cells)
+                c = model_cell{};
+            break;
         case 'r':
             top = std::max(p[0], 1) - 1;
             bottom = (p.size() > 1 ? std::max(p[1], 1) : lines) - 1;
@@ -157,12 +169,18 @@ private:
     {
         for (int v : p) {
             v = std::max(v, 0);
-            if (v == 0) pen = model_cell{};
-            else if (v == 1) pen.bold = true;
-            else if (v >= 30 && v <= 37) pen.foreground = v - 30;
-            else if (v >= 90 && v <= 97) pen.foreground = v - 90 + 8;
-            else if (v >= 40 && v <= 47) pen.background = v - 40;
-            else ADD_FAILURE() << "unexpected attribute " << v;
+            if (v == 0)
+                pen = model_cell{};
+            else if (v == 1)
+                pen.bold = true;
+            else if (v >= 30 && v <= 37)
+                pen.foreground = v - 30;
+            else if (v >= 90 && v <= 97)
+                pen.foreground = v - 90 + 8;
+            else if (v >= 40 && v <= 47)
+                pen.background = v - 40;
+            else
+                ADD_FAILURE() << "unexpected attribute " << v;
         }
     }
 
@@ -171,16 +189,20 @@ private:
         const unsigned char c = static_cast<unsigned char>(b[i]);
         char32_t code = c;
         size_t length = 1;
-        if (c >= 0xe0) code = c & 0x0f, length = 3;
-        else if (c >= 0xc0) code = c & 0x1f, length = 2;
+        if (c >= 0xe0)
+            code = c & 0x0f, length = 3;
+        else if (c >= 0xc0)
+            code = c & 0x1f, length = 2;
         for (size_t k = 1; k < length; ++k)
             code = (code << 6) | (static_cast<unsigned char>(b[i + k]) & 0x3f);
-        if (acs) code = line_drawing(static_cast<char>(code));
+        if (acs)
+            code = line_drawing(static_cast<char>(code));
         EXPECT_LT(x, columns);
         model_cell cell = pen;
         cell.ch = code;
         cells[static_cast<size_t>(y * columns + x)] = cell;
-        if (x < columns - 1) ++x;
+        if (x < columns - 1)
+            ++x;
         return i + length;
     }
 
@@ -229,7 +251,8 @@ void expect_shows(const model_terminal& terminal, const screen_cell* cells, int 
                   int origin_x = 0, int origin_y = 0)
 {
     for (int i = 0; i < screen_cell_count; ++i) {
-        const model_cell& m = terminal.at(origin_x + i % screen_columns, origin_y + i / screen_columns);
+        const model_cell& m =
+            terminal.at(origin_x + i % screen_columns, origin_y + i / screen_columns);
         const int foreground = cells[i].attr & 15, background = cells[i].attr >> 4;
         SCOPED_TRACE(testing::Message() << "cell " << i);
         ASSERT_EQ(m.ch, cp437_to_unicode(cells[i].ch));
@@ -272,7 +295,8 @@ TEST(frame_writer, brings_the_terminal_to_every_frame_of_a_random_run)
                 cell.ch = chars[random() % sizeof chars];
                 cell.attr = attrs[random() % sizeof attrs];
             }
-            const int col = 1 + static_cast<int>(random() % 80), row = 1 + static_cast<int>(random() % 25);
+            const int col = 1 + static_cast<int>(random() % 80),
+                      row = 1 + static_cast<int>(random() % 25);
             terminal.feed(writer.frame(cells.data(), col, row, cursor_shape::underline));
             expect_shows(terminal, cells.data(), colours);
             ASSERT_EQ(terminal.cursor_x(), col - 1);
@@ -285,8 +309,8 @@ TEST(frame_writer, sends_nothing_when_nothing_changed_and_a_clock_tick_in_a_few_
 {
     frame_writer writer(xterm_caps(16, true));
     std::vector<screen_cell> cells = blank_screen();
-    put(cells, 1, 1, "12/22/26                                                                10:30:00",
-        0x24);
+    put(cells, 1, 1,
+        "12/22/26                                                                10:30:00", 0x24);
     writer.frame(cells.data(), 10, 12, cursor_shape::underline);
     EXPECT_EQ(writer.frame(cells.data(), 10, 12, cursor_shape::underline), "");
 
@@ -301,9 +325,9 @@ TEST(frame_writer, changes_only_the_colour_that_changes_and_only_where_it_change
     frame_writer writer(xterm_caps(16, true));
     std::vector<screen_cell> cells = blank_screen();
     writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
-    put(cells, 5, 3, "AB", 0x1f);    // white on blue
-    put(cells, 7, 3, "CD", 0x1e);    // yellow on blue: the foreground alone
-    put(cells, 9, 3, "EF", 0x4e);    // yellow on red: the background alone
+    put(cells, 5, 3, "AB", 0x1f);   // white on blue
+    put(cells, 7, 3, "CD", 0x1e);   // yellow on blue: the foreground alone
+    put(cells, 9, 3, "EF", 0x4e);   // yellow on red: the background alone
     EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
               "\033[3;5H\033[97mAB\033[93mCD\033[41mEF");
 }
@@ -370,8 +394,7 @@ TEST(frame_writer, without_utf8_draws_lines_with_the_line_drawing_set_and_plain_
     frame_writer plain(no_set);
     std::vector<screen_cell> fresh = blank_screen();
     plain.frame(fresh.data(), 1, 1, cursor_shape::hidden);
-    EXPECT_EQ(plain.frame(cells.data(), 1, 1, cursor_shape::hidden),
-              "\033[3;1H+-+|x+e");
+    EXPECT_EQ(plain.frame(cells.data(), 1, 1, cursor_shape::hidden), "\033[3;1H+-+|x+e");
 }
 
 TEST(frame_writer, leaves_the_last_cell_unwritten_where_it_would_scroll_the_terminal)
@@ -393,14 +416,15 @@ TEST(frame_writer, shows_the_cursor_shape_once_when_it_changes)
     frame_writer writer(caps);
     std::vector<screen_cell> cells = blank_screen();
     writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
-    EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::block), "\033[1;3H\033[?12;25h\033[2 q");
+    EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::block),
+              "\033[1;3H\033[?12;25h\033[2 q");
     EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::block), "");
     EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::underline),
               "\033[?12l\033[?25h\033[4 q");
     EXPECT_EQ(writer.frame(cells.data(), 3, 1, cursor_shape::hidden), "\033[?25l");
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -421,7 +445,7 @@ std::vector<screen_cell> list_from(int first)
     return cells;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(frame_writer, a_list_scrolled_by_one_row_moves_in_the_terminal_and_sends_one_row)
 {

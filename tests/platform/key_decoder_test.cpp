@@ -10,8 +10,14 @@ namespace {
 
 using key_decoder_test = program_test;
 
-key_event fkey(long code) { return {true, code}; }
-key_event ch(long code) { return {false, code}; }
+key_event fkey(long code)
+{
+    return {true, code};
+}
+key_event ch(long code)
+{
+    return {false, code};
+}
 
 TEST_F(key_decoder_test, terminal_keys_become_command_keys)
 {
@@ -20,15 +26,32 @@ TEST_F(key_decoder_test, terminal_keys_become_command_keys)
         int16_t command_key;
     };
     const decode_case cases[] = {
-        {fkey(KEY_F(1)), -59},   {fkey(KEY_F(10)), -68},  {fkey(KEY_F(49)), -104},
-        {fkey(KEY_F(58)), -113}, {fkey(KEY_HOME), -71},   {fkey(KEY_UP), -72},
-        {fkey(KEY_PPAGE), -73},  {fkey(KEY_LEFT), -75},   {fkey(KEY_RIGHT), -77},
-        {fkey(KEY_END), -79},    {fkey(KEY_DOWN), -80},   {fkey(KEY_NPAGE), -81},
-        {fkey(KEY_IC), -82},     {fkey(KEY_DC), -83},     {fkey(KEY_BTAB), -15},
-        {fkey(KEY_BACKSPACE), 8}, {fkey(KEY_ENTER), 13},  {ch('\r'), 13},
-        {ch('\n'), 13},          {ch(127), 8},            {ch(8), 8},
-        {ch('\t'), 9},           {ch('a'), 'A'},          {ch('~'), '~'},
-        {ch(0xb1), -104},        {ch(0xb0), -113},
+        {fkey(KEY_F(1)), -59},
+        {fkey(KEY_F(10)), -68},
+        {fkey(KEY_F(49)), -104},
+        {fkey(KEY_F(58)), -113},
+        {fkey(KEY_HOME), -71},
+        {fkey(KEY_UP), -72},
+        {fkey(KEY_PPAGE), -73},
+        {fkey(KEY_LEFT), -75},
+        {fkey(KEY_RIGHT), -77},
+        {fkey(KEY_END), -79},
+        {fkey(KEY_DOWN), -80},
+        {fkey(KEY_NPAGE), -81},
+        {fkey(KEY_IC), -82},
+        {fkey(KEY_DC), -83},
+        {fkey(KEY_BTAB), -15},
+        {fkey(KEY_BACKSPACE), 8},
+        {fkey(KEY_ENTER), 13},
+        {ch('\r'), 13},
+        {ch('\n'), 13},
+        {ch(127), 8},
+        {ch(8), 8},
+        {ch('\t'), 9},
+        {ch('a'), 'A'},
+        {ch('~'), '~'},
+        {ch(0xb1), -104},
+        {ch(0xb0), -113},
     };
     long at = 0;
     for (const decode_case& c : cases)
@@ -42,16 +65,16 @@ TEST_F(key_decoder_test, terminal_keys_become_command_keys)
 TEST_F(key_decoder_test, esc_and_a_digit_are_alt_keys_in_a_burst_and_f_keys_after_a_pause)
 {
     keys.push_terminal_event(ch(27), 1000);
-    keys.push_terminal_event(ch('1'), 1002);     // Alt+1 arrives as one burst
+    keys.push_terminal_event(ch('1'), 1002);   // Alt+1 arrives as one burst
     keys.push_terminal_event(ch(27), 3000);
-    keys.push_terminal_event(ch('0'), 3400);     // Esc, then 0 within the second
+    keys.push_terminal_event(ch('0'), 3400);   // Esc, then 0 within the second
     keys.push_terminal_event(ch(27), 5000);
-    keys.push_terminal_event(ch('5'), 6500);     // too late: Esc, then 5
+    keys.push_terminal_event(ch('5'), 6500);   // too late: Esc, then 5
     keys.push_terminal_event(ch(27), 8000);
-    keys.push_terminal_event(ch(27), 8100);      // a second Esc: one Esc at once
+    keys.push_terminal_event(ch(27), 8100);   // a second Esc: one Esc at once
     keys.push_terminal_event(ch(27), 9000);
-    keys.push_terminal_event(ch('x'), 9100);     // Esc, then the letter
-    keys.push_terminal_event(ch(27), 10000);     // a lone Esc, at the end of its second
+    keys.push_terminal_event(ch('x'), 9100);   // Esc, then the letter
+    keys.push_terminal_event(ch(27), 10000);   // a lone Esc, at the end of its second
     const int16_t expected[] = {-104, -68, 27, '5', 27, 27, 'X', 27};
     for (int16_t code : expected) {
         wait_key();
@@ -78,7 +101,7 @@ TEST(key_decoder, a_pending_esc_tells_how_long_the_reader_may_sleep)
     EXPECT_EQ(decoder.take_key(), -116);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -115,4 +138,4 @@ TEST(key_decoder_locale, degree_to_superscript_one_are_characters_only_under_utf
     EXPECT_TRUE(utf8.take_refused());
 }
 
-}  // namespace
+}   // namespace

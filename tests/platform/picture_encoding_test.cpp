@@ -138,4 +138,4 @@ TEST(kitty, commands_are_chunked_base64_with_the_image_keys)
     EXPECT_LT(strip.size(), 8192u);
 }
 
-}  // namespace
+}   // namespace

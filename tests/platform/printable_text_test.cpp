@@ -13,4 +13,4 @@ TEST(printable_text, control_bytes_and_broken_characters_show_as_question_marks)
     EXPECT_EQ(printable_text("\xe2\x94"), "??");   // a character cut short
 }
 
-}  // namespace
+}   // namespace

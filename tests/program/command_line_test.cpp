@@ -59,10 +59,11 @@ TEST(command_line, texts_of_help_and_usage_error)
                              "NAME.TVG", "NAME.TVQ", "NAME.TVX", "../share/tarvik", "ALT-F10"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     // Every line fits a terminal of 80 columns without wrapping.
-    for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;
+         start = end + 1)
         EXPECT_LT(end - start, 80u) << usage.substr(start, end - start);
     EXPECT_EQ(usage_error_text("unknown option '-x'"),
               "tarvik: unknown option '-x'\nTry 'tarvik --help' for more information.\n");
 }
 
-}  // namespace
+}   // namespace

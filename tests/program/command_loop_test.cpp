@@ -54,10 +54,14 @@ TEST_F(command_loop_test, every_course_analysis_key_opens_its_screen)
     for (int i = 0; i < 5; ++i)
         add_round(pack_date(2026, 3, 1 + i), 85, 700);
     const std::pair<int16_t, const char*> screens[] = {
-        {key::alt_f1, "EFFECT OF NEXT COURSE PLAYED"}, {key::alt_f2, "YOUR BEST ROUNDS"},
-        {key::alt_f3, "COURSE PLAYING FREQUENCY"}, {key::alt_f4, "COURSE LENGTHS"},
-        {key::alt_f5, "COURSE RATINGS"}, {key::alt_f6, "COURSE SLOPES"},
-        {key::alt_f7, "COURSE DIFFICULTIES"}, {key::alt_f8, "OBSTACLE RATINGS"},
+        {key::alt_f1, "EFFECT OF NEXT COURSE PLAYED"},
+        {key::alt_f2, "YOUR BEST ROUNDS"},
+        {key::alt_f3, "COURSE PLAYING FREQUENCY"},
+        {key::alt_f4, "COURSE LENGTHS"},
+        {key::alt_f5, "COURSE RATINGS"},
+        {key::alt_f6, "COURSE SLOPES"},
+        {key::alt_f7, "COURSE DIFFICULTIES"},
+        {key::alt_f8, "OBSTACLE RATINGS"},
         {key::alt_f9, "OBSTACLE RATINGS"},
     };
     for (const auto& [command, title] : screens) {
@@ -78,4 +82,4 @@ TEST_F(command_loop_test, f10_in_the_main_menu_ends_the_loop_at_once)
     EXPECT_THROW(wait_key(), key_script_ended);
 }
 
-}  // namespace
+}   // namespace

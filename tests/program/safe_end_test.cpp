@@ -26,13 +26,15 @@ const std::string jo_smith = "JO SMITH               M";
 // Valley, 6500 yards, 90 and 88, rating 71.5, slope 125.
 std::string pine_valley_round()
 {
-    return std::string("\x75\x0c", 2) + "PINE VALLEY            " + std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
+    return std::string("\x75\x0c", 2) + "PINE VALLEY            " +
+           std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
 }
 
 // A round as an older file may hold it: no date, but a course and scores.
 std::string undated_round()
 {
-    return std::string("\0\0", 2) + "OLD COURSE             " + std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
+    return std::string("\0\0", 2) + "OLD COURSE             " +
+           std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
 }
 
 void type_round(headless_backend& keys)
@@ -48,12 +50,12 @@ TEST_F(safe_end_test, a_run_that_changed_nothing_writes_nothing)
 {
     write(jo_smith);
     chmod(path.c_str(), 0640);
-    struct stat before{};
+    struct stat before {};
     stat(path.c_str(), &before);
     keys.push_keys({key::f1, key::f10, key::f10});
     EXPECT_EQ(run({dir + "/smith"}), 0);
 
-    struct stat after{};
+    struct stat after {};
     stat(path.c_str(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(read_file(path), jo_smith);
@@ -71,7 +73,11 @@ TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
         std::string file_before = jo_smith;
     };
     const hang_up_case cases[] = {
-        {"during the edit of a round", [](headless_backend& k) { k.push_key(key::f1); type_round(k); },
+        {"during the edit of a round",
+         [](headless_backend& k) {
+             k.push_key(key::f1);
+             type_round(k);
+         },
          jo_smith + pine_valley_round()},
         {"after a new blank row",
          [](headless_backend& k) {
@@ -92,8 +98,8 @@ TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
              k.type_text("0321");
          },
          jo_smith + undated_round(), jo_smith + undated_round()},
-        {"with a name typed on the main menu",
-         [](headless_backend& k) { k.type_text("JOE"); }, "JOESMITH               M"},
+        {"with a name typed on the main menu", [](headless_backend& k) { k.type_text("JOE"); },
+         "JOESMITH               M"},
     };
     for (const hang_up_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +146,6 @@ TEST_F(safe_end_test, a_failed_save_stays_on_the_main_menu_and_f10_tries_again)
     for (const std::string& m : keys.messages_shown)
         said = said || m.rfind("Save failed (" + path + ".new: No space", 0) == 0;
     EXPECT_TRUE(said);
-
 }
 
 TEST_F(safe_end_test, when_the_save_fails_again_the_user_may_leave_without_saving)
@@ -176,10 +181,10 @@ TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
         bool fresh_unfinished = false;   // the new file there is cut short
     };
     const recovery_case cases[] = {
-        {"backup only, restored", false, true, false, 'y',
-         "SMITH.TVG does not exist, but " , 0, older, older, false},
-        {"backup only, refused", false, true, false, 'n', "SMITH.TVQ holds a complete golfer file: 0 rounds",
-         1, "", older, false},
+        {"backup only, restored", false, true, false, 'y', "SMITH.TVG does not exist, but ", 0,
+         older, older, false},
+        {"backup only, refused", false, true, false, 'n',
+         "SMITH.TVQ holds a complete golfer file: 0 rounds", 1, "", older, false},
         {"new file and backup: the new file first", false, true, true, 'y',
          "SMITH.TVG.new holds a complete golfer file: 1 round", 0, newer, older, false},
         {"backup and an unfinished new file: the backup restored", false, true, true, 'y',
@@ -197,7 +202,8 @@ TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
         if (c.backup)
             std::ofstream(dir + "/SMITH.TVQ", std::ios::binary) << older;
         if (c.fresh)
-            std::ofstream(path + ".new", std::ios::binary) << newer.substr(0, c.fresh_unfinished ? 10 : newer.size());
+            std::ofstream(path + ".new", std::ios::binary)
+                << newer.substr(0, c.fresh_unfinished ? 10 : newer.size());
         keys.plain_output.clear();
         keys.push_plain_key(c.answer);
         keys.push_key(key::f10);
@@ -266,7 +272,8 @@ TEST_F(safe_end_test, what_is_not_a_regular_file_is_refused_at_the_start)
     const refused_case cases[] = {
         {"golfer file a directory", path, path + " is a directory, not a golfer file.\n", false},
         {"golfer file a FIFO", path, path + " is a FIFO, not a golfer file.\n", true},
-        {"rules file a FIFO", dir + "/TARVIK.RUL", dir + "/TARVIK.RUL is a FIFO, not a text file.\n", true},
+        {"rules file a FIFO", dir + "/TARVIK.RUL",
+         dir + "/TARVIK.RUL is a FIFO, not a text file.\n", true},
         {"help file a directory", dir + "/TARVIK.HLP",
          dir + "/TARVIK.HLP is a directory, not a text file.\n", false},
     };
@@ -329,4 +336,4 @@ TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
         << keys.plain_output;
 }
 
-}  // namespace
+}   // namespace

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "program/program.h"
-#include "records/golfer_file.h"
 #include "program/run_fixture.h"
+#include "records/golfer_file.h"
 #include "test_support.h"
 #include "viewer/text_file.h"
 
@@ -25,8 +25,8 @@ TEST(dates_of_today, yesterday_crosses_months_years_and_leap_days)
         int y_year, y_month, y_day;
     };
     const day_case cases[] = {
-        {1992, 3, 1, 1992, 2, 29}, {1991, 3, 1, 1991, 2, 28}, {1990, 1, 1, 1989, 12, 31},
-        {2000, 3, 1, 2000, 2, 29}, {2026, 1, 1, 2025, 12, 31}, {2026, 5, 1, 2026, 4, 30},
+        {1992, 3, 1, 1992, 2, 29},    {1991, 3, 1, 1991, 2, 28},  {1990, 1, 1, 1989, 12, 31},
+        {2000, 3, 1, 2000, 2, 29},    {2026, 1, 1, 2025, 12, 31}, {2026, 5, 1, 2026, 4, 30},
         {2026, 12, 22, 2026, 12, 21},
     };
     for (const day_case& c : cases) {
@@ -42,7 +42,6 @@ TEST(dates_of_today, yesterday_crosses_months_years_and_leap_days)
     EXPECT_EQ(program.today_text, "03/21/91");
     EXPECT_EQ(program.today, 3189);
 }
-
 
 TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
 {
@@ -69,7 +68,8 @@ TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
     keys.plain_output.clear();
     EXPECT_EQ(run({dir + "/smith"}), 1);
     EXPECT_EQ(keys.plain_output, "Can't open TARVIK.RUL, re-copy it to your hard disk.\n"
-                                 "It was looked for in:\n  " + dir + "\n  " + dir + "/share\n");
+                                 "It was looked for in:\n  " +
+                                     dir + "\n  " + dir + "/share\n");
     EXPECT_FALSE(keys.screen_active);
 }
 
@@ -144,4 +144,4 @@ TEST_F(run_test, the_end_of_the_run_leaves_a_blank_screen_with_the_cursor_home)
     EXPECT_EQ(keys.shown_shape, cursor_shape::underline);
 }
 
-}  // namespace
+}   // namespace

@@ -64,13 +64,14 @@ TEST_F(golfer_file_test, file_names_follow_the_name_rules)
 {
     struct name_case {
         const char* argument;
-        const char* golfer, *backup, *report;
+        const char *golfer, *backup, *report;
     };
     const name_case cases[] = {
         {"smith", "SMITH.TVG", "SMITH.TVQ", "SMITH.TVX"},
         {"smith.tvg", "SMITH.TVG", "SMITH.TVQ", "SMITH.TVX"},
         {"SMITH.TvG", "SMITH.TVG", "SMITH.TVQ", "SMITH.TVX"},
-        {"golf/Data/jo_b-2", "golf/Data/JO_B-2.TVG", "golf/Data/JO_B-2.TVQ", "golf/Data/JO_B-2.TVX"},
+        {"golf/Data/jo_b-2", "golf/Data/JO_B-2.TVG", "golf/Data/JO_B-2.TVQ",
+         "golf/Data/JO_B-2.TVX"},
     };
     for (const name_case& c : cases) {
         EXPECT_EQ(build_file_names(c.argument), "") << c.argument;
@@ -153,9 +154,9 @@ TEST_F(golfer_file_test, a_file_that_cannot_be_created_ends_the_start)
 TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
 {
     std::string bytes = "JOHN SMITH             M";
-    const uint8_t record[33] = {0x75, 0x0c, 'P', 'I', 'N', 'E', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                0x64, 0x19, 92, 88, 0xc8, 0x02, 125, 'T'};
+    const uint8_t record[33] = {0x75, 0x0c, 'P', 'I',  'N',  'E', ' ', ' ',  ' ',  ' ', ' ',
+                                ' ',  ' ',  ' ', ' ',  ' ',  ' ', ' ', ' ',  ' ',  ' ', ' ',
+                                ' ',  ' ',  ' ', 0x64, 0x19, 92,  88,  0xc8, 0x02, 125, 'T'};
     bytes.append(reinterpret_cast<const char*>(record), 33);
     write_file(program.golfer_path, bytes);
     ASSERT_EQ(open_and_load(), -1);
@@ -274,7 +275,7 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
         EXPECT_EQ(read_file(victim), "not to be written");
         const std::string backup = read_file(program.backup_path);
         EXPECT_TRUE(backup == older_backup || backup == previous);
-        struct stat info{};
+        struct stat info {};
         ASSERT_EQ(stat(program.golfer_path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
         if (completed) {
@@ -306,7 +307,7 @@ TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
     ASSERT_EQ(symlink(target.c_str(), program.golfer_path.c_str()), 0);
     add_round(pack_date(2026, 12, 1), 90, 712, 125);
     EXPECT_EQ(save_golfer_file(), "");
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(read_file(target), golfer_file_image());
@@ -322,4 +323,4 @@ TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_uncha
     EXPECT_EQ(message.find("unchanged"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

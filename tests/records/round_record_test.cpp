@@ -27,4 +27,4 @@ TEST(packed_date, fields_order_and_text)
     EXPECT_EQ(mmddyy_text(0), "00/00/85");   // the report writes the fields as they are
 }
 
-}  // namespace
+}   // namespace

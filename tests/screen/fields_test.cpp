@@ -35,7 +35,8 @@ TEST_F(fields_test, number_and_date_fields_write_their_formats)
         put_text(1, 5, "XXXXXXXX", 0, 0);
         put_number(1, 5, c.value, c.format, c.blank, 0);
         const std::string expected = std::string(c.cells) + std::string(8 - strlen(c.cells), 'X');
-        EXPECT_EQ(row_text(5, 1, 8), expected) << c.value << " format " << static_cast<int>(c.format);
+        EXPECT_EQ(row_text(5, 1, 8), expected)
+            << c.value << " format " << static_cast<int>(c.format);
     }
     put_date(1, 6, 0, 0);
     EXPECT_EQ(row_text(6, 1, 8), "  /  /  ");
@@ -88,7 +89,7 @@ TEST_F(fields_test, read_field_copies_the_columns_of_the_edit_row_only)
     EXPECT_EQ(out[23], '#');
 }
 
-}  // namespace
+}   // namespace
 
 // Every 16-bit value in every number format reads as the C formats print it
 // (the field's text is worked in integers).
@@ -105,10 +106,16 @@ TEST(number_text, every_value_as_printf_prints_it)
         std::snprintf(whole, sizeof whole, "%5d", v);
         const std::string w = whole;
         ASSERT_EQ(number_text(value, number_format::whole3, '0'), w.substr(w.size() - 3)) << v;
-        ASSERT_EQ(number_text(value, number_format::tenths5, '0'), printed("%5.1f", v / 10.0).substr(0, 5)) << v;
-        ASSERT_EQ(number_text(value, number_format::hundredths5, '0'), printed("%5.2f", v / 100.0).substr(0, 5)) << v;
+        ASSERT_EQ(number_text(value, number_format::tenths5, '0'),
+                  printed("%5.1f", v / 10.0).substr(0, 5))
+            << v;
+        ASSERT_EQ(number_text(value, number_format::hundredths5, '0'),
+                  printed("%5.2f", v / 100.0).substr(0, 5))
+            << v;
         if (v != 0) {
-            ASSERT_EQ(number_text(value, number_format::tenths4, ' '), printed("%4.1f", v / 10.0).substr(0, 4)) << v;
+            ASSERT_EQ(number_text(value, number_format::tenths4, ' '),
+                      printed("%4.1f", v / 10.0).substr(0, 4))
+                << v;
         }
     }
 }

@@ -48,7 +48,7 @@ TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
         int top_after;
     };
     const scroll_case cases[] = {
-        {key::pgdn, 21, 31}, {key::pgup, 21, -11}, {key::end, 21, 29}, {key::home, 21, 0},
+        {key::pgdn, 21, 31}, {key::pgup, 21, -11}, {key::end, 21, 29},  {key::home, 21, 0},
         {key::up, 21, 9},    {key::down, 21, 11},  {key::pgdn, 20, 30}, {key::end, 20, 29},
     };
     for (const scroll_case& c : cases) {
@@ -65,7 +65,8 @@ TEST_F(keyboard_test, the_title_line_names_the_golfer_and_the_file)
     std::memcpy(program.golfer_name, "JOHN SMITH             ", 23);
     put_text(1, 10, "old text", 0, 0x4f);
     draw_title();
-    EXPECT_EQ(screen_row(1), "12/22/26                      T  A  R  V  I  K" + std::string(34, ' '));
+    EXPECT_EQ(screen_row(1),
+              "12/22/26                      T  A  R  V  I  K" + std::string(34, ' '));
     EXPECT_EQ(row_text(2, 1, 23), "JOHN SMITH             ");
     EXPECT_EQ(row_text(2, 65, 80), " FILE: SMITH.TVG");
     EXPECT_EQ(attr_at(80, 2), 0x24);
@@ -117,24 +118,22 @@ TEST_F(keyboard_test, the_fatal_error_report_ends_the_program)
         EXPECT_EQ(exit.code, 1);
     }
     EXPECT_FALSE(keys.screen_active);
-    EXPECT_EQ(keys.plain_output,
-              "There is an unexpected error in TARVIK:\n\n"
-              "Can't open file #1 in FileScreen\n\n"
-              "Make sure your hard disk is not full.\n"
-              "Make sure SORT.EXE is in the current directory or path.\n\n"
-              "Record this message and communicate it to the author.\n");
+    EXPECT_EQ(keys.plain_output, "There is an unexpected error in TARVIK:\n\n"
+                                 "Can't open file #1 in FileScreen\n\n"
+                                 "Make sure your hard disk is not full.\n"
+                                 "Make sure SORT.EXE is in the current directory or path.\n\n"
+                                 "Record this message and communicate it to the author.\n");
 
     keys.plain_output.clear();
     note_system_error(ENOENT);
     EXPECT_THROW(fatal_error(fatal_kind::register_fonts, ' ', "Graph"), program_exit);
-    EXPECT_EQ(keys.plain_output,
-              "There is an unexpected error in TARVIK:\n\n"
-              "Can't register video drivers or fonts in GraphScreen.\n\n"
-              "DOS error number 2, No such file or directory.\n\n"
-              "Record this message and communicate it to the author.\n");
+    EXPECT_EQ(keys.plain_output, "There is an unexpected error in TARVIK:\n\n"
+                                 "Can't register video drivers or fonts in GraphScreen.\n\n"
+                                 "DOS error number 2, No such file or directory.\n\n"
+                                 "Record this message and communicate it to the author.\n");
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -147,4 +146,4 @@ TEST_F(keyboard_test, ins_keeps_a_hidden_cursor_hidden)
     EXPECT_EQ(screen.shape, cursor_shape::hidden);
 }
 
-}  // namespace
+}   // namespace

@@ -76,8 +76,8 @@ TEST_F(text_file_test, topic_lines_give_their_line_and_title)
 {
     const std::string text = "intro\n" + topic("FIRST", "ALPHA") + "\n" + std::string(47, 'x') +
                              "\n" + std::string(46, 'y') + "`NOT A TOPIC\n" +
-                             topic("SECOND", "TITLE THAT IS TOO LONG") + "\n" +
-                             topic("EMPTY", "") + "\n";
+                             topic("SECOND", "TITLE THAT IS TOO LONG") + "\n" + topic("EMPTY", "") +
+                             "\n";
     for (text_file_kind kind : {rules_file, help_file}) {
         const text_file_table& table = counted(kind, text);
         EXPECT_EQ(table.line_count, 7);
@@ -106,4 +106,4 @@ TEST_F(text_file_test, topics_beyond_fifteen_get_no_entry)
     EXPECT_STREQ(table.topic_title[14], "OTOPIC         ");
 }
 
-}  // namespace
+}   // namespace

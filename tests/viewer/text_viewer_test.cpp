@@ -124,7 +124,8 @@ TEST_F(text_viewer_test, paging_keys_keep_the_page_inside_the_file)
         {0, {key::pgdn, key::end, key::down}, 1},
     };
     for (const paging_case& c : cases) {
-        SCOPED_TRACE("lines " + std::to_string(c.lines) + ", case to line " + std::to_string(c.top));
+        SCOPED_TRACE("lines " + std::to_string(c.lines) + ", case to line " +
+                     std::to_string(c.top));
         install(help_file, numbered_lines(c.lines));
         view(key::f7, c.keys);
         expect_numbered_page(c.top, c.lines);
@@ -165,10 +166,10 @@ TEST_F(text_viewer_test, a_topic_key_goes_to_the_first_title_with_that_initial)
         int top;
     };
     const std::vector<topic_case> cases = {
-        {{key_of('A')}, 3},                 // ALPHA, not APPLE
-        {{key_of('b')}, 30},                // keys are taken upper-cased
-        {{key_of('Z')}, 45},                // on the last page: the last page
-        {{key::pgdn, key_of('Q')}, 23},     // no title begins with Q
+        {{key_of('A')}, 3},               // ALPHA, not APPLE
+        {{key_of('b')}, 30},              // keys are taken upper-cased
+        {{key_of('Z')}, 45},              // on the last page: the last page
+        {{key::pgdn, key_of('Q')}, 23},   // no title begins with Q
         {{key_of('B'), key::home}, 1},
     };
     install(rules_file, text);
@@ -262,7 +263,7 @@ TEST_F(text_viewer_test, the_last_character_of_a_line_shows_only_when_printable)
     EXPECT_EQ(row_text(4, 1, 4), "TAB\t");
     EXPECT_EQ(row_text(5, 1, 4), "CUT\x01");
     EXPECT_EQ(row_text(6, 1, 64), padded(std::string(46, 'c'), 64));   // column 47 blanked
-    EXPECT_EQ(row_text(7, 1, 64), padded("END", 64));                    // no line end after it
+    EXPECT_EQ(row_text(7, 1, 64), padded("END", 64));                  // no line end after it
 }
 
 TEST_F(text_viewer_test, a_long_line_is_shown_as_the_pieces_the_count_made)
@@ -313,8 +314,9 @@ TEST_F(text_viewer_test, a_file_gone_or_not_a_file_returns_to_the_menu_with_a_me
         EXPECT_EQ(keyboard.command_key, key::main_menu);
         EXPECT_EQ(keys.beeps, beeps + 1);
         ASSERT_FALSE(keys.messages_shown.empty());
-        EXPECT_NE(keys.messages_shown.back().find(std::string("Can't open ") + path + ": " + c.reason),
-                  std::string::npos)
+        EXPECT_NE(
+            keys.messages_shown.back().find(std::string("Can't open ") + path + ": " + c.reason),
+            std::string::npos)
             << keys.messages_shown.back();
     }
 }
@@ -327,8 +329,8 @@ TEST_F(text_viewer_test, the_program_text_files_keep_the_format)
         text_file_kind kind;
         size_t width;
     };
-    for (const data_case& c : {data_case{rules_file, 64}, data_case{help_file, 64},
-                               data_case{about_file, 72}}) {
+    for (const data_case& c :
+         {data_case{rules_file, 64}, data_case{help_file, 64}, data_case{about_file, 72}}) {
         const std::string path = std::string(TARVIK_SOURCE_DATA_DIR) + "/" + text_file_name(c.kind);
         SCOPED_TRACE(path);
         std::ifstream in(path, std::ios::binary);
@@ -374,4 +376,4 @@ TEST_F(text_viewer_test, the_program_text_files_keep_the_format)
     }
 }
 
-}  // namespace
+}   // namespace

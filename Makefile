@@ -3,12 +3,14 @@
 #   make test               builds from scratch in its own folder and runs every test
 #   make check              the same build and tests in a kept folder, for the quick edit-test loop
 # Also: make bench (the benchmarks, in a release build), make demo (a fresh demo golfer),
-# make install [PREFIX=/usr/local] [DESTDIR=...], make deb (a Debian package in build/).
+# make install [PREFIX=/usr/local] [DESTDIR=...], make deb (a Debian package in build/),
+# make format (lays the sources out by .clang-format).
 
 BUILD      := build
 TEST_BUILD := build-test
 BENCH_BUILD:= build-bench
 CHECK_BUILD:= build-check
+CLANG_BUILD:= build-test-clang
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := golfer_file text_file key_decoder
@@ -18,7 +20,7 @@ PREFIX     ?= /usr/local
 # The test build of make test and make check: warnings are errors, sanitizers on.
 TEST_CONFIG:= -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_SANITIZE=ON
 
-.PHONY: run test check bench fuzz deps build clean demo install deb
+.PHONY: run test check bench fuzz deps build clean demo install deb format clang-build
 
 deps:
 	@scripts/install-deps.sh
@@ -47,14 +49,33 @@ run: build
 	@exec $(BUILD)/tarvik $(NAME)
 endif
 
+# Also the layout check, and the whole tree built with clang as well, its
+# warnings errors too, so that the code holds the bar of both compilers.
 test: deps
+	@scripts/format.sh --check
 	rm -rf $(TEST_BUILD)
 	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	rm -rf $(CLANG_BUILD)
+	@$(MAKE) -s --no-print-directory clang-build
+
+clang-build:
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  echo "Building the tree with clang, warnings as errors"; \
+	  cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	    -DTARVIK_WERROR=ON >/dev/null && \
+	  cmake --build $(CLANG_BUILD) -j $(JOBS) -- --no-print-directory >/dev/null; \
+	else \
+	  echo "note: clang++ is not installed; the tree is built with g++ only"; \
+	fi
+
+format:
+	@scripts/format.sh
 
 # As make test, but the build folder is kept, so that only what changed is built again.
 check: deps
+	@scripts/format.sh --check
 	cmake -S . -B $(CHECK_BUILD) $(TEST_CONFIG) >/dev/null
 	cmake --build $(CHECK_BUILD) -j $(JOBS)
 	cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -89,4 +110,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(CHECK_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

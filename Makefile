@@ -27,7 +27,7 @@ deps:
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target tarvik make_demo_golfer
+	cmake --build $(BUILD) -j $(JOBS) --target tarvik make_demo_golfer -- --no-print-directory
 
 # The demo golfer is made once, in a scratch folder of the build, so that the
 # rounds typed into it stay from one run to the next; make demo makes it afresh.

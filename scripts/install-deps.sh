@@ -26,6 +26,7 @@ command -v groff >/dev/null 2>&1 || missing+=(groff-base)
 command -v clang++ >/dev/null 2>&1 || missing+=(clang)
 if [ "${1:-}" = --deb ]; then
   command -v dpkg-shlibdeps >/dev/null 2>&1 || missing+=(dpkg-dev)
+  command -v file >/dev/null 2>&1 || missing+=(file)   # CPack looks at the program with it
 fi
 [ -e /usr/share/terminfo/x/xterm-256color ] || [ -e /lib/terminfo/x/xterm-256color ] || missing+=(ncurses-term)
 

@@ -1,7 +1,7 @@
 // Day numbers of packed dates and back, over every day the program accepts.
 #include <gtest/gtest.h>
 
-#include "graphs/date_arithmetic.h"
+#include "records/date_arithmetic.h"
 #include "records/round_record.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST(date_arithmetic, every_day_from_1985_to_2084_goes_round_trip)
             }
         }
     }
-    EXPECT_GT(expected, 32767);   // past the reach of 16 bits
+    EXPECT_GT(expected, 32767);  // past the reach of 16 bits
 }
 
 TEST(date_arithmetic, leap_days_and_year_ends)
@@ -31,7 +31,8 @@ TEST(date_arithmetic, leap_days_and_year_ends)
     EXPECT_EQ(add_days(pack_date(1992, 1, 5), -10), pack_date(1991, 12, 26));
     EXPECT_EQ(add_days(pack_date(2074, 9, 17), 604), pack_date(2076, 5, 13));
     EXPECT_EQ(days_between(pack_date(2084, 12, 31), pack_date(2084, 1, 1)), 365);
-    EXPECT_EQ(add_days(pack_date(1985, 1, 3), -10), pack_date(1985, 1, 1));   // held at the first day
+    EXPECT_EQ(add_days(pack_date(1985, 1, 3), -10),
+              pack_date(1985, 1, 1));  // held at the first day
 }
 
 }  // namespace

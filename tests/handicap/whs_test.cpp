@@ -11,12 +11,12 @@
 
 namespace {
 
+// A round of what the WHS index reads: the adjusted score, rating, slope and date.
 round_record make_round(int adjusted, int rating, int slope, uint16_t date)
 {
     round_record round = blank_round();
     round.date = date;
     round.adjusted_score = static_cast<uint8_t>(adjusted);
-    round.raw_score = static_cast<uint8_t>(adjusted);
     round.rating = static_cast<int16_t>(rating);
     round.slope = static_cast<uint8_t>(slope);
     return round;

@@ -1,13 +1,5 @@
-// Day arithmetic on packed dates for the detail view of the playing history
-// graph. Day numbers count from 1 January 1985 (day 1) and are held in 32
-// bits, so that every date the program accepts (to 2084) and the windows
-// after it work.
+// The day arithmetic the graphs count their windows with; it lives with the
+// packed dates in records, where the handicap engine reads it too.
 #pragma once
 
-#include <cstdint>
-
-int32_t day_number(uint16_t date);
-int32_t days_between(uint16_t a, uint16_t b);   // day_number(a) - day_number(b)
-// The packed date k days after date (k may be negative); results before
-// 1 January 1985 are held at that day.
-uint16_t add_days(uint16_t date, int32_t k);
+#include "records/date_arithmetic.h"

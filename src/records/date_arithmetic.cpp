@@ -1,6 +1,6 @@
 // Day numbers of packed dates and back (see date_arithmetic.h). Leap years
 // are the year fields y with y mod 4 = 3 (1988, 1992, ...), no century rule.
-#include "graphs/date_arithmetic.h"
+#include "records/date_arithmetic.h"
 
 #include "records/round_record.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+// The separator of every function below is ',' or ';'.
 
 // Writing. A field is put in double quotes, its own quotes doubled, when it
 // holds the separator, a double quote, CR or LF, and also when it would

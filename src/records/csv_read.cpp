@@ -93,7 +93,8 @@ private:
 
     bool fail_on_nul()
     {
-        return fail(line, "holds a NUL byte, which a CSV text never does");
+        return fail(line, "a NUL byte, which CSV text never holds (a spreadsheet's own file, or "
+                          "text saved as UTF-16?)");
     }
 
     bool read_field(std::string& field)

@@ -100,7 +100,8 @@ TEST(csv, a_damaged_text_stops_at_the_fault_with_its_line)
         const char* error;
     };
     const char* never_closed = "the double quote that opens a field here is never closed";
-    const char* nul = "holds a NUL byte, which a CSV text never does";
+    const char* nul = "a NUL byte, which CSV text never holds (a spreadsheet's own file, or "
+                      "text saved as UTF-16?)";
     // clang-format off
     const fault_case cases[] = {
         {"a,b\n\nc,\"open\nmore\n",   1, 3, never_closed},

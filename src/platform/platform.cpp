@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/utf8.h"
+
 namespace {
 
 platform_backend* current_backend = nullptr;
@@ -70,24 +72,8 @@ namespace {
 // or 0 when the bytes there are not one.
 size_t printable_utf8_length(const std::string& text, size_t i)
 {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    const size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4
-                          : lead >= 0xe0               ? 3
-                          : lead >= 0xc2               ? 2
-                                                       : 0;
-    if (length == 0 || lead > 0xf4 || i + length > text.size())
-        return 0;
-    unsigned long code = lead & (0xff >> (length + 1));
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80)
-            return 0;
-        code = code << 6 | (byte(i + k) & 0x3f);
-    }
-    const unsigned long least[5] = {0, 0, 0xa0, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return 0;
-    return length;
+    const utf8_character character = decode_utf8(text, i);
+    return character.code >= 0xa0 ? character.length : 0;
 }
 
 }   // namespace

@@ -1,0 +1,46 @@
+// Fuzz target: comma-separated text of any bytes. The separator is taken
+// from its header, every row is read, the rows are written back and read
+// again: the second reading must give the same rows, and writing them again
+// the same text, or the writer and the reader disagree.
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_support.h"
+#include "records/csv.h"
+
+namespace {
+
+std::string written(const csv_text& read, char separator)
+{
+    std::string text;
+    for (const csv_row& row : read.rows)
+        append_csv_row(text, row.fields, separator);
+    return text;
+}
+
+bool same_fields(const csv_text& a, const csv_text& b)
+{
+    if (a.rows.size() != b.rows.size())
+        return false;
+    for (size_t i = 0; i < a.rows.size(); ++i)
+        if (a.rows[i].fields != b.rows[i].fields)
+            return false;
+    return true;
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const char separator = csv_separator_of(text);
+    const csv_text first = read_csv(text, separator);
+    if (first.error.empty() != (first.error_line == 0))
+        std::abort();
+    const std::string again = written(first, separator);
+    const csv_text second = read_csv(again, separator);
+    if (!second.error.empty() || !same_fields(first, second) || written(second, separator) != again)
+        std::abort();
+    return 0;
+}

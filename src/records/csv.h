@@ -1,0 +1,63 @@
+// Rounds as comma-separated text for other programs: rows of fields written
+// and read by RFC 4180, with a semicolon in place of the comma for the
+// files whose header says so. The reader takes any bytes and either gives
+// every row with the line it starts on or stops at the first fault with its
+// line and what is wrong; it never guesses at a damaged text.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+// The separator of every function below is ',' or ';'.
+
+// Writing. A field is put in double quotes, its own quotes doubled, when it
+// holds the separator, a double quote, CR or LF, and also when it would
+// otherwise not read back as itself: a field that opens with a byte order
+// mark, and the only field of a row when it is blank (a blank line is
+// skipped on reading). Rows end in LF; nothing is written before the first.
+void append_csv_row(std::string& out, const std::vector<std::string>& fields, char separator);
+
+// Reading.
+struct csv_row {
+    size_t line = 0;                   // the line the row starts on, from 1
+    std::vector<std::string> fields;   // as they stand, with the quotes of a quoted field taken off
+};
+
+struct csv_text {
+    std::vector<csv_row> rows;   // every row before the fault, when there is one
+    size_t error_line = 0;       // 0 when the whole text was read
+    std::string error;           // what is wrong on error_line
+};
+
+// Reads every row of a text. A UTF-8 byte order mark at its start is
+// skipped; a line ends with LF, CRLF or a lone CR (as older spreadsheets
+// on the Mac write them); a line of nothing but blanks is skipped; blanks
+// around a quoted field are not part of it, and a double quote inside an
+// unquoted field is taken as it stands. A faulty text stops at the fault:
+// a quoted field never closed (reported on the line it opens on), anything
+// but blanks, the separator or a line end after a closing quote, a NUL byte.
+csv_text read_csv(std::string_view text, char separator);
+
+// The separator of a text: a semicolon when its header row (the first that
+// is not blank) holds at least one semicolon outside quotes and no comma
+// outside quotes, read with semicolons; a comma otherwise.
+char csv_separator_of(std::string_view text);
+
+// Helpers for interpreting fields.
+// The field without the spaces and tabs around it.
+std::string_view trim_blanks(std::string_view field);
+// Whether a header field names this column: blanks around it and the case
+// of its letters do not count ("  Course_Name " names course_name).
+bool header_names(std::string_view field, std::string_view name);
+// A course rating in tenths of a stroke: digits, then perhaps a decimal
+// point (or, in a text separated by semicolons, a decimal comma) and
+// decimals of which only the first may be other than 0: "71.2" and "71,2"
+// are 712, "71" is 710, "71.20" is 712. Anything else ("71.25", "7a", an
+// empty field, blanks, a sign, more than 6 digits before the point) is no
+// rating: nullopt. The caller takes the blanks off and tells an empty
+// field (no rating) from a wrong one.
+std::optional<int> rating_tenths(std::string_view field, char separator);

@@ -1,0 +1,62 @@
+// Small readings of a field's text that a reader of rounds needs: the
+// field without its surrounding blanks, a header name whatever its case,
+// and a course rating in tenths with a decimal point or comma.
+#include <cctype>
+
+#include "records/csv.h"
+
+namespace {
+
+char lower(char c)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}   // namespace
+
+std::string_view trim_blanks(std::string_view field)
+{
+    const size_t first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+}
+
+bool header_names(std::string_view field, std::string_view name)
+{
+    const std::string_view text = trim_blanks(field);
+    if (text.size() != name.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (lower(text[i]) != lower(name[i]))
+            return false;
+    return true;
+}
+
+std::optional<int> rating_tenths(std::string_view field, char separator)
+{
+    size_t at = 0;
+    int whole = 0;
+    for (; at < field.size() && is_digit(field[at]); ++at) {
+        if (at == 6)
+            return std::nullopt;
+        whole = whole * 10 + (field[at] - '0');
+    }
+    if (at == 0)
+        return std::nullopt;
+    if (at == field.size())
+        return whole * 10;
+    const char mark = field[at];
+    if (mark != '.' && !(mark == ',' && separator == ';'))
+        return std::nullopt;
+    const std::string_view decimals = field.substr(at + 1);
+    if (decimals.empty() || !is_digit(decimals[0]) ||
+        decimals.find_first_not_of('0', 1) != std::string_view::npos)
+        return std::nullopt;
+    return whole * 10 + (decimals[0] - '0');
+}

@@ -36,7 +36,7 @@ $(DEMO_DIR)/DEMO.TVG:
 	@$(BUILD)/make_demo_golfer $@
 
 demo: build
-	@rm -f $(DEMO_DIR)/DEMO.TVG $(DEMO_DIR)/DEMO.TVQ $(DEMO_DIR)/DEMO.TVX
+	@rm -f $(DEMO_DIR)/DEMO.TVG $(DEMO_DIR)/DEMO.TVQ $(DEMO_DIR)/DEMO.TVL $(DEMO_DIR)/DEMO.TVX
 	@$(MAKE) -s --no-print-directory $(DEMO_DIR)/DEMO.TVG
 	@echo "A fresh demo golfer is in $(DEMO_DIR)/DEMO.TVG."
 

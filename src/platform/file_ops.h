@@ -37,6 +37,10 @@ void set_file_ops(file_operations* operations);   // nullptr: the real ones
 // false (errno set) when the descriptor takes no more.
 bool write_all(int fd, const void* data, size_t size);
 
+// What a file of this mode is, for a message: "a directory", "a FIFO",
+// "a socket", "a device", else "not a regular file".
+const char* kind_of_file(mode_t mode);
+
 // The permission bits of an existing file, or fallback when it has none.
 mode_t file_mode_or(const std::string& path, mode_t fallback);
 

@@ -158,6 +158,7 @@ std::string usage_text()
             "Files, in the golfer file's folder:\n"
             "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
             "  NAME.TVQ   the file as it was before that run\n"
+            "  NAME.TVL   the lock that keeps a second TARVIK off the golfer while one runs\n"
             "  NAME.TVX   the handicap history report (F5)\n"
             "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
             "for in the current folder, then in ../share/tarvik beside the program's folder.\n"

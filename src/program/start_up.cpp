@@ -126,13 +126,15 @@ void check_system_date(const clock_reading& now)
                " is outside 1985 to 2084. Set the clock and start TARVIK again.");
 }
 
-void lock_or_refuse()
+// Ends the start unless the golfer's lock is ours (or is still to be taken
+// on the golfer file itself).
+void refuse_unless_locked(const golfer_lock& lock)
 {
-    const long holder = lock_golfer_file(program.golfer_path);
-    if (holder == 0)
-        return;
-    fail_start(program.golfer_path + " is in use by another TARVIK" +
-               (holder > 0 ? " (process " + std::to_string(holder) + ")." : "."));
+    if (lock.result == lock_result::in_use)
+        fail_start(program.golfer_path + " is in use by another TARVIK" +
+                   (lock.holder > 0 ? " (process " + std::to_string(lock.holder) + ")." : "."));
+    if (lock.result == lock_result::failed)
+        fail_start(lock.failure);
 }
 
 // Asks on the message line whether to end the run with its changes unsaved.
@@ -203,6 +205,13 @@ void start_up(int argc, char** argv)
     const std::string refused = build_file_names(name);
     if (!refused.empty())
         fail_start(refused);
+    const std::string not_a_file = golfer_file_refusal(program.golfer_path);
+    if (!not_a_file.empty())
+        fail_start(not_a_file);
+    // Before anything touches the golfer's files.
+    const golfer_lock lock = lock_golfer(program.golfer_path);
+    refuse_unless_locked(lock);
+    remove_unfinished_files(program.golfer_path);
     {
         const owned_file file = open_golfer_file();
         const int rounds = check_golfer_file(file.get());
@@ -212,7 +221,8 @@ void start_up(int argc, char** argv)
         load_golfer_file(file.get());
     }
     // After the file is closed: closing any descriptor of it would let go of the lock.
-    lock_or_refuse();
+    if (lock.result == lock_result::no_lock_file)
+        refuse_unless_locked(lock_golfer_file_itself(program.golfer_path));
     read_text_file_tables();
     const clock_reading now = platform().now();
     check_system_date(now);

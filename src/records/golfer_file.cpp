@@ -3,8 +3,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -77,6 +79,24 @@ std::string golfer_file_display_name()
     return slash == std::string::npos ? program.golfer_path : program.golfer_path.substr(slash + 1);
 }
 
+std::string golfer_file_refusal(const std::string& path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? "" : "Can't open " + path + ": " + std::strerror(errno) + ".";
+    if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            return "Can't open " + path + ": " + std::strerror(errno) + ".";
+        char target[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        const std::string named(target, length > 0 ? static_cast<size_t>(length) : 0);
+        return path + " is a link to " + named + ", which does not exist.";
+    }
+    if (!S_ISREG(info.st_mode))
+        return path + " is " + kind_of_file(info.st_mode) + ", not a golfer file.";
+    return "";
+}
+
 namespace {
 
 // Opens the golfer file when it is a regular file; anything else under its
@@ -103,13 +123,11 @@ owned_file open_golfer_file()
         file = open_existing(path);
     if (file != nullptr)
         return owned_file(file);
-    platform().print_plain(path + " does not exist, create? (Y/N)");
+    platform().print_question(path + " does not exist, create? (Y/N)");
     const int answer = platform().read_plain_key();
-    if (std::toupper(answer) != 'Y') {
-        platform().print_plain("\n");
+    platform().print_question("\n");
+    if (std::toupper(answer) != 'Y')
         end_program(1);
-    }
-    platform().print_plain("\n");
     if (!create_new_golfer_file() || (file = std::fopen(path.c_str(), "rb")) == nullptr)
         fail_start("Can't create new golfer " + path + ": " + std::strerror(errno) + ".");
     return owned_file(file);

@@ -42,22 +42,34 @@ void note_golfer_file_on_disk();
 std::string save_at_an_abrupt_end(bool& saved);
 
 // The names the save works with: the file saved into (the target of a
-// link), its backup, and the temporary names of the new file and backup.
+// link), its backup and the golfer's lock file beside it, the new file's
+// temporary name while it is written, its name once it is whole, and the
+// backup's temporary name. `failure` says why they cannot be made (a link
+// whose target cannot be named); the save is refused then.
 struct save_names {
-    std::string golfer, backup, fresh, backup_fresh;
+    std::string golfer, backup, lock, unfinished, fresh, backup_fresh;
+    std::string failure;
 };
 save_names save_names_for(const std::string& golfer_path);
 // Copies a file's bytes and permissions under a name that must not exist
 // yet (see write_new_file).
 bool copy_as_new_file(const std::string& from, const std::string& to);
-// Puts the finished new file in place: the old file becomes the backup,
-// then the new one takes the golfer name. Empty on success, else the message.
+// Puts the whole new file in place: the old file becomes the backup, then
+// the new one takes the golfer name. Empty on success, else the message.
 std::string install_new_file(const save_names& names);
 
-// At start: when the golfer file is missing, offers to restore a complete
-// left-over new file or the backup (true when restored). When it is there
-// and a complete new file is left over beside it, says so and offers to put
-// the new file in its place.
+// Why the golfer file cannot be opened at all (a link to nothing, a socket,
+// a folder, ...), looked at before anything opens it; empty when it is a
+// regular file or missing.
+std::string golfer_file_refusal(const std::string& path);
+
+// At start, once the lock is taken: the files a save writes before its new
+// file is whole go, since they are never of use.
+void remove_unfinished_files(const std::string& golfer_path);
+// When the golfer file is missing, offers to restore a whole left-over new
+// file or the backup, or lets the user choose between them (true when
+// restored). When it is there and a whole new file is left over beside it,
+// says so and offers to put the new file in its place.
 bool offer_recovery();
 void report_leftover_new_file();
 
@@ -67,9 +79,6 @@ constexpr bool is_golfer_file_length(long length)
 {
     return length >= golfer_header_size && (length - golfer_header_size) % round_record_size == 0;
 }
-// Whether a file is a complete golfer file: a regular file of such a length. Gives its number of
-// rounds and the date and time it was written.
-bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written);
 
 // The golfer file's bytes: the header and the rounds in array order.
 std::string golfer_file_image();

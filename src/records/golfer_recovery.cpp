@@ -1,12 +1,13 @@
 // Recovery at start: a save that did not finish may have left the golfer's
 // data under the new file's name or only under the backup name. Such a file
 // is never passed over for a blank new golfer: the user is told what was
-// found and asked whether to restore it.
+// found, each file with its rounds and last date, and asked whether to
+// restore it. Only whole files are offered: what a save writes before its
+// new file is whole goes, and a restore that fails takes away what it wrote.
 #include <sys/stat.h>
 
 #include <cctype>
 #include <cstring>
-#include <ctime>
 
 #include "platform/file_ops.h"
 #include "platform/platform.h"
@@ -15,97 +16,144 @@
 
 namespace {
 
-std::string date_and_time(time_t seconds)
+// What a file found at start holds.
+struct file_summary {
+    std::string path;
+    bool whole = false;   // a regular file of a golfer file's length
+    long rounds = 0;
+    uint16_t last_date = 0;   // the latest date of its rounds, 0 when none has one
+};
+
+file_summary summary_of(const std::string& path)
 {
-    std::tm t{};
-    localtime_r(&seconds, &t);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", t.tm_mon + 1, t.tm_mday,
-                  t.tm_year % 100, t.tm_hour, t.tm_min);
+    file_summary file;
+    file.path = path;
+    struct stat info {};
+    std::vector<uint8_t> bytes;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file_ops().read_whole_file(path, bytes))
+        return file;
+    const long length = static_cast<long>(bytes.size());
+    file.whole = is_golfer_file_length(length);
+    if (!file.whole)
+        return file;
+    file.rounds = (length - golfer_header_size) / round_record_size;
+    for (long i = 0; i < file.rounds; ++i) {
+        const round_record round =
+            decode_round(&bytes[static_cast<size_t>(golfer_header_size + i * round_record_size)]);
+        if (round.date > file.last_date)
+            file.last_date = round.date;
+    }
+    return file;
+}
+
+// "SMITH.TVQ holds 1920 rounds to 11/03/26", "... holds no rounds".
+std::string holds_text(const file_summary& file)
+{
+    if (!file.whole)
+        return file.path + " is not a complete golfer file";
+    if (file.rounds == 0)
+        return file.path + " holds no rounds";
+    std::string text = file.path + " holds " + std::to_string(file.rounds) +
+                       (file.rounds == 1 ? " round" : " rounds");
+    if (file.last_date != 0)
+        text += " to " + mmddyy_text(file.last_date);
     return text;
 }
 
-bool answered_yes(const std::string& question)
+int ask(const std::string& question)
 {
-    platform().print_plain(question + " (Y/N)");
+    platform().print_question(question);
     const int answer = platform().read_plain_key();
-    platform().print_plain("\n");
-    return std::toupper(answer) == 'Y';
+    platform().print_question("\n");
+    return std::toupper(answer);
 }
 
-std::string found_text(const std::string& path, long rounds, const std::string& written)
+void remove_if_there(const std::string& path)
 {
-    return path + " holds a complete golfer file: " + std::to_string(rounds) +
-           (rounds == 1 ? " round" : " rounds") + ", written " + written + ".";
+    if (file_ops().file_exists(path))
+        file_ops().remove_file(path);
 }
 
-// The backup stays as it is: its bytes are copied under the golfer name,
-// through the new file's name, where an unfinished new file (of no use, or
-// it would have been restored itself) gives way first.
+// The backup stays as it is: its bytes are copied under the new file's
+// temporary name, synced, and renamed to the golfer name; what was written
+// goes again when that fails.
 bool restore_copy_of(const std::string& path, const save_names& names)
 {
-    if (file_ops().file_exists(names.fresh))
-        file_ops().remove_file(names.fresh);
-    return copy_as_new_file(path, names.fresh) && file_ops().rename_file(names.fresh, names.golfer);
+    remove_if_there(names.unfinished);
+    if (copy_as_new_file(path, names.unfinished) &&
+        file_ops().rename_file(names.unfinished, names.golfer))
+        return true;
+    const int error = last_system_error();
+    remove_if_there(names.unfinished);
+    note_system_error(error);
+    return false;
 }
 
-[[noreturn]] void restore_failed(const std::string& path)
+void restore(const file_summary& found, const save_names& names)
 {
-    fail_start("Can't restore " + path + " as " + program.golfer_path + ": " +
-               std::strerror(last_system_error()) + ".");
+    const bool restored = found.path == names.fresh
+                              ? file_ops().rename_file(names.fresh, names.golfer)
+                              : restore_copy_of(found.path, names);
+    if (!restored)
+        fail_start("Can't restore " + found.path + " as " + program.golfer_path + ": " +
+                   std::strerror(last_system_error()) + ".");
+    file_ops().sync_directory_of(names.golfer);
 }
 
 }   // namespace
 
-bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written)
+void remove_unfinished_files(const std::string& golfer_path)
 {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const long length = static_cast<long>(info.st_size);
-    if (!is_golfer_file_length(length))
-        return false;
-    rounds = (length - golfer_header_size) / round_record_size;
-    written = date_and_time(info.st_mtime);
-    return true;
+    const save_names names = save_names_for(golfer_path);
+    if (!names.failure.empty())
+        return;
+    for (const std::string& path : {names.unfinished, names.backup_fresh}) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            file_ops().remove_file(path);
+    }
 }
 
 bool offer_recovery()
 {
     const std::string& golfer = program.golfer_path;
     const save_names names = save_names_for(golfer);
-    long rounds = 0;
-    std::string written;
-    std::string found;
-    if (is_complete_golfer_file(names.fresh, rounds, written))
-        found = names.fresh;
-    else if (is_complete_golfer_file(names.backup, rounds, written))
-        found = names.backup;
-    else
+    const file_summary fresh = summary_of(names.fresh);
+    const file_summary backup = summary_of(names.backup);
+    if (!fresh.whole && !backup.whole)
         return false;
-    platform().print_plain(golfer + " does not exist, but " + found_text(found, rounds, written) +
-                           "\n");
-    if (!answered_yes("Restore it as " + golfer + "?"))
+    if (fresh.whole && backup.whole) {
+        platform().print_question(golfer + " does not exist, but " + holds_text(fresh) + "; " +
+                                  holds_text(backup) + ".\n");
+        const int answer = ask("Restore which? N = " + fresh.path + ", Q = " + backup.path +
+                               ", any other key ends TARVIK");
+        if (answer != 'N' && answer != 'Q')
+            end_program(1);
+        restore(answer == 'N' ? fresh : backup, names);
+        return true;
+    }
+    const file_summary& found = fresh.whole ? fresh : backup;
+    platform().print_question(golfer + " does not exist, but " + holds_text(found) + ".\n");
+    if (ask("Restore it as " + golfer + "? (Y/N)") != 'Y')
         end_program(1);
-    const bool restored = found == names.fresh ? file_ops().rename_file(names.fresh, golfer)
-                                               : restore_copy_of(found, names);
-    if (!restored)
-        restore_failed(found);
+    restore(found, names);
     return true;
 }
 
 void report_leftover_new_file()
 {
     const save_names names = save_names_for(program.golfer_path);
-    long rounds = 0;
-    std::string written;
-    if (!is_complete_golfer_file(names.fresh, rounds, written))
-        return;   // an unfinished new file holds nothing of use; the next save replaces it
-    platform().print_plain("A save that did not finish left " +
-                           found_text(names.fresh, rounds, written) + "\n");
-    if (!answered_yes("Put it in place of " + names.golfer + " (which becomes " + names.backup +
-                      ")?")) {
-        platform().print_plain(names.fresh + " is kept until the next save replaces it.\n");
+    if (!names.failure.empty())
+        return;
+    const file_summary fresh = summary_of(names.fresh);
+    if (!fresh.whole || !file_ops().file_exists(names.golfer))
+        return;   // not a new file of a save, or the golfer file is to be restored
+    platform().print_question("A save that did not finish left a new file: " + holds_text(fresh) +
+                              "; " + holds_text(summary_of(names.golfer)) + ".\n");
+    if (ask("Put it in place of " + names.golfer + " (which becomes " + names.backup +
+            ")? (Y/N)") != 'Y') {
+        platform().print_question(names.fresh + " is kept until the next save replaces it.\n");
         return;
     }
     const std::string failure = install_new_file(names);

@@ -1,8 +1,10 @@
 // The save with backup. At every instant a complete golfer file stands under
-// its name: the new file is written in full beside it, the old file gets the
-// backup name as a second link (replacing the old backup only then), and the
-// new file is renamed over the golfer name last. A failure leaves the old
-// file in place and keeps the finished new file, and the message says so.
+// its name: the new file is written in full beside it under a temporary name
+// and synced, and only then named NAME.TVG.new, so that a file of that name
+// is always whole; the old file gets the backup name as a second link
+// (replacing the old backup only then), and the new file is renamed over the
+// golfer name last. A failure leaves the old file in place and keeps the
+// whole new file, and the message says so.
 #include <sys/stat.h>
 
 #include <cctype>
@@ -28,28 +30,37 @@ std::string why()
 }
 
 // A golfer file given as a symbolic link is saved into the file it names,
-// with the backup and the new file beside that file.
+// with the backup and the new file beside that file. Empty (the error noted)
+// when the link's target cannot be named: saving beside the link instead
+// would put a file of its own in the link's place.
 std::string file_to_save_into(const std::string& path)
 {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return path;
     char target[PATH_MAX];
-    if (realpath(path.c_str(), target) == nullptr)
-        return path;
+    if (realpath(path.c_str(), target) == nullptr) {
+        note_system_error(errno);
+        return "";
+    }
     return target;
 }
 
-std::string backup_name_of(const std::string& path)
+// The name of a file of the golfer beside the golfer file: a ".TVG" ending
+// (in either case) becomes the extension given, else it is appended.
+std::string sibling_name(const std::string& path, const char* extension)
 {
     const size_t n = path.size();
-    if (n >= 4 && path[n - 4] == '.' &&
-        std::toupper(static_cast<unsigned char>(path[n - 3])) == 'T' &&
-        std::toupper(static_cast<unsigned char>(path[n - 2])) == 'V' &&
-        std::toupper(static_cast<unsigned char>(path[n - 1])) == 'G')
-        return path.substr(0, n - 3) +
-               (std::islower(static_cast<unsigned char>(path[n - 1])) ? "tvq" : "TVQ");
-    return path + ".TVQ";
+    if (n < 4 || path[n - 4] != '.' ||
+        std::toupper(static_cast<unsigned char>(path[n - 3])) != 'T' ||
+        std::toupper(static_cast<unsigned char>(path[n - 2])) != 'V' ||
+        std::toupper(static_cast<unsigned char>(path[n - 1])) != 'G')
+        return path + "." + extension;
+    std::string ending = extension;
+    if (std::islower(static_cast<unsigned char>(path[n - 1])))
+        for (char& c : ending)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path.substr(0, n - 3) + ending;
 }
 
 // Hard links are the quick way; where the file system has none, the old
@@ -78,11 +89,28 @@ std::string new_file_kept(const std::string& failed, const save_names& names)
     return "Save failed (" + failed + ": " + why() + "): data in " + names.fresh;
 }
 
-std::string old_file_state(const std::string& reason, const save_names& names)
+std::string old_file_state(const std::string& failed, const std::string& reason,
+                           const save_names& names)
 {
     const bool there = file_ops().file_exists(names.golfer);
-    return "Save failed (" + names.fresh + ": " + reason + "); " + names.golfer +
+    return "Save failed (" + failed + ": " + reason + "); " + names.golfer +
            (there ? " unchanged" : " is gone");
+}
+
+// Writes the new file under its temporary name, syncs it and only then names
+// it NAME.TVG.new; what was written goes again when either step fails.
+std::string write_whole_new_file(const save_names& names, const std::vector<uint8_t>& bytes)
+{
+    remove_if_there(names.unfinished);
+    file_operations& ops = file_ops();
+    const bool written =
+        ops.write_new_file(names.unfinished, bytes, file_mode_or(names.golfer, 0644));
+    const std::string& failed = written ? names.fresh : names.unfinished;
+    if (written && ops.rename_file(names.unfinished, names.fresh))
+        return "";
+    const std::string reason = why();
+    remove_if_there(names.unfinished);
+    return old_file_state(failed, reason, names);
 }
 
 }   // namespace
@@ -98,8 +126,15 @@ save_names save_names_for(const std::string& golfer_path)
 {
     save_names names;
     names.golfer = file_to_save_into(golfer_path);
-    names.backup = names.golfer == golfer_path ? program.backup_path : backup_name_of(names.golfer);
+    if (names.golfer.empty()) {
+        names.failure =
+            "Save failed: can't find the file " + golfer_path + " links to (" + why() + ")";
+        return names;
+    }
+    names.backup = sibling_name(names.golfer, "TVQ");
+    names.lock = sibling_name(names.golfer, "TVL");
     names.fresh = names.golfer + ".new";
+    names.unfinished = names.golfer + ".tmp";
     names.backup_fresh = names.backup + ".new";
     return names;
 }
@@ -116,7 +151,6 @@ std::string install_new_file(const save_names& names)
             return failure;
         }
     }
-    move_golfer_lock(names.fresh);
     if (!ops.rename_file(names.fresh, names.golfer))
         return new_file_kept(names.golfer, names);
     ops.sync_directory_of(names.golfer);
@@ -126,15 +160,12 @@ std::string install_new_file(const save_names& names)
 std::string save_golfer_file()
 {
     const save_names names = save_names_for(program.golfer_path);
+    if (!names.failure.empty())
+        return names.failure;
     const std::string image = golfer_file_image();
-    remove_if_there(names.fresh);
-    const std::vector<uint8_t> bytes(image.begin(), image.end());
-    if (!file_ops().write_new_file(names.fresh, bytes, file_mode_or(names.golfer, 0644))) {
-        const std::string reason = why();
-        remove_if_there(names.fresh);   // unfinished: it holds nothing of use
-        return old_file_state(reason, names);
-    }
-    const std::string failure = install_new_file(names);
+    std::string failure = write_whole_new_file(names, {image.begin(), image.end()});
+    if (failure.empty())
+        failure = install_new_file(names);
     if (failure.empty())
         image_on_disk = image;
     return failure;

@@ -55,8 +55,9 @@ TEST(command_line, options_names_and_errors)
 TEST(command_line, texts_of_help_and_usage_error)
 {
     const std::string usage = usage_text();
-    for (const char* part : {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version",
-                             "NAME.TVG", "NAME.TVQ", "NAME.TVX", "../share/tarvik", "ALT-F10"})
+    for (const char* part :
+         {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version", "NAME.TVG", "NAME.TVQ",
+          "NAME.TVL", "NAME.TVX", "../share/tarvik", "ALT-F10"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     // Every line fits a terminal of 80 columns without wrapping.
     for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;

@@ -1,6 +1,7 @@
 // Fuzz target: the golfer file's length check and load on any bytes, then
 // every screen of the main menu entered and left on what was loaded, on the
-// headless backend. A refused file ends the run as the start would.
+// headless backend. A refused file enters no screen, as the start would
+// end there.
 #include <cstdio>
 
 #include "fuzz/fuzz_support.h"
@@ -47,12 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         end_fuzz_run();
         return 0;
     }
-    try {
-        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-        load_golfer_file(file.get());
-        for (int16_t command : every_command)
-            enter_and_leave(command);
-    } catch (const program_exit&) {
+    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
+    program.round_count = static_cast<int16_t>(check.rounds);
+    if (check.failure.empty() && load_golfer_file(file.get(), program.golfer_path).empty()) {
+        try {
+            for (int16_t command : every_command)
+                enter_and_leave(command);
+        } catch (const program_exit&) {
+        }
     }
     end_fuzz_run();
     return 0;

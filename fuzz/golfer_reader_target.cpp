@@ -2,6 +2,7 @@
 // fast enough to try thousands of inputs a second (the golfer_file target
 // enters every screen on what it loads). A file that is taken must give
 // back its very bytes when it is written again: the load keeps every byte.
+// The reader never ends the program: it says why it refuses a file.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,13 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         end_fuzz_run();
         return 0;
     }
-    try {
-        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-        load_golfer_file(file.get());
-        if (golfer_file_image() != std::string(reinterpret_cast<const char*>(data), size))
-            std::abort();
-    } catch (const program_exit&) {
-    }
+    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
+    program.round_count = static_cast<int16_t>(check.rounds);
+    if (check.failure.empty() && load_golfer_file(file.get(), program.golfer_path).empty() &&
+        golfer_file_image() != std::string(reinterpret_cast<const char*>(data), size))
+        std::abort();
     end_fuzz_run();
     return 0;
 }

@@ -142,6 +142,12 @@ void set_file_ops(file_operations* operations)
     current = operations != nullptr ? operations : &real_operations;
 }
 
+void remove_if_there(const std::string& path)
+{
+    if (file_ops().file_exists(path))
+        (void)file_ops().remove_file(path);
+}
+
 mode_t file_mode_or(const std::string& path, mode_t fallback)
 {
     struct stat info {};

@@ -83,9 +83,6 @@ void set_platform(platform_backend* backend);
 
 // Ends the program through the backend with the exit code.
 [[noreturn]] void end_program(int code);
-// The one way a start (or an end) that cannot go on is reported: the message
-// on the plain screen, then the end of the program with exit code 1.
-[[noreturn]] void fail_start(const std::string& message);
 
 // The error code of the last failing system call that the program noted
 // (0 when none has failed), and its standard text.

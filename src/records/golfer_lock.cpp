@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "platform/file_ops.h"
-#include "records/golfer_file.h"
+#include "records/golfer_files_internal.h"
 
 namespace {
 

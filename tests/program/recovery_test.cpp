@@ -45,30 +45,27 @@ std::vector<std::string> names_in(const std::string& folder)
     return names;
 }
 
-// A disk that fills up while a new file is written: the write stops at a
-// length a golfer file may have, as one cut at a page boundary does.
-class disk_full_in_a_write : public file_operations {
+// A write of a new file cut off at a length a golfer file may have, as a
+// full disk cuts one at a page boundary (the write then fails with ENOSPC)
+// or a kill between two writes does (the process ends there).
+class cut_off_write : public file_operations {
 public:
+    explicit cut_off_write(bool killed) : process_killed(killed) {}
     bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
                         mode_t mode) override
     {
         const size_t cut = golfer_header_size + round_record_size;
-        file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + cut}, mode);
+        const bool cut_off =
+            file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + cut}, mode);
+        if (process_killed)
+            _exit(cut_off ? 137 : 1);
+        EXPECT_TRUE(cut_off);
         note_system_error(ENOSPC);
         return false;
     }
-};
 
-// The process is killed between two writes of a new file.
-class killed_in_a_write : public file_operations {
-public:
-    bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
-                        mode_t mode) override
-    {
-        const size_t cut = golfer_header_size + round_record_size;
-        file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + cut}, mode);
-        _exit(137);
-    }
+private:
+    bool process_killed;
 };
 
 class recovery_test : public run_test {
@@ -191,7 +188,7 @@ TEST_F(recovery_test, a_restore_that_fails_leaves_nothing_behind)
 {
     const std::string backup = golfer_with(3, pack_date(2026, 11, 3));
     put("SMITH.TVQ", backup);
-    disk_full_in_a_write full;
+    cut_off_write full(false);
     set_file_ops(&full);
     keys.push_plain_key('y');
     EXPECT_EQ(run({dir + "/smith"}), 1);
@@ -216,7 +213,7 @@ TEST_F(recovery_test, a_save_killed_while_it_writes_leaves_nothing_to_offer)
 {
     const std::string before = golfer_with(3, pack_date(2026, 11, 3));
     write(before);
-    killed_in_a_write killed;
+    cut_off_write killed(true);
     const other_run killed_run = run_in_other_process({dir + "/smith"}, [&] {
         set_file_ops(&killed);
         keys.type_text("x");

@@ -20,6 +20,7 @@
 #include "program/run_fixture.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
+#include "records/golfer_save.h"
 #include "screen/screen.h"
 
 namespace {
@@ -363,13 +364,9 @@ TEST_F(safe_end_test, a_system_clock_outside_1985_to_2084_is_refused)
 TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
 {
     write(jo_smith);
-    build_file_names(dir + "/smith");
-    allocate_round_arrays();
-    {
-        const owned_file file = open_golfer_file();
-        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-        load_golfer_file(file.get());
-    }
+    std::vector<std::string> arguments{dir + "/smith"};
+    std::vector<char*> argv = argv_of(arguments);
+    start_up(static_cast<int>(argv.size()), argv.data());
     add_round(pack_date(2026, 12, 1), 90, 712, 125);
     program.golfer_modified = true;
     int code = -1;

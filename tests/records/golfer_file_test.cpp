@@ -12,6 +12,7 @@
 
 #include "platform/file_ops.h"
 #include "records/golfer_file.h"
+#include "records/golfer_save.h"
 #include "test_support.h"
 
 namespace {
@@ -43,18 +44,20 @@ protected:
         program_test::TearDown();
     }
 
-    // Opens, checks and loads the golfer file as start-up does; the exit code
-    // when the program ends on the way, else -1.
-    int open_and_load()
+    // Opens, checks and loads the golfer file as start-up does; the failure
+    // text, empty when it loaded. The library says nothing to the user.
+    std::string open_and_load()
     {
-        try {
-            const owned_file file = open_golfer_file();
-            program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-            load_golfer_file(file.get());
-        } catch (const program_exit& exit) {
-            return exit.code;
-        }
-        return -1;
+        const opened_golfer_file opened = open_golfer_file(program.golfer_path);
+        if (opened.file == nullptr)
+            return opened.failure;
+        const golfer_file_check check = check_golfer_file(opened.file.get(), program.golfer_path);
+        if (!check.failure.empty())
+            return check.failure;
+        program.round_count = static_cast<int16_t>(check.rounds);
+        const std::string failure = load_golfer_file(opened.file.get(), program.golfer_path);
+        EXPECT_EQ(keys.plain_output + keys.question_output, "");
+        return failure;
     }
 
     std::string dir;
@@ -94,27 +97,23 @@ TEST_F(golfer_file_test, file_lengths_are_checked)
 {
     struct length_case {
         size_t length;
-        int exit_code;   // -1: loaded
-        const char* message;
+        const char* failure;   // empty: loaded
         int rounds;
     };
     const length_case cases[] = {
-        {0, 1, " is a zero length file.", 0},
-        {10, 1, " is not a TARVIK data file or is corrupted.", 0},
-        {24, -1, "", 0},
-        {56, 1, " is not a TARVIK data file or is corrupted.", 0},
-        {57, -1, "", 1},
-        {58, 1, " is not a TARVIK data file or is corrupted.", 0},
+        {0, " is a zero length file.", 0},
+        {10, " is not a TARVIK data file or is corrupted.", 0},
+        {24, "", 0},
+        {56, " is not a TARVIK data file or is corrupted.", 0},
+        {57, "", 1},
+        {58, " is not a TARVIK data file or is corrupted.", 0},
     };
     for (const length_case& c : cases) {
-        keys.plain_output.clear();
         program.round_count = 0;
         write_file(program.golfer_path, std::string(c.length, ' '));
-        EXPECT_EQ(open_and_load(), c.exit_code) << c.length;
-        if (c.exit_code == 1)
-            EXPECT_EQ(keys.plain_output, program.golfer_path + c.message + "\n");
-        else
-            EXPECT_EQ(program.round_count, c.rounds);
+        const std::string failure = open_and_load();
+        EXPECT_EQ(failure, *c.failure == '\0' ? "" : program.golfer_path + c.failure) << c.length;
+        EXPECT_EQ(program.round_count, c.rounds);
         EXPECT_EQ(read_file(program.golfer_path).size(), c.length) << "the file was written to";
     }
 }
@@ -123,32 +122,30 @@ TEST_F(golfer_file_test, too_many_rounds_are_refused)
 {
     program.max_rounds = 2;
     write_file(program.golfer_path, std::string(24 + 3 * 33, ' '));
-    EXPECT_EQ(open_and_load(), 1);
-    EXPECT_NE(keys.plain_output.find("holds 3 rounds"), std::string::npos);
+    EXPECT_EQ(open_and_load(), program.golfer_path + " holds 3 rounds; TARVIK keeps at most 2.");
 }
 
-TEST_F(golfer_file_test, a_missing_file_is_created_on_y_and_left_alone_otherwise)
+// A missing file is told apart from one that cannot be opened, and a new
+// golfer is created only where nothing stands.
+TEST_F(golfer_file_test, a_missing_file_is_told_apart_and_created_only_where_nothing_stands)
 {
-    keys.push_plain_key('n');
-    EXPECT_EQ(open_and_load(), 1);
-    EXPECT_EQ(keys.question_output, program.golfer_path + " does not exist, create? (Y/N)\n");
-    EXPECT_EQ(keys.plain_output, "");
-    EXPECT_NE(access(program.golfer_path.c_str(), F_OK), 0);
+    const opened_golfer_file missing = open_golfer_file(program.golfer_path);
+    EXPECT_TRUE(missing.missing);
+    EXPECT_EQ(missing.file, nullptr);
 
-    keys.push_plain_key('y');
-    EXPECT_EQ(open_and_load(), -1);
+    EXPECT_EQ(create_golfer_file(program.golfer_path), "");
+    EXPECT_EQ(open_and_load(), "");
     EXPECT_EQ(read_file(program.golfer_path), std::string(24, ' '));
-    EXPECT_EQ(program.round_count, 0);
-}
 
-TEST_F(golfer_file_test, a_file_that_cannot_be_created_ends_the_start)
-{
-    build_file_names(dir + "/no/such/dir/smith");
-    keys.push_plain_key('Y');
-    EXPECT_EQ(open_and_load(), 1);
-    EXPECT_EQ(keys.question_output, program.golfer_path + " does not exist, create? (Y/N)\n");
-    EXPECT_EQ(keys.plain_output,
-              "Can't create new golfer " + program.golfer_path + ": No such file or directory.\n");
+    write_file(program.golfer_path, "JO SMITH               M");
+    EXPECT_EQ(create_golfer_file(program.golfer_path),
+              "Can't create new golfer " + program.golfer_path + ": File exists.");
+    EXPECT_EQ(read_file(program.golfer_path), "JO SMITH               M");
+
+    const std::string nowhere = dir + "/no/such/dir/SMITH.TVG";
+    EXPECT_EQ(create_golfer_file(nowhere),
+              "Can't create new golfer " + nowhere + ": No such file or directory.");
+    EXPECT_EQ(keys.plain_output + keys.question_output, "");
 }
 
 TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
@@ -159,7 +156,7 @@ TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
                                 ' ',  ' ',  ' ', 0x64, 0x19, 92,  88,  0xc8, 0x02, 125, 'T'};
     bytes.append(reinterpret_cast<const char*>(record), 33);
     write_file(program.golfer_path, bytes);
-    ASSERT_EQ(open_and_load(), -1);
+    ASSERT_EQ(open_and_load(), "");
     EXPECT_STREQ(program.golfer_name, "JOHN SMITH             ");
     EXPECT_EQ(program.golfer_sex, 'M');
     const round_record& round = program.round_array[0];
@@ -200,7 +197,8 @@ public:
     {
         if (step()) {
             // A write that fails half way leaves half a file behind.
-            file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + 10}, mode);
+            EXPECT_TRUE(
+                file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + 10}, mode));
             return checked(false);
         }
         return checked(file_operations::write_new_file(path, bytes, mode));

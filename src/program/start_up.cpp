@@ -325,9 +325,8 @@ void reset_run_state()
 void start_up(int argc, char** argv)
 {
     check_display();
+    // The command line has refused a missing or wrong name already.
     const std::string name = read_command_line(argc, argv).golfer_name;
-    if (name.empty())
-        fail_start("Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.");
     const std::string refused = build_file_names(name);
     if (!refused.empty())
         fail_start(refused);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr size_t longest_quoted = 16;   // a refusal of any name fits 80 columns
+
 bool is_name_character(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
@@ -46,6 +48,18 @@ std::string golfer_name_of(const std::string& argument)
     return name;
 }
 
+// At most 16 characters, the last three of a longer text "...", never
+// cutting a UTF-8 character in two.
+std::string cut_for_quoting(const std::string& text)
+{
+    if (text.size() <= longest_quoted)
+        return text;
+    size_t keep = longest_quoted - 3;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xc0) == 0x80)
+        --keep;
+    return text.substr(0, keep) + "...";
+}
+
 std::string with_extension(const std::string& path, const char* extension)
 {
     return path.substr(0, path.size() - 3) + extension;
@@ -57,8 +71,8 @@ std::string golfer_name_refusal(const std::string& argument)
 {
     if (is_golfer_name(golfer_name_of(argument)))
         return "";
-    return "\"" + argument +
-           "\" is not a golfer file name: the name must be 1 to 8 letters, digits, _ or -.";
+    return "\"" + cut_for_quoting(name_part_of(argument)) +
+           "\" is not a golfer name (1 to 8 letters, digits, _ or -)";
 }
 
 std::string build_file_names(const std::string& argument)

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// Why the command-line name is no golfer name; empty when it is one. A
-// ".TVG" ending in any case is dropped before the rule is applied.
+// Why the command-line name is no golfer name, quoting its name part (not
+// its folder), cut to 16 characters; empty when it is one. A ".TVG" ending
+// in any case is dropped before the rule is applied.
 std::string golfer_name_refusal(const std::string& argument);
 
 // Builds `golfer_path`, `backup_path` and `report_path` from the

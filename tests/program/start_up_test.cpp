@@ -57,11 +57,12 @@ TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
               "TARVIK needs a terminal.\nIts standard input and output must both be a terminal.\n");
     keys.display.is_terminal = true;
 
-    keys.display.usable = true;
+    // A wrong command line is answered before the display is looked at.
     keys.plain_output.clear();
-    EXPECT_EQ(run({}), 1);
-    EXPECT_EQ(keys.plain_output,
-              "Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.\n");
+    EXPECT_EQ(run({}), 2);
+    EXPECT_EQ(run({"toolongname"}), 2);
+    EXPECT_EQ(keys.plain_output, "");
+    keys.display.usable = true;
 
     write(std::string(24, ' '));
     set_text_file_folders({dir, dir + "/share"});

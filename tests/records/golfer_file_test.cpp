@@ -89,8 +89,11 @@ TEST_F(golfer_file_test, names_the_rules_refuse_get_a_message)
 {
     for (const char* argument : {"", ".tvg", "toolongname", "sm th", "a.b", "dir/", "x*y"}) {
         const std::string message = build_file_names(argument);
-        EXPECT_NE(message.find("is not a golfer file name"), std::string::npos) << argument;
+        EXPECT_NE(message.find("is not a golfer name (1 to 8 letters, digits, _ or -)"),
+                  std::string::npos)
+            << argument;
     }
+    EXPECT_EQ(program.golfer_path, dir + "/SMITH.TVG");   // a refused name changes nothing
 }
 
 TEST_F(golfer_file_test, file_lengths_are_checked)

@@ -174,6 +174,13 @@ std::string holds_text(const file_summary& file)
     return text;
 }
 
+// Two files a question speaks of, each on a line of its own, so that the
+// lines fit 80 columns for a golfer of the current folder.
+std::string each_on_a_line(const file_summary& first, const file_summary& second)
+{
+    return "\n  " + holds_text(first) + ";\n  " + holds_text(second) + ".\n";
+}
+
 void restore_or_fail(const leftover& found, const file_summary& chosen)
 {
     const std::string failure = restore_leftover(found, chosen);
@@ -185,8 +192,8 @@ void restore_or_fail(const leftover& found, const file_summary& chosen)
 // next save to replace.
 void offer_new_file_in_place(const leftover& found)
 {
-    platform().print_question("A save that did not finish left a new file: " +
-                              holds_text(found.fresh) + "; " + holds_text(found.golfer) + ".\n");
+    platform().print_question("A save that did not finish left a new file:" +
+                              each_on_a_line(found.fresh, found.golfer));
     if (ask("Put it in place of " + found.golfer.path + " (which becomes " + found.backup.path +
             ")? (Y/N)") == 'Y') {
         restore_or_fail(found, found.fresh);
@@ -202,8 +209,8 @@ void offer_restore(const leftover& found)
 {
     const std::string missing = program.golfer_path + " does not exist, but ";
     if (found.fresh.whole && found.backup.whole) {
-        platform().print_question(missing + holds_text(found.fresh) + "; " +
-                                  holds_text(found.backup) + ".\n");
+        platform().print_question(program.golfer_path + " does not exist, but" +
+                                  each_on_a_line(found.fresh, found.backup));
         const int answer = ask("Restore which? N = " + found.fresh.path +
                                ", Q = " + found.backup.path + ", any other key ends TARVIK");
         if (answer != 'N' && answer != 'Q')

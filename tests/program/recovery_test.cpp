@@ -89,12 +89,13 @@ TEST_F(recovery_test, what_a_save_left_is_offered_with_its_rounds_and_last_date)
     const std::string g = dir + "/SMITH.TVG", n = g + ".new", q = dir + "/SMITH.TVQ";
     const std::string missing = g + " does not exist, but ";
     const std::string restore_it = "Restore it as " + g + "? (Y/N)\n";
-    const std::string both = missing + n + " holds 1 round to 12/01/26; " + q +
+    const std::string both = g + " does not exist, but\n  " + n +
+                             " holds 1 round to 12/01/26;\n  " + q +
                              " holds 2 rounds to 11/03/26.\nRestore which? N = " + n +
                              ", Q = " + q + ", any other key ends TARVIK\n";
     const std::string beside =
-        "A save that did not finish left a new file: " + n + " holds 1 round to 12/01/26; " + g +
-        " holds no rounds.\nPut it in place of " + g + " (which becomes " + q + ")? (Y/N)\n";
+        "A save that did not finish left a new file:\n  " + n + " holds 1 round to 12/01/26;\n  " +
+        g + " holds no rounds.\nPut it in place of " + g + " (which becomes " + q + ")? (Y/N)\n";
     struct recovery_case {
         const char* name;
         std::string golfer, backup, fresh;   // the files before the start; "-" when missing

@@ -5,9 +5,7 @@
 #include <cstdio>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/owned_file.h"
 #include "program/program.h"
-#include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -39,18 +37,9 @@ void enter_and_leave(int16_t command)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0 || size > 24 + 33 * 1985)
-        return 0;   // the empty file is refused before anything is read
     headless_backend keys;
     start_fuzz_run(keys);
-    const owned_file file(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
-    if (file == nullptr) {
-        end_fuzz_run();
-        return 0;
-    }
-    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
-    program.round_count = static_cast<int16_t>(check.rounds);
-    if (check.failure.empty() && load_golfer_file(file.get(), program.golfer_path).empty()) {
+    if (load_golfer_input(data, size)) {
         try {
             for (int16_t command : every_command)
                 enter_and_leave(command);

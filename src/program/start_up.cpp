@@ -207,10 +207,9 @@ void offer_new_file_in_place(const leftover& found)
 // ends the start and leaves both as they are.
 void offer_restore(const leftover& found)
 {
-    const std::string missing = program.golfer_path + " does not exist, but ";
+    const std::string missing = program.golfer_path + " does not exist, but";
     if (found.fresh.whole && found.backup.whole) {
-        platform().print_question(program.golfer_path + " does not exist, but" +
-                                  each_on_a_line(found.fresh, found.backup));
+        platform().print_question(missing + each_on_a_line(found.fresh, found.backup));
         const int answer = ask("Restore which? N = " + found.fresh.path +
                                ", Q = " + found.backup.path + ", any other key ends TARVIK");
         if (answer != 'N' && answer != 'Q')
@@ -219,7 +218,7 @@ void offer_restore(const leftover& found)
         return;
     }
     const file_summary& only = found.fresh.whole ? found.fresh : found.backup;
-    platform().print_question(missing + holds_text(only) + ".\n");
+    platform().print_question(missing + " " + holds_text(only) + ".\n");
     if (ask("Restore it as " + program.golfer_path + "? (Y/N)") != 'Y')
         end_program(1);
     restore_or_fail(found, only);

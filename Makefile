@@ -13,7 +13,7 @@ CHECK_BUILD:= build-check
 CLANG_BUILD:= build-test-clang
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := golfer_file text_file key_decoder csv
+FUZZ_TARGETS := golfer_file golfer_reader text_file key_decoder csv
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR   := $(BUILD)/demo
 PREFIX     ?= /usr/local
@@ -36,7 +36,7 @@ $(DEMO_DIR)/DEMO.TVG:
 	@$(BUILD)/make_demo_golfer $@
 
 demo: build
-	@rm -f $(DEMO_DIR)/DEMO.TVG $(DEMO_DIR)/DEMO.TVQ $(DEMO_DIR)/DEMO.TVX
+	@rm -f $(DEMO_DIR)/DEMO.TVG $(DEMO_DIR)/DEMO.TVQ $(DEMO_DIR)/DEMO.TVL $(DEMO_DIR)/DEMO.TVX
 	@$(MAKE) -s --no-print-directory $(DEMO_DIR)/DEMO.TVG
 	@echo "A fresh demo golfer is in $(DEMO_DIR)/DEMO.TVG."
 

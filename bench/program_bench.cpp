@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
+#include "records/golfer_save.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 

@@ -1,8 +1,10 @@
 // The fuzz targets' shared set-up (see fuzz_support.h).
 #include "fuzz/fuzz_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "platform/owned_file.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
@@ -31,4 +33,16 @@ void start_fuzz_run(headless_backend& keys)
 void end_fuzz_run()
 {
     set_platform(nullptr);
+}
+
+bool load_golfer_input(const uint8_t* data, size_t size)
+{
+    if (size == 0 || size > golfer_header_size + round_record_size * size_t{max_rounds_capacity})
+        return false;
+    const owned_file file(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
+    if (file == nullptr)
+        return false;
+    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
+    program.round_count = static_cast<int16_t>(check.rounds);
+    return check.failure.empty() && load_golfer_file(file.get(), program.golfer_path).empty();
 }

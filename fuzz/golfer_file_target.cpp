@@ -1,12 +1,11 @@
 // Fuzz target: the golfer file's length check and load on any bytes, then
 // every screen of the main menu entered and left on what was loaded, on the
-// headless backend. A refused file ends the run as the start would.
+// headless backend. A refused file enters no screen, as the start would
+// end there.
 #include <cstdio>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/owned_file.h"
 #include "program/program.h"
-#include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -38,21 +37,14 @@ void enter_and_leave(int16_t command)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0 || size > 24 + 33 * 1985)
-        return 0;   // the empty file is refused before anything is read
     headless_backend keys;
     start_fuzz_run(keys);
-    const owned_file file(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
-    if (file == nullptr) {
-        end_fuzz_run();
-        return 0;
-    }
-    try {
-        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-        load_golfer_file(file.get());
-        for (int16_t command : every_command)
-            enter_and_leave(command);
-    } catch (const program_exit&) {
+    if (load_golfer_input(data, size)) {
+        try {
+            for (int16_t command : every_command)
+                enter_and_leave(command);
+        } catch (const program_exit&) {
+        }
     }
     end_fuzz_run();
     return 0;

@@ -41,8 +41,7 @@ std::string new_report_path()
 owned_file open_report()
 {
     const std::string fresh = new_report_path();
-    if (file_ops().file_exists(fresh))
-        file_ops().remove_file(fresh);
+    remove_if_there(fresh);
     return owned_file(create_new_text_file(fresh, file_mode_or(program.report_path, 0644)));
 }
 
@@ -53,8 +52,7 @@ std::string finish_report(std::FILE* file)
     if (finish_text_file(file) && file_ops().rename_file(fresh, program.report_path))
         return "";
     const std::string why = system_error_text(last_system_error());
-    if (file_ops().file_exists(fresh))
-        file_ops().remove_file(fresh);
+    remove_if_there(fresh);
     return why;
 }
 

@@ -15,21 +15,19 @@ bool save_png(const std::string& path, const canvas_picture& picture)
         return false;
     }
     const std::string temporary = path + ".tmp";
-    if (file_ops().file_exists(temporary))
-        file_ops().remove_file(temporary);   // a left-over, or a planted link: never followed
+    remove_if_there(temporary);   // a left-over, or a planted link: never followed
     if (!file_ops().write_new_file(temporary, bytes, file_mode_or(path, 0644))) {
         const int error = last_system_error();
-        if (file_ops().file_exists(temporary))
-            file_ops().remove_file(temporary);
+        remove_if_there(temporary);
         note_system_error(error);
         return false;
     }
     if (!file_ops().rename_file(temporary, path)) {
         const int error = last_system_error();
-        file_ops().remove_file(temporary);
+        remove_if_there(temporary);
         note_system_error(error);
         return false;
     }
-    file_ops().sync_directory_of(path);
+    (void)file_ops().sync_directory_of(path);   // the picture is in place either way
     return true;
 }

@@ -142,6 +142,12 @@ void set_file_ops(file_operations* operations)
     current = operations != nullptr ? operations : &real_operations;
 }
 
+void remove_if_there(const std::string& path)
+{
+    if (file_ops().file_exists(path))
+        (void)file_ops().remove_file(path);
+}
+
 mode_t file_mode_or(const std::string& path, mode_t fallback)
 {
     struct stat info {};
@@ -150,9 +156,7 @@ mode_t file_mode_or(const std::string& path, mode_t fallback)
     return info.st_mode & 07777;
 }
 
-namespace {
-
-const char* kind_of(mode_t mode)
+const char* kind_of_file(mode_t mode)
 {
     if (S_ISDIR(mode))
         return "a directory";
@@ -164,8 +168,6 @@ const char* kind_of(mode_t mode)
         return "a device";
     return "not a regular file";
 }
-
-}   // namespace
 
 std::FILE* open_regular_file(const std::string& path, std::string& not_regular)
 {
@@ -181,7 +183,7 @@ std::FILE* open_regular_file(const std::string& path, std::string& not_regular)
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
-        not_regular = kind_of(info.st_mode);
+        not_regular = kind_of_file(info.st_mode);
         close(fd);
         errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return nullptr;

@@ -10,32 +10,43 @@
 #include <string>
 #include <vector>
 
+// Each operation returns false, with the error noted, when it fails.
 class file_operations {
 public:
     virtual ~file_operations() = default;
     // Creates path, which must not exist yet (never through a link), with the
     // mode given, writes bytes, flushes them to disk and closes it; every
     // write and the close are checked.
-    virtual bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
-                                mode_t mode);
-    virtual bool read_whole_file(const std::string& path, std::vector<uint8_t>& bytes);
+    [[nodiscard]] virtual bool write_new_file(const std::string& path,
+                                              const std::vector<uint8_t>& bytes, mode_t mode);
+    [[nodiscard]] virtual bool read_whole_file(const std::string& path,
+                                               std::vector<uint8_t>& bytes);
     // A second name for the file: a hard link.
-    virtual bool link_file(const std::string& from, const std::string& to);
+    [[nodiscard]] virtual bool link_file(const std::string& from, const std::string& to);
     // Renames atomically, replacing to when it exists.
-    virtual bool rename_file(const std::string& from, const std::string& to);
-    virtual bool remove_file(const std::string& path);
+    [[nodiscard]] virtual bool rename_file(const std::string& from, const std::string& to);
+    [[nodiscard]] virtual bool remove_file(const std::string& path);
     // Whether a name exists at all (a link counts as itself, not its target).
-    virtual bool file_exists(const std::string& path);
+    [[nodiscard]] virtual bool file_exists(const std::string& path);
     // Makes the renames in the directory of path last.
-    virtual bool sync_directory_of(const std::string& path);
+    [[nodiscard]] virtual bool sync_directory_of(const std::string& path);
 };
 
 file_operations& file_ops();
 void set_file_ops(file_operations* operations);   // nullptr: the real ones
 
+// Removes what stands under a name where a new file is to be made (a
+// left-over, or a link, which is never followed), through file_ops(). When
+// it cannot, making the new file there fails and says why.
+void remove_if_there(const std::string& path);
+
 // Writes all of the bytes, going on after an interrupted or partial write;
 // false (errno set) when the descriptor takes no more.
 bool write_all(int fd, const void* data, size_t size);
+
+// What a file of this mode is, for a message: "a directory", "a FIFO",
+// "a socket", "a device", else "not a regular file".
+const char* kind_of_file(mode_t mode);
 
 // The permission bits of an existing file, or fallback when it has none.
 mode_t file_mode_or(const std::string& path, mode_t fallback);
@@ -44,11 +55,11 @@ mode_t file_mode_or(const std::string& path, mode_t fallback);
 // writer forever) and only when it is a regular file. On failure nullptr,
 // with errno set; for a name that is something else, not_regular tells what
 // it is ("a directory", "a FIFO", ...).
-std::FILE* open_regular_file(const std::string& path, std::string& not_regular);
+[[nodiscard]] std::FILE* open_regular_file(const std::string& path, std::string& not_regular);
 
 // A new text file for writing, created exclusively and never through a
 // link, with the mode given; nullptr on failure (the error noted).
-std::FILE* create_new_text_file(const std::string& path, mode_t mode);
+[[nodiscard]] std::FILE* create_new_text_file(const std::string& path, mode_t mode);
 // Flushes, syncs and closes a file written through stdio, checking that
 // every write and the close succeeded (the error noted when not).
-bool finish_text_file(std::FILE* file);
+[[nodiscard]] bool finish_text_file(std::FILE* file);

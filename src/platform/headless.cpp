@@ -71,6 +71,11 @@ void headless_backend::print_plain(const std::string& text)
     plain_output += text;
 }
 
+void headless_backend::print_question(const std::string& text)
+{
+    question_output += text;
+}
+
 int headless_backend::read_plain_key()
 {
     if (plain_keys.empty())

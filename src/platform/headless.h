@@ -45,7 +45,8 @@ public:
     int beeps = 0;
     int shows = 0;
     bool screen_active = false;
-    std::string plain_output;
+    std::string plain_output;      // what went to standard error
+    std::string question_output;   // what went to the terminal
     // Each new text of the message line (row 25) as it was shown, in order.
     std::vector<std::string> messages_shown;
     display_check display{true, "80 x 25, 16 colours (headless)"};
@@ -64,6 +65,7 @@ public:
 
     display_check check_display() override;
     void print_plain(const std::string& text) override;
+    void print_question(const std::string& text) override;
     int read_plain_key() override;
     void start_screen() override;
     void end_screen() override;

@@ -32,12 +32,6 @@ void end_program(int code)
     std::abort();   // no backend returns from exit_program
 }
 
-void fail_start(const std::string& message)
-{
-    platform().print_plain(message + "\n");
-    end_program(1);
-}
-
 clock_reading clock_reading_of(const std::tm& time, int millisecond)
 {
     clock_reading reading;

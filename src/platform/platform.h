@@ -44,9 +44,14 @@ class platform_backend {
 public:
     virtual ~platform_backend() = default;
 
-    // The plain screen, before the full screen starts or after it ends.
+    // The plain screen, before the full screen starts or after it ends:
+    // messages and errors (on standard error), and the questions of the start
+    // with the lines that explain them and what is said of the answer, which
+    // are for the person at the terminal and go there also when standard
+    // error is redirected.
     virtual display_check check_display() = 0;
     virtual void print_plain(const std::string& text) = 0;
+    virtual void print_question(const std::string& text) = 0;
     virtual int read_plain_key() = 0;   // one key without echo
 
     // The full screen.
@@ -78,9 +83,6 @@ void set_platform(platform_backend* backend);
 
 // Ends the program through the backend with the exit code.
 [[noreturn]] void end_program(int code);
-// The one way a start (or an end) that cannot go on is reported: the message
-// on the plain screen, then the end of the program with exit code 1.
-[[noreturn]] void fail_start(const std::string& message);
 
 // The error code of the last failing system call that the program noted
 // (0 when none has failed), and its standard text.

@@ -4,6 +4,7 @@
 // through the frame writer, one write() per frame.
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -105,6 +106,7 @@ public:
     explicit terminal_backend(std::string graphics) : graphics_choice(std::move(graphics)) {}
     display_check check_display() override;
     void print_plain(const std::string& text) override;
+    void print_question(const std::string& text) override;
     int read_plain_key() override;
     void start_screen() override;
     void end_screen() override;
@@ -169,6 +171,22 @@ void terminal_backend::print_plain(const std::string& text)
 {
     std::fputs(printable_text(text).c_str(), stderr);
     std::fflush(stderr);
+}
+
+// A question is for the person at the terminal: it goes to standard error
+// when that is the terminal, else to the controlling terminal itself, so that
+// `tarvik smith 2>log` still shows what it waits for. Standard error takes it
+// only when there is no terminal to open.
+void terminal_backend::print_question(const std::string& text)
+{
+    const std::string shown = printable_text(text);
+    const int tty = isatty(STDERR_FILENO) ? -1 : open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) {
+        print_plain(text);
+        return;
+    }
+    write_all(tty, shown.data(), shown.size());
+    close(tty);
 }
 
 // One key without echo, on the plain screen. A key that sends a sequence

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "platform/canvas_view.h"
+#include "platform/platform.h"
+#include "records/golfer_names.h"
 
 namespace {
 
@@ -120,6 +122,12 @@ command_line read_command_line(int argc, char** argv)
             line.golfer_name = argument;   // later names are ignored, as they always were
         }
     }
+    if (line.action == command_action::run) {
+        line.error = line.golfer_name.empty() ? "no golfer name given"
+                                              : golfer_name_refusal(line.golfer_name);
+        if (!line.error.empty())
+            line.action = command_action::usage_error;
+    }
     return line;
 }
 
@@ -158,6 +166,7 @@ std::string usage_text()
             "Files, in the golfer file's folder:\n"
             "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
             "  NAME.TVQ   the file as it was before that run\n"
+            "  NAME.TVL   the lock that keeps a second TARVIK off the golfer while one runs\n"
             "  NAME.TVX   the handicap history report (F5)\n"
             "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
             "for in the current folder, then in ../share/tarvik beside the program's folder.\n"
@@ -174,7 +183,8 @@ std::string usage_text()
             "The help (F7) and the manual (man tarvik) describe every screen.\n"
             "\n"
             "Exit status: 0 after F10, 1 when the program cannot start or stops on an\n"
-            "error, 2 for a wrong command line.\n";
+            "error, 2 for a wrong command line (an unknown option, no golfer name, or a\n"
+            "name that is none).\n";
     return text;
 }
 
@@ -185,5 +195,5 @@ std::string version_text()
 
 std::string usage_error_text(const std::string& error)
 {
-    return "tarvik: " + error + "\nTry 'tarvik --help' for more information.\n";
+    return printable_text("tarvik: " + error + "\nTry 'tarvik --help' for more information.\n");
 }

@@ -1,6 +1,8 @@
 // The command line: the golfer name and the options. Options are read from a
 // table, so that a new one is one more entry; no argument that begins with
 // "-" is ever taken as a golfer name (a name that does is given after "--").
+// A run without a golfer name, or with a name the rule refuses, is a usage
+// error, told before any terminal is set up.
 #pragma once
 
 #include <string>
@@ -21,7 +23,8 @@ command_line read_command_line(int argc, char** argv);
 // "auto", which asks the terminal.
 command_line read_graphics_choice(int argc, char** argv, std::string& graphics);
 
-// The texts of --help and --version, and the two lines of a usage error.
+// The texts of --help and --version, and the two lines of a usage error
+// (with every control byte of what was typed shown as '?').
 std::string usage_text();
 std::string version_text();
 std::string usage_error_text(const std::string& error);

@@ -1,6 +1,10 @@
-// Start-up, in its order: the display check, the command line, the golfer
-// file, the round arrays, the text-file tables and today's dates; and the end
-// of the run, which saves the golfer file when anything changed.
+// Start-up, in its order: the display check, the command line, the golfer's
+// lock, what a save cut short left, the golfer file, the round arrays, the
+// text-file tables and today's dates; and the end of the run, which saves the
+// golfer file when anything changed. Only start-up talks to the user before
+// the full screen: it asks the questions, and it alone ends a start that
+// cannot go on, with the message of what went wrong.
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +20,22 @@
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
+#include "records/golfer_recovery.h"
+#include "records/golfer_save.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
 #include "viewer/text_file.h"
 
 namespace {
+
+// The one way a start (or an end) that cannot go on is reported: the message
+// on standard error, then the end of the program with exit code 1.
+[[noreturn]] void fail_start(const std::string& message)
+{
+    platform().print_plain(message + "\n");
+    end_program(1);
+}
 
 void check_display()
 {
@@ -105,7 +119,7 @@ int answer_command_line(const command_line& line)
 void tell_what_was_saved()
 {
     // A golfer file given as a link keeps its backup beside the file it names.
-    const std::string backup = save_names_for(program.golfer_path).backup;
+    const std::string backup = backup_of_saved_file(program.golfer_path);
     const int count = program.round_count;
     std::string text = "Saved " + std::to_string(count) + (count == 1 ? " round" : " rounds") +
                        " to " + program.golfer_path;
@@ -126,13 +140,133 @@ void check_system_date(const clock_reading& now)
                " is outside 1985 to 2084. Set the clock and start TARVIK again.");
 }
 
-void lock_or_refuse()
+// Ends the start unless the golfer's lock is ours (or is still to be taken
+// on the golfer file itself).
+void refuse_unless_locked(const golfer_lock& lock)
 {
-    const long holder = lock_golfer_file(program.golfer_path);
-    if (holder == 0)
+    if (lock.result == lock_result::in_use)
+        fail_start(program.golfer_path + " is in use by another TARVIK" +
+                   (lock.holder > 0 ? " (process " + std::to_string(lock.holder) + ")." : "."));
+    if (lock.result == lock_result::failed)
+        fail_start(lock.failure);
+}
+
+// The questions of the start, on the terminal; the answer upper-cased.
+int ask(const std::string& question)
+{
+    platform().print_question(question);
+    const int answer = platform().read_plain_key();
+    platform().print_question("\n");
+    return std::toupper(answer);
+}
+
+// "SMITH.TVQ holds 1920 rounds to 11/03/26", "... holds no rounds".
+std::string holds_text(const file_summary& file)
+{
+    if (!file.whole)
+        return file.path + " is not a complete golfer file";
+    if (file.rounds == 0)
+        return file.path + " holds no rounds";
+    std::string text = file.path + " holds " + std::to_string(file.rounds) +
+                       (file.rounds == 1 ? " round" : " rounds");
+    if (file.last_date != 0)
+        text += " to " + mmddyy_text(file.last_date);
+    return text;
+}
+
+// Two files a question speaks of, each on a line of its own, so that the
+// lines fit 80 columns for a golfer of the current folder.
+std::string each_on_a_line(const file_summary& first, const file_summary& second)
+{
+    return "\n  " + holds_text(first) + ";\n  " + holds_text(second) + ".\n";
+}
+
+void restore_or_fail(const leftover& found, const file_summary& chosen)
+{
+    const std::string failure = restore_leftover(found, chosen);
+    if (!failure.empty())
+        fail_start(failure);
+}
+
+// A whole new file beside the golfer file: put in its place, or kept for the
+// next save to replace.
+void offer_new_file_in_place(const leftover& found)
+{
+    platform().print_question("A save that did not finish left a new file:" +
+                              each_on_a_line(found.fresh, found.golfer));
+    if (ask("Put it in place of " + found.golfer.path + " (which becomes " + found.backup.path +
+            ")? (Y/N)") == 'Y') {
+        restore_or_fail(found, found.fresh);
         return;
-    fail_start(program.golfer_path + " is in use by another TARVIK" +
-               (holder > 0 ? " (process " + std::to_string(holder) + ")." : "."));
+    }
+    platform().print_question(found.fresh.path + " is kept until the next save replaces it.\n");
+}
+
+// The golfer file is missing but a whole new file or backup stands: which
+// one is restored, or, when both stand, which of them. Any other answer
+// ends the start and leaves both as they are.
+void offer_restore(const leftover& found)
+{
+    const std::string missing = program.golfer_path + " does not exist, but";
+    if (found.fresh.whole && found.backup.whole) {
+        platform().print_question(missing + each_on_a_line(found.fresh, found.backup));
+        const int answer = ask("Restore which? N = " + found.fresh.path +
+                               ", Q = " + found.backup.path + ", any other key ends TARVIK");
+        if (answer != 'N' && answer != 'Q')
+            end_program(1);
+        restore_or_fail(found, answer == 'N' ? found.fresh : found.backup);
+        return;
+    }
+    const file_summary& only = found.fresh.whole ? found.fresh : found.backup;
+    platform().print_question(missing + " " + holds_text(only) + ".\n");
+    if (ask("Restore it as " + program.golfer_path + "? (Y/N)") != 'Y')
+        end_program(1);
+    restore_or_fail(found, only);
+}
+
+// What a save cut short left is offered back before the golfer file is
+// opened, so that it is never passed over for a blank new golfer.
+void offer_what_a_save_left()
+{
+    remove_unfinished_files(program.golfer_path);
+    const leftover found = find_leftover(program.golfer_path);
+    if (found.kind == leftover_kind::new_file_beside_golfer)
+        offer_new_file_in_place(found);
+    else if (found.kind == leftover_kind::golfer_missing)
+        offer_restore(found);
+}
+
+// The golfer file open for reading; a missing one is created as a new
+// golfer when the user says so.
+owned_file open_or_create_golfer_file()
+{
+    const std::string& path = program.golfer_path;
+    opened_golfer_file opened = open_golfer_file(path);
+    if (opened.missing) {
+        if (ask(path + " does not exist, create? (Y/N)") != 'Y')
+            end_program(1);
+        const std::string failure = create_golfer_file(path);
+        if (!failure.empty())
+            fail_start(failure);
+        opened = open_golfer_file(path);
+    }
+    if (opened.file == nullptr)
+        fail_start(opened.failure);
+    return std::move(opened.file);
+}
+
+void load_golfer()
+{
+    const owned_file file = open_or_create_golfer_file();
+    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
+    if (!check.failure.empty())
+        fail_start(check.failure);
+    program.max_rounds = max_rounds_capacity;
+    allocate_round_arrays();
+    program.round_count = static_cast<int16_t>(check.rounds);
+    const std::string failure = load_golfer_file(file.get(), program.golfer_path);
+    if (!failure.empty())
+        fail_start(failure);
 }
 
 // Asks on the message line whether to end the run with its changes unsaved.
@@ -197,22 +331,22 @@ void reset_run_state()
 void start_up(int argc, char** argv)
 {
     check_display();
+    // The command line has refused a missing or wrong name already.
     const std::string name = read_command_line(argc, argv).golfer_name;
-    if (name.empty())
-        fail_start("Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.");
     const std::string refused = build_file_names(name);
     if (!refused.empty())
         fail_start(refused);
-    {
-        const owned_file file = open_golfer_file();
-        const int rounds = check_golfer_file(file.get());
-        program.max_rounds = max_rounds_capacity;
-        allocate_round_arrays();
-        program.round_count = static_cast<int16_t>(rounds);
-        load_golfer_file(file.get());
-    }
+    const std::string not_a_file = golfer_file_refusal(program.golfer_path);
+    if (!not_a_file.empty())
+        fail_start(not_a_file);
+    // Before anything touches the golfer's files.
+    const golfer_lock lock = lock_golfer(program.golfer_path);
+    refuse_unless_locked(lock);
+    offer_what_a_save_left();
+    load_golfer();
     // After the file is closed: closing any descriptor of it would let go of the lock.
-    lock_or_refuse();
+    if (lock.result == lock_result::no_lock_file)
+        refuse_unless_locked(lock_golfer_file_itself(program.golfer_path));
     read_text_file_tables();
     const clock_reading now = platform().now();
     check_system_date(now);

@@ -1,140 +1,109 @@
-// Names, opening, checking, loading and saving of the golfer file.
+// Opening, creating, checking and loading the golfer file, and its image
+// (see golfer_file.h). What stands on disk is kept as the image of the last
+// load or save, so that a run whose edits came back to it writes nothing.
 #include "records/golfer_file.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 #include "platform/file_ops.h"
-#include "platform/platform.h"
 #include "records/program_state.h"
 
 namespace {
 
-bool is_name_character(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-}
+std::string image_on_disk;   // what the golfer file holds since the load or the last save
 
-bool name_is_allowed(const std::string& name)
+std::string cannot_open(const std::string& path, int error)
 {
-    if (name.empty() || name.size() > 8)
-        return false;
-    for (char c : name)
-        if (!is_name_character(c))
-            return false;
-    return true;
-}
-
-std::string upper_cased(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string with_extension(const std::string& path, const char* extension)
-{
-    return path.substr(0, path.size() - 3) + extension;
-}
-
-// Creates the new golfer file without ever replacing an existing one.
-bool create_new_golfer_file()
-{
-    const int fd = open(program.golfer_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const char blanks[golfer_header_size + 1] = "                        ";
-    const bool written = write(fd, blanks, golfer_header_size) == golfer_header_size;
-    return close(fd) == 0 && written;
+    return "Can't open " + path + ": " + std::strerror(error) + ".";
 }
 
 }   // namespace
 
-std::string build_file_names(const std::string& argument)
+std::string golfer_file_refusal(const std::string& path)
 {
-    const auto slash = argument.rfind('/');
-    const std::string directory = slash == std::string::npos ? "" : argument.substr(0, slash + 1);
-    std::string name = upper_cased(argument.substr(directory.size()));
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".TVG") == 0)
-        name.erase(name.size() - 4);
-    if (!name_is_allowed(name))
-        return "\"" + argument +
-               "\" is not a golfer file name: the name must be 1 to 8 "
-               "letters, digits, _ or -.";
-    program.golfer_path = directory + name + ".TVG";
-    program.backup_path = with_extension(program.golfer_path, "TVQ");
-    program.report_path = with_extension(program.golfer_path, "TVX");
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? "" : cannot_open(path, errno);
+    if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            return cannot_open(path, errno);
+        char target[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        const std::string named(target, length > 0 ? static_cast<size_t>(length) : 0);
+        return path + " is a link to " + named + ", which does not exist.";
+    }
+    if (!S_ISREG(info.st_mode))
+        return path + " is " + kind_of_file(info.st_mode) + ", not a golfer file.";
     return "";
 }
 
-std::string golfer_file_display_name()
+opened_golfer_file open_golfer_file(const std::string& path)
 {
-    const auto slash = program.golfer_path.rfind('/');
-    return slash == std::string::npos ? program.golfer_path : program.golfer_path.substr(slash + 1);
-}
-
-namespace {
-
-// Opens the golfer file when it is a regular file; anything else under its
-// name ends the start with a message that says what it is.
-std::FILE* open_existing(const std::string& path)
-{
-    std::string not_regular;
-    std::FILE* file = open_regular_file(path, not_regular);
+    opened_golfer_file opened;
+    opened.failure = golfer_file_refusal(path);
+    if (!opened.failure.empty())
+        return opened;
+    std::string not_regular;   // what took the name since the look
+    opened.file.reset(open_regular_file(path, not_regular));
+    const int error = errno;
     if (!not_regular.empty())
-        fail_start(path + " is " + not_regular + ", not a golfer file.");
-    if (file == nullptr && errno != ENOENT)
-        fail_start("Can't open " + path + ": " + std::strerror(errno) + ".");
-    return file;
+        opened.failure = path + " is " + not_regular + ", not a golfer file.";
+    else if (opened.file == nullptr)
+        opened.failure = cannot_open(path, error);
+    opened.missing = opened.file == nullptr && not_regular.empty() && error == ENOENT;
+    return opened;
 }
 
-}   // namespace
-
-owned_file open_golfer_file()
+// A file that could not be written in full is taken away again, so that no
+// start finds a golfer file of fewer than 24 bytes.
+std::string create_golfer_file(const std::string& path)
 {
-    const std::string& path = program.golfer_path;
-    report_leftover_new_file();
-    std::FILE* file = open_existing(path);
-    if (file == nullptr && offer_recovery())
-        file = open_existing(path);
-    if (file != nullptr)
-        return owned_file(file);
-    platform().print_plain(path + " does not exist, create? (Y/N)");
-    const int answer = platform().read_plain_key();
-    if (std::toupper(answer) != 'Y') {
-        platform().print_plain("\n");
-        end_program(1);
-    }
-    platform().print_plain("\n");
-    if (!create_new_golfer_file() || (file = std::fopen(path.c_str(), "rb")) == nullptr)
-        fail_start("Can't create new golfer " + path + ": " + std::strerror(errno) + ".");
-    return owned_file(file);
+    const auto failure = [&](int error) {
+        return "Can't create new golfer " + path + ": " + std::strerror(error) + ".";
+    };
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return failure(errno);
+    const char blanks[golfer_header_size + 1] = "                        ";
+    int error = write_all(fd, blanks, golfer_header_size) ? 0 : errno;
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return "";
+    unlink(path.c_str());
+    return failure(error);
 }
 
-int check_golfer_file(std::FILE* file)
+golfer_file_check check_golfer_file(std::FILE* file, const std::string& path)
 {
-    const std::string& path = program.golfer_path;
+    golfer_file_check check;
     std::fseek(file, 0, SEEK_END);
     const long length = std::ftell(file);
     std::fseek(file, 0, SEEK_SET);
-    if (length == 0)
-        fail_start(path + " is a zero length file.");
-    if (!is_golfer_file_length(length))
-        fail_start(path + " is not a TARVIK data file or is corrupted.");
-    const long rounds = (length - golfer_header_size) / round_record_size;
-    if (rounds > program.max_rounds)
-        fail_start(path + " holds " + std::to_string(rounds) + " rounds; TARVIK keeps at most " +
-                   std::to_string(program.max_rounds) + ".");
-    return static_cast<int>(rounds);
+    if (length == 0) {
+        check.failure = path + " is a zero length file.";
+    } else if (!is_golfer_file_length(length)) {
+        check.failure = path + " is not a TARVIK data file or is corrupted.";
+    } else {
+        const long rounds = (length - golfer_header_size) / round_record_size;
+        check.rounds = static_cast<int>(rounds);
+        if (rounds > program.max_rounds)
+            check.failure = path + " holds " + std::to_string(rounds) +
+                            " rounds; TARVIK keeps at most " + std::to_string(program.max_rounds) +
+                            ".";
+    }
+    return check;
 }
 
-void load_golfer_file(std::FILE* file)
+std::string load_golfer_file(std::FILE* file, const std::string& path)
 {
-    uint8_t header[golfer_header_size];
+    uint8_t header[golfer_header_size] = {};
     bool complete = std::fread(header, golfer_header_size, 1, file) == 1;
     std::memcpy(program.golfer_name, header, golfer_name_length);
     program.golfer_name[golfer_name_length] = '\0';
@@ -145,8 +114,9 @@ void load_golfer_file(std::FILE* file)
         program.round_array[static_cast<size_t>(i)] = decode_round(image);
     }
     if (!complete)
-        fail_start(program.golfer_path + " is not a TARVIK data file or is corrupted.");
+        return path + " is not a TARVIK data file or is corrupted.";
     note_golfer_file_on_disk();
+    return "";
 }
 
 std::string golfer_file_image()
@@ -159,4 +129,14 @@ std::string golfer_file_image()
         image.append(reinterpret_cast<const char*>(record), round_record_size);
     }
     return image;
+}
+
+void note_golfer_file_on_disk()
+{
+    image_on_disk = golfer_file_image();
+}
+
+bool golfer_file_changed()
+{
+    return program.golfer_modified && golfer_file_image() != image_on_disk;
 }

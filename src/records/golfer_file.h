@@ -1,65 +1,44 @@
-// The golfer file NAME.TVG: its three names (with the backup NAME.TVQ and the
-// history report NAME.TVX), opening or creating it, the length check, the
-// load, and the save that keeps the previous file as the backup. Start-up
-// failures print their message on the plain screen and end with exit code 1.
+// The golfer file NAME.TVG: opening it (or creating a new golfer), the
+// length check, the load into the program state, its bytes as a save writes
+// them, and whether the run changed what stands on disk. Nothing here talks
+// to the user: every failure comes back as the text that says what happened.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 #include "platform/owned_file.h"
+#include "records/golfer_names.h"
 #include "records/round_record.h"
 
-// Builds `golfer_path`, `backup_path` and `report_path` from the command-line
-// name. Only the last component of a name with a directory is upper-cased;
-// a ".TVG" ending in any case is dropped. Returns the message for a name the
-// rules refuse (1 to 8 letters, digits, '_' or '-'), empty when it is fine.
-std::string build_file_names(const std::string& argument);
+// Why the golfer file cannot be opened at all (a link to nothing, a socket,
+// a folder, ...), from a look at the name before anything opens it; empty
+// when it is a regular file or missing.
+std::string golfer_file_refusal(const std::string& path);
 
-// The golfer file's name without its directory, as the title line shows it.
-std::string golfer_file_display_name();
-
-// Opens `golfer_path` for reading; offers to create it when it is missing.
-owned_file open_golfer_file();
-// The number of rounds from the file's length; ends the program on a bad one.
-int check_golfer_file(std::FILE* file);
-// Reads the header and the rounds into the program state; the caller owns
-// the file and closes it.
-void load_golfer_file(std::FILE* file);
-
-// Writes the golfer file with the previous one kept as the backup. Returns an
-// empty text on success, else the message that says what happened and where
-// the golfer's data now is.
-std::string save_golfer_file();
-// Whether the run changed what the golfer file holds on disk (a run that
-// changed nothing writes nothing), and the note that it holds it now.
-bool golfer_file_changed();
-void note_golfer_file_on_disk();
-// The end of a run that F10 did not end (a signal, a fatal error): the run's
-// checked rounds are saved as F10 saves them, when anything changed, and the
-// golfer file's lock is given back. Empty when nothing had to be saved or the
-// save worked, else the save's message; `saved` tells whether it wrote.
-std::string save_at_an_abrupt_end(bool& saved);
-
-// The names the save works with: the file saved into (the target of a
-// link), its backup, and the temporary names of the new file and backup.
-struct save_names {
-    std::string golfer, backup, fresh, backup_fresh;
+// The golfer file opened for reading, or why not; `missing` when nothing
+// stands under its name, so that a new golfer may be created.
+struct opened_golfer_file {
+    owned_file file;
+    bool missing = false;
+    std::string failure;
 };
-save_names save_names_for(const std::string& golfer_path);
-// Copies a file's bytes and permissions under a name that must not exist
-// yet (see write_new_file).
-bool copy_as_new_file(const std::string& from, const std::string& to);
-// Puts the finished new file in place: the old file becomes the backup,
-// then the new one takes the golfer name. Empty on success, else the message.
-std::string install_new_file(const save_names& names);
+[[nodiscard]] opened_golfer_file open_golfer_file(const std::string& path);
 
-// At start: when the golfer file is missing, offers to restore a complete
-// left-over new file or the backup (true when restored). When it is there
-// and a complete new file is left over beside it, says so and offers to put
-// the new file in its place.
-bool offer_recovery();
-void report_leftover_new_file();
+// Creates a new golfer file of 24 blanks, never over an existing one. Empty
+// on success, else the failure text.
+[[nodiscard]] std::string create_golfer_file(const std::string& path);
+
+// The number of rounds from the file's length, or why it is refused: empty,
+// not 24 + 33 n bytes, or more rounds than `max_rounds`.
+struct golfer_file_check {
+    int rounds = 0;
+    std::string failure;
+};
+[[nodiscard]] golfer_file_check check_golfer_file(std::FILE* file, const std::string& path);
+// Reads the header and `round_count` rounds into the program state; the
+// caller owns the file and closes it. Empty on success, else the failure.
+[[nodiscard]] std::string load_golfer_file(std::FILE* file, const std::string& path);
 
 // Whether a file of this many bytes can be a golfer file: the header and
 // whole rounds, 24 + 33 n bytes.
@@ -67,9 +46,12 @@ constexpr bool is_golfer_file_length(long length)
 {
     return length >= golfer_header_size && (length - golfer_header_size) % round_record_size == 0;
 }
-// Whether a file is a complete golfer file: a regular file of such a length. Gives its number of
-// rounds and the date and time it was written.
-bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written);
 
 // The golfer file's bytes: the header and the rounds in array order.
 std::string golfer_file_image();
+
+// Whether the run changed what the golfer file holds on disk (a run that
+// changed nothing writes nothing), and the note that it holds it now (the
+// load and every save make it).
+bool golfer_file_changed();
+void note_golfer_file_on_disk();

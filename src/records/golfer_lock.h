@@ -1,13 +1,30 @@
-// One TARVIK per golfer file: an advisory lock on the golfer file, held for
-// the whole run and moved to the new file when a save puts it in place.
+// One TARVIK per golfer: a POSIX write lock on the lock file NAME.TVL beside
+// the file the save writes into, held for the whole run. The lock names the
+// golfer, not the file that stands under the golfer name, so a save that
+// replaces the file (or fails half way) never lets a second TARVIK in.
 #pragma once
 
 #include <string>
 
-// Takes the lock. 0 when it is ours, else the process that holds it (-1
-// when that cannot be told).
-long lock_golfer_file(const std::string& path);
-// Locks the finished new file before it takes the golfer file's name, then
-// lets go of the old one.
-void move_golfer_lock(const std::string& new_path);
+enum class lock_result {
+    taken,          // the lock is ours until release_golfer_lock
+    in_use,         // another process holds it
+    no_lock_file,   // NAME.TVL cannot be made (a read-only folder): lock the golfer file itself
+    failed,         // the lock file is there but cannot serve (a link, a folder, ...)
+};
+
+struct golfer_lock {
+    lock_result result = lock_result::taken;
+    long holder = -1;      // in_use: the process that holds the lock, -1 when it cannot be told
+    std::string failure;   // failed: why
+};
+
+// Takes the golfer's lock before anything else touches the golfer's files.
+// An existing NAME.TVL that this user may not write (another user's) is
+// locked for reading, which a running TARVIK's write lock refuses.
+[[nodiscard]] golfer_lock lock_golfer(const std::string& golfer_path);
+// Where NAME.TVL cannot be made: a read lock on the golfer file itself,
+// taken after the load, since closing any descriptor of the locked file lets
+// the lock go.
+[[nodiscard]] golfer_lock lock_golfer_file_itself(const std::string& golfer_path);
 void release_golfer_lock();

@@ -1,114 +1,113 @@
-// Recovery at start: a save that did not finish may have left the golfer's
-// data under the new file's name or only under the backup name. Such a file
-// is never passed over for a blank new golfer: the user is told what was
-// found and asked whether to restore it.
+// The recovery of a save cut short (see golfer_recovery.h). At every instant
+// a complete golfer file stands under the golfer name or under the name the
+// recovery offers it by: the new file is renamed into place, and the backup
+// is copied under the new file's temporary name, synced, and renamed.
+#include "records/golfer_recovery.h"
+
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cstring>
-#include <ctime>
+#include <vector>
 
 #include "platform/file_ops.h"
 #include "platform/platform.h"
 #include "records/golfer_file.h"
-#include "records/program_state.h"
+#include "records/golfer_files_internal.h"
+#include "records/round_record.h"
 
 namespace {
 
-std::string date_and_time(time_t seconds)
+bool is_regular_file(const std::string& path)
 {
-    std::tm t{};
-    localtime_r(&seconds, &t);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", t.tm_mon + 1, t.tm_mday,
-                  t.tm_year % 100, t.tm_hour, t.tm_min);
-    return text;
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool answered_yes(const std::string& question)
+file_summary summary_of(const std::string& path)
 {
-    platform().print_plain(question + " (Y/N)");
-    const int answer = platform().read_plain_key();
-    platform().print_plain("\n");
-    return std::toupper(answer) == 'Y';
+    file_summary file;
+    file.path = path;
+    std::vector<uint8_t> bytes;
+    if (!is_regular_file(path) || !file_ops().read_whole_file(path, bytes))
+        return file;
+    const long length = static_cast<long>(bytes.size());
+    file.whole = is_golfer_file_length(length);
+    if (!file.whole)
+        return file;
+    file.rounds = (length - golfer_header_size) / round_record_size;
+    for (long i = 0; i < file.rounds; ++i) {
+        const size_t at = static_cast<size_t>(golfer_header_size + i * round_record_size);
+        const round_record round = decode_round(&bytes[at]);
+        if (round.date > file.last_date)
+            file.last_date = round.date;
+    }
+    return file;
 }
 
-std::string found_text(const std::string& path, long rounds, const std::string& written)
-{
-    return path + " holds a complete golfer file: " + std::to_string(rounds) +
-           (rounds == 1 ? " round" : " rounds") + ", written " + written + ".";
-}
-
-// The backup stays as it is: its bytes are copied under the golfer name,
-// through the new file's name, where an unfinished new file (of no use, or
-// it would have been restored itself) gives way first.
+// The backup's bytes under the new file's temporary name, synced, then
+// renamed to the golfer name; false (the error noted) when a step fails,
+// with what was written taken away.
 bool restore_copy_of(const std::string& path, const save_names& names)
 {
-    if (file_ops().file_exists(names.fresh))
-        file_ops().remove_file(names.fresh);
-    return copy_as_new_file(path, names.fresh) && file_ops().rename_file(names.fresh, names.golfer);
-}
-
-[[noreturn]] void restore_failed(const std::string& path)
-{
-    fail_start("Can't restore " + path + " as " + program.golfer_path + ": " +
-               std::strerror(last_system_error()) + ".");
+    remove_if_there(names.unfinished);
+    if (copy_as_new_file(path, names.unfinished) &&
+        file_ops().rename_file(names.unfinished, names.golfer))
+        return true;
+    const int error = last_system_error();
+    remove_if_there(names.unfinished);
+    note_system_error(error);
+    return false;
 }
 
 }   // namespace
 
-bool is_complete_golfer_file(const std::string& path, long& rounds, std::string& written)
+void remove_unfinished_files(const std::string& golfer_path)
 {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const long length = static_cast<long>(info.st_size);
-    if (!is_golfer_file_length(length))
-        return false;
-    rounds = (length - golfer_header_size) / round_record_size;
-    written = date_and_time(info.st_mtime);
-    return true;
-}
-
-bool offer_recovery()
-{
-    const std::string& golfer = program.golfer_path;
-    const save_names names = save_names_for(golfer);
-    long rounds = 0;
-    std::string written;
-    std::string found;
-    if (is_complete_golfer_file(names.fresh, rounds, written))
-        found = names.fresh;
-    else if (is_complete_golfer_file(names.backup, rounds, written))
-        found = names.backup;
-    else
-        return false;
-    platform().print_plain(golfer + " does not exist, but " + found_text(found, rounds, written) +
-                           "\n");
-    if (!answered_yes("Restore it as " + golfer + "?"))
-        end_program(1);
-    const bool restored = found == names.fresh ? file_ops().rename_file(names.fresh, golfer)
-                                               : restore_copy_of(found, names);
-    if (!restored)
-        restore_failed(found);
-    return true;
-}
-
-void report_leftover_new_file()
-{
-    const save_names names = save_names_for(program.golfer_path);
-    long rounds = 0;
-    std::string written;
-    if (!is_complete_golfer_file(names.fresh, rounds, written))
-        return;   // an unfinished new file holds nothing of use; the next save replaces it
-    platform().print_plain("A save that did not finish left " +
-                           found_text(names.fresh, rounds, written) + "\n");
-    if (!answered_yes("Put it in place of " + names.golfer + " (which becomes " + names.backup +
-                      ")?")) {
-        platform().print_plain(names.fresh + " is kept until the next save replaces it.\n");
+    const save_names names = save_names_for(golfer_path);
+    if (!names.failure.empty())
         return;
+    for (const std::string& path : {names.unfinished, names.backup_fresh})
+        if (is_regular_file(path))
+            (void)file_ops().remove_file(path);   // one left there is never offered
+}
+
+leftover find_leftover(const std::string& golfer_path)
+{
+    leftover found;
+    const save_names names = save_names_for(golfer_path);
+    if (!names.failure.empty())
+        return found;
+    // Each file is read only where the answer depends on it.
+    found.golfer.path = names.golfer;
+    found.fresh = summary_of(names.fresh);
+    found.backup.path = names.backup;
+    if (file_ops().file_exists(names.golfer)) {
+        if (found.fresh.whole) {
+            found.kind = leftover_kind::new_file_beside_golfer;
+            found.golfer = summary_of(names.golfer);
+        }
+        return found;
     }
-    const std::string failure = install_new_file(names);
-    if (!failure.empty())
-        fail_start(failure);
+    found.backup = summary_of(names.backup);
+    if (found.fresh.whole || found.backup.whole)
+        found.kind = leftover_kind::golfer_missing;
+    return found;
+}
+
+std::string restore_leftover(const leftover& found, const file_summary& chosen)
+{
+    const save_names names = save_names_for(found.golfer.path);
+    if (!chosen.whole || (chosen.path != names.fresh && chosen.path != names.backup))
+        return "Can't restore " + chosen.path + ": it is not a complete golfer file of " +
+               names.golfer + ".";
+    if (found.kind == leftover_kind::new_file_beside_golfer)
+        return install_new_file(names);
+    const bool restored = chosen.path == names.fresh
+                              ? file_ops().rename_file(names.fresh, names.golfer)
+                              : restore_copy_of(chosen.path, names);
+    if (!restored)
+        return "Can't restore " + chosen.path + " as " + names.golfer + ": " +
+               std::strerror(last_system_error()) + ".";
+    (void)file_ops().sync_directory_of(names.golfer);   // the file is in place either way
+    return "";
 }

@@ -3,7 +3,7 @@
 // run's checked rounds.
 #include <cstdio>
 
-#include "records/golfer_file.h"
+#include "records/golfer_save.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 

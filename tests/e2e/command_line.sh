@@ -1,7 +1,8 @@
 # The command line without a terminal: --help and -h print the usage and
 # --version the version of the build, with exit 0; an unknown option is a
-# usage error on stderr with exit 2; no option is taken as a golfer name,
-# and none of them touches a file. A start without a terminal says so.
+# usage error on stderr with exit 2, and so are a missing and a wrong golfer
+# name; no option is taken as a golfer name, and none of them touches a
+# file. A start without a terminal says so.
 source "$(dirname "$0")/lib.sh" "$@"
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,6 +26,25 @@ set -e
 [ ! -s out ] || fail "an unknown option wrote to stdout"
 grep -q "^tarvik: unknown option '--HELP'" err || fail "no usage error on stderr: $(cat err)"
 grep -q "Try 'tarvik --help'" err || fail "the usage error does not point to --help"
+
+# A missing or wrong golfer name is a usage error too, told before any
+# terminal is needed, in lines that fit 80 columns.
+usage_error() {
+  set +e
+  "$TARVIK" "$@" </dev/null >out 2>err
+  code=$?
+  set -e
+  [ "$code" = 2 ] || fail "tarvik $* ended with $code, not 2"
+  [ ! -s out ] || fail "tarvik $* wrote to stdout"
+  [ "$(awk 'length > 80' err)" = "" ] || fail "tarvik $* wrote a line over 80 columns: $(cat err)"
+}
+usage_error
+[ "$(cat err)" = "$(printf "tarvik: no golfer name given\nTry 'tarvik --help' for more information.")" ] || fail "no name: $(cat err)"
+usage_error golf/toolongname
+[ "$(head -1 err)" = 'tarvik: "toolongname" is not a golfer name (1 to 8 letters, digits, _ or -)' ] || fail "a long name: $(cat err)"
+usage_error a_name_much_too_long_to_quote_whole
+[ "$(head -1 err)" = 'tarvik: "a_name_much_t..." is not a golfer name (1 to 8 letters, digits, _ or -)' ] || fail "a name cut for quoting: $(cat err)"
+grep -qx "Try 'tarvik --help' for more information." err || fail "the name error does not point to --help"
 
 set +e
 "$TARVIK" smith </dev/null >out 2>&1

@@ -34,5 +34,6 @@ open_and_leave M-2 "PRESENT->"
 keys F10
 expect_exit 0
 [ "$(sha256sum < "$E2E_DIR/DEMO.TVG")" = "$before" ] || fail "the golfer file was changed"
-[ "$(ls "$E2E_DIR")" = "DEMO.TVG" ] || fail "files left behind: $(ls "$E2E_DIR")"
+# The golfer's lock file stays (it is the lock on it that counts); nothing else.
+[ "$(ls "$E2E_DIR")" = "$(printf 'DEMO.TVG\nDEMO.TVL')" ] || fail "files left behind: $(ls "$E2E_DIR")"
 echo ok

@@ -24,8 +24,22 @@ TEST(command_line, options_names_and_errors)
         command_action action;
         std::string name, error;
     };
+    const std::string rule = " is not a golfer name (1 to 8 letters, digits, _ or -)";
     const line_case cases[] = {
-        {{}, command_action::run, "", ""},
+        {{}, command_action::usage_error, "", "no golfer name given"},
+        {{"--"}, command_action::usage_error, "", "no golfer name given"},
+        {{"toolongname"}, command_action::usage_error, "toolongname", "\"toolongname\"" + rule},
+        {{"golf/Data/sm th.tvg"},
+         command_action::usage_error,
+         "golf/Data/sm th.tvg",
+         "\"sm th.tvg\"" + rule},
+        {{"golf/"}, command_action::usage_error, "golf/", "\"\"" + rule},
+        {{"a_name_of_twenty_two"},
+         command_action::usage_error,
+         "a_name_of_twenty_two",
+         "\"a_name_of_twe...\"" + rule},
+        {{"toolongname", "--help"}, command_action::help, "toolongname", ""},
+        {{"golf/smith.TVG"}, command_action::run, "golf/smith.TVG", ""},
         {{"smith"}, command_action::run, "smith", ""},
         {{"smith", "jones"}, command_action::run, "smith", ""},
         {{"--help"}, command_action::help, "", ""},
@@ -55,8 +69,9 @@ TEST(command_line, options_names_and_errors)
 TEST(command_line, texts_of_help_and_usage_error)
 {
     const std::string usage = usage_text();
-    for (const char* part : {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version",
-                             "NAME.TVG", "NAME.TVQ", "NAME.TVX", "../share/tarvik", "ALT-F10"})
+    for (const char* part :
+         {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version", "NAME.TVG", "NAME.TVQ",
+          "NAME.TVL", "NAME.TVX", "../share/tarvik", "ALT-F10"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     // Every line fits a terminal of 80 columns without wrapping.
     for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;
@@ -64,6 +79,13 @@ TEST(command_line, texts_of_help_and_usage_error)
         EXPECT_LT(end - start, 80u) << usage.substr(start, end - start);
     EXPECT_EQ(usage_error_text("unknown option '-x'"),
               "tarvik: unknown option '-x'\nTry 'tarvik --help' for more information.\n");
+    // What was typed reaches the terminal without its control bytes, and the
+    // refusal of a name of any length fits 80 columns.
+    std::vector<std::string> typed = {"x\033]0;T\007" + std::string(300, 'y')};
+    const std::string error = usage_error_text(read(typed).error);
+    EXPECT_EQ(error.find('\033'), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), 80u) << error;
+    EXPECT_EQ(error.substr(0, 26), "tarvik: \"x?]0;T?yyyyyy...\"");
 }
 
 }   // namespace

@@ -1,12 +1,17 @@
 // Every way out of a run keeps what passed its checks and loses nothing on
 // disk: a run that changed nothing writes nothing, a hang-up saves as F10
-// does, a failed save keeps the program on the main menu, a save that did
-// not finish is offered back at the next start, a second TARVIK on the same
-// file is refused, and what is not a regular file is never opened.
+// does, a failed save keeps the program on the main menu, a second TARVIK on
+// the same golfer is refused for the whole run, and what is not a regular
+// file is never opened. (What a save cut short leaves: recovery_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +20,7 @@
 #include "program/run_fixture.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
+#include "records/golfer_save.h"
 #include "screen/screen.h"
 
 namespace {
@@ -144,7 +150,7 @@ TEST_F(safe_end_test, a_failed_save_stays_on_the_main_menu_and_f10_tries_again)
     EXPECT_EQ(read_file(path), "JO                     M");
     bool said = false;
     for (const std::string& m : keys.messages_shown)
-        said = said || m.rfind("Save failed (" + path + ".new: No space", 0) == 0;
+        said = said || m.rfind("Save failed (" + path + ".tmp: No space", 0) == 0;
     EXPECT_TRUE(said);
 }
 
@@ -164,58 +170,6 @@ TEST_F(safe_end_test, when_the_save_fails_again_the_user_may_leave_without_savin
     EXPECT_EQ(questions, 2);
 }
 
-// A save that did not finish: what was found is said and offered back, and
-// a blank new golfer is never offered over it.
-TEST_F(safe_end_test, a_save_that_did_not_finish_is_offered_back_at_the_start)
-{
-    const std::string older = "OLDER                  M";
-    const std::string newer = "NEWER                  M" + pine_valley_round();
-    struct recovery_case {
-        const char* name;
-        bool golfer, backup, fresh;   // which files are there before the start
-        int answer;
-        const char* said;
-        int exit_code;
-        std::string golfer_after, backup_after;
-        bool fresh_after;
-        bool fresh_unfinished = false;   // the new file there is cut short
-    };
-    const recovery_case cases[] = {
-        {"backup only, restored", false, true, false, 'y', "SMITH.TVG does not exist, but ", 0,
-         older, older, false},
-        {"backup only, refused", false, true, false, 'n',
-         "SMITH.TVQ holds a complete golfer file: 0 rounds", 1, "", older, false},
-        {"new file and backup: the new file first", false, true, true, 'y',
-         "SMITH.TVG.new holds a complete golfer file: 1 round", 0, newer, older, false},
-        {"backup and an unfinished new file: the backup restored", false, true, true, 'y',
-         "SMITH.TVQ holds a complete golfer file: 0 rounds", 0, older, older, false, true},
-        {"new file beside a good golfer file, put in place", true, false, true, 'y',
-         "A save that did not finish left ", 0, newer, jo_smith, false},
-        {"new file beside a good golfer file, kept", true, false, true, 'n',
-         "SMITH.TVG.new is kept until the next save replaces it.", 0, jo_smith, "", true},
-    };
-    for (const recovery_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
-        if (c.golfer)
-            write(jo_smith);
-        if (c.backup)
-            std::ofstream(dir + "/SMITH.TVQ", std::ios::binary) << older;
-        if (c.fresh)
-            std::ofstream(path + ".new", std::ios::binary)
-                << newer.substr(0, c.fresh_unfinished ? 10 : newer.size());
-        keys.plain_output.clear();
-        keys.push_plain_key(c.answer);
-        keys.push_key(key::f10);
-        EXPECT_EQ(run({dir + "/smith"}), c.exit_code);
-        EXPECT_NE(keys.plain_output.find(c.said), std::string::npos) << keys.plain_output;
-        EXPECT_EQ(keys.plain_output.find("create?"), std::string::npos);
-        EXPECT_EQ(read_file(path), c.golfer_after);
-        EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), c.backup_after);
-        EXPECT_EQ(access((path + ".new").c_str(), F_OK) == 0, c.fresh_after);
-    }
-}
-
 TEST_F(safe_end_test, a_second_tarvik_on_the_same_file_is_refused)
 {
     write(jo_smith);
@@ -224,7 +178,7 @@ TEST_F(safe_end_test, a_second_tarvik_on_the_same_file_is_refused)
     const pid_t other = fork();
     ASSERT_GE(other, 0);
     if (other == 0) {   // the other TARVIK: holds the lock until it is ended
-        const char held = lock_golfer_file(path) == 0 ? 'y' : 'n';
+        const char held = lock_golfer(path).result == lock_result::taken ? 'y' : 'n';
         if (::write(ready[1], &held, 1) != 1)
             _exit(2);
         pause();
@@ -252,30 +206,124 @@ TEST_F(safe_end_test, a_second_tarvik_on_the_same_file_is_refused)
     start_up(2, argv);
     const pid_t probe = fork();
     ASSERT_GE(probe, 0);
-    if (probe == 0)
-        _exit(lock_golfer_file(path) == getppid() ? 0 : 1);
+    if (probe == 0) {
+        const golfer_lock second = lock_golfer(path);
+        _exit(second.result == lock_result::in_use && second.holder == getppid() ? 0 : 1);
+    }
     int status = -1;
     waitpid(probe, &status, 0);
     release_golfer_lock();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// A directory or a FIFO under the golfer file's or a text file's name gets
-// its own message at once; nothing blocks on the FIFO.
+// File operations under which the rename onto the golfer name fails: the
+// last step of a save.
+class last_rename_fails : public file_operations {
+public:
+    explicit last_rename_fails(std::string golfer) : golfer_path(std::move(golfer)) {}
+    bool rename_file(const std::string& from, const std::string& to) override
+    {
+        if (to != golfer_path)
+            return file_operations::rename_file(from, to);
+        note_system_error(EIO);
+        return false;
+    }
+
+private:
+    std::string golfer_path;
+};
+
+// The lock is the golfer's, not the file's that stands under the name: a
+// second TARVIK stays refused after a save whose last rename failed and after
+// another program put a new file under the golfer name, and is refused before
+// anything at its start touches the golfer's files.
+TEST_F(safe_end_test, a_second_tarvik_stays_refused_whatever_becomes_of_the_file)
+{
+    struct during_case {
+        const char* name;
+        void (*during)(const std::string& golfer);
+    };
+    const during_case cases[] = {
+        {"a save whose last rename failed",
+         [](const std::string& golfer) {
+             last_rename_fails failing(golfer);
+             set_file_ops(&failing);
+             program.golfer_name[0] = 'X';
+             program.golfer_modified = true;
+             EXPECT_NE(save_golfer_file(), "");
+             set_file_ops(nullptr);
+         }},
+        {"the file replaced by another program",
+         [](const std::string& golfer) {
+             std::ofstream(golfer + ".other", std::ios::binary) << jo_smith;
+             EXPECT_EQ(std::rename((golfer + ".other").c_str(), golfer.c_str()), 0);
+         }},
+    };
+    for (const during_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
+        write(jo_smith);
+        std::vector<std::string> arguments{dir + "/smith"};
+        std::vector<char*> argv = argv_of(arguments);
+        start_up(static_cast<int>(argv.size()), argv.data());
+        c.during(path);
+        const std::string left = read_file(path + ".new");
+        const other_run second = run_in_other_process({dir + "/smith"}, [&] {
+            keys.push_plain_key('y');
+            keys.push_key(key::f10);
+        });
+        release_golfer_lock();
+        EXPECT_EQ(second.code, 1);
+        EXPECT_EQ(second.plain_output, path + " is in use by another TARVIK (process " +
+                                           std::to_string(getpid()) + ").\n");
+        EXPECT_EQ(read_file(path), jo_smith);
+        EXPECT_EQ(read_file(path + ".new"), left);
+    }
+}
+
+// Something other than a file under a name, made as the case asks: a
+// directory, a FIFO, a socket, or a link to nothing.
+bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target)
+{
+    if (kind == 'd')
+        return mkdir(where.c_str(), 0700) == 0;
+    if (kind == 'f')
+        return mkfifo(where.c_str(), 0600) == 0;
+    if (kind == 'l')
+        return symlink(link_target.c_str(), where.c_str()) == 0;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (where.size() >= sizeof address.sun_path)
+        return false;
+    std::strcpy(address.sun_path, where.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+// A directory, a FIFO, a socket or a link to nothing under the golfer
+// file's or a text file's name gets its own message at once; nothing blocks
+// on the FIFO, and nothing is offered to be created.
 TEST_F(safe_end_test, what_is_not_a_regular_file_is_refused_at_the_start)
 {
+    const std::string nowhere = dir + "/gone/SMITH.TVG";
     struct refused_case {
         const char* name;
         std::string made, said;
-        bool fifo;
+        char kind;   // d: directory, f: FIFO, s: socket, l: a link to nothing
     };
     const refused_case cases[] = {
-        {"golfer file a directory", path, path + " is a directory, not a golfer file.\n", false},
-        {"golfer file a FIFO", path, path + " is a FIFO, not a golfer file.\n", true},
+        {"golfer file a directory", path, path + " is a directory, not a golfer file.\n", 'd'},
+        {"golfer file a FIFO", path, path + " is a FIFO, not a golfer file.\n", 'f'},
+        {"golfer file a socket", path, path + " is a socket, not a golfer file.\n", 's'},
+        {"golfer file a link to nothing", path,
+         path + " is a link to " + nowhere + ", which does not exist.\n", 'l'},
         {"rules file a FIFO", dir + "/TARVIK.RUL",
-         dir + "/TARVIK.RUL is a FIFO, not a text file.\n", true},
+         dir + "/TARVIK.RUL is a FIFO, not a text file.\n", 'f'},
         {"help file a directory", dir + "/TARVIK.HLP",
-         dir + "/TARVIK.HLP is a directory, not a text file.\n", false},
+         dir + "/TARVIK.HLP is a directory, not a text file.\n", 'd'},
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,11 +333,14 @@ TEST_F(safe_end_test, what_is_not_a_regular_file_is_refused_at_the_start)
         for (const char* name : {"TARVIK.RUL", "TARVIK.HLP", "TARVIK.ABO"})
             std::ofstream(dir + "/" + name) << "text\n";
         std::remove(c.made.c_str());
-        ASSERT_EQ(c.fifo ? mkfifo(c.made.c_str(), 0600) : mkdir(c.made.c_str(), 0700), 0);
+        ASSERT_TRUE(make_other_than_a_file(c.kind, c.made, nowhere));
         set_text_file_folders({dir});
         keys.plain_output.clear();
+        keys.question_output.clear();
+        keys.push_plain_key('y');
         EXPECT_EQ(run({dir + "/smith"}), 1);
         EXPECT_EQ(keys.plain_output, c.said);
+        EXPECT_EQ(keys.question_output, "");
     }
 }
 
@@ -313,13 +364,9 @@ TEST_F(safe_end_test, a_system_clock_outside_1985_to_2084_is_refused)
 TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
 {
     write(jo_smith);
-    build_file_names(dir + "/smith");
-    allocate_round_arrays();
-    {
-        const owned_file file = open_golfer_file();
-        program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-        load_golfer_file(file.get());
-    }
+    std::vector<std::string> arguments{dir + "/smith"};
+    std::vector<char*> argv = argv_of(arguments);
+    start_up(static_cast<int>(argv.size()), argv.data());
     add_round(pack_date(2026, 12, 1), 90, 712, 125);
     program.golfer_modified = true;
     int code = -1;

@@ -57,11 +57,12 @@ TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
               "TARVIK needs a terminal.\nIts standard input and output must both be a terminal.\n");
     keys.display.is_terminal = true;
 
-    keys.display.usable = true;
+    // A wrong command line is answered before the display is looked at.
     keys.plain_output.clear();
-    EXPECT_EQ(run({}), 1);
-    EXPECT_EQ(keys.plain_output,
-              "Syntax \"TARVIK name\", where  name is a 1-8 character golfer filename.\n");
+    EXPECT_EQ(run({}), 2);
+    EXPECT_EQ(run({"toolongname"}), 2);
+    EXPECT_EQ(keys.plain_output, "");
+    keys.display.usable = true;
 
     write(std::string(24, ' '));
     set_text_file_folders({dir, dir + "/share"});
@@ -71,6 +72,41 @@ TEST_F(run_test, failures_at_start_print_their_message_and_end_with_code_1)
                                  "It was looked for in:\n  " +
                                      dir + "\n  " + dir + "/share\n");
     EXPECT_FALSE(keys.screen_active);
+}
+
+// A missing golfer file is offered to be created on the terminal: any key
+// but Y ends the start and makes nothing, Y makes a new golfer of 24
+// blanks, and where none can be made the start ends saying why.
+TEST_F(run_test, a_missing_golfer_file_is_created_on_y_only)
+{
+    const std::string nowhere = dir + "/no/such/dir/SMITH.TVG";
+    struct create_case {
+        const char* name;
+        std::string golfer;
+        int answer, exit_code;
+        std::string said;
+        bool made;
+    };
+    const create_case cases[] = {
+        {"refused", path, 'n', 1, "", false},
+        {"created", path, 'y', 0, "", true},
+        {"in a folder that is not there", nowhere, 'Y', 1,
+         "Can't create new golfer " + nowhere + ": No such file or directory.\n", false},
+    };
+    for (const create_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.plain_output.clear();
+        keys.question_output.clear();
+        keys.push_plain_key(c.answer);
+        keys.push_key(key::f10);
+        EXPECT_EQ(run({c.golfer.substr(0, c.golfer.size() - 4)}), c.exit_code);
+        EXPECT_EQ(keys.question_output, c.golfer + " does not exist, create? (Y/N)\n");
+        EXPECT_EQ(keys.plain_output, c.said);
+        EXPECT_EQ(access(c.golfer.c_str(), F_OK) == 0, c.made);
+        if (c.made) {
+            EXPECT_EQ(read_file(c.golfer), std::string(24, ' '));
+        }
+    }
 }
 
 // The program of a build folder finds its texts in the source tree; an

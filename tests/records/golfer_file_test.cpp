@@ -12,6 +12,7 @@
 
 #include "platform/file_ops.h"
 #include "records/golfer_file.h"
+#include "records/golfer_save.h"
 #include "test_support.h"
 
 namespace {
@@ -43,18 +44,20 @@ protected:
         program_test::TearDown();
     }
 
-    // Opens, checks and loads the golfer file as start-up does; the exit code
-    // when the program ends on the way, else -1.
-    int open_and_load()
+    // Opens, checks and loads the golfer file as start-up does; the failure
+    // text, empty when it loaded. The library says nothing to the user.
+    std::string open_and_load()
     {
-        try {
-            const owned_file file = open_golfer_file();
-            program.round_count = static_cast<int16_t>(check_golfer_file(file.get()));
-            load_golfer_file(file.get());
-        } catch (const program_exit& exit) {
-            return exit.code;
-        }
-        return -1;
+        const opened_golfer_file opened = open_golfer_file(program.golfer_path);
+        if (opened.file == nullptr)
+            return opened.failure;
+        const golfer_file_check check = check_golfer_file(opened.file.get(), program.golfer_path);
+        if (!check.failure.empty())
+            return check.failure;
+        program.round_count = static_cast<int16_t>(check.rounds);
+        const std::string failure = load_golfer_file(opened.file.get(), program.golfer_path);
+        EXPECT_EQ(keys.plain_output + keys.question_output, "");
+        return failure;
     }
 
     std::string dir;
@@ -86,35 +89,34 @@ TEST_F(golfer_file_test, names_the_rules_refuse_get_a_message)
 {
     for (const char* argument : {"", ".tvg", "toolongname", "sm th", "a.b", "dir/", "x*y"}) {
         const std::string message = build_file_names(argument);
-        EXPECT_NE(message.find("is not a golfer file name"), std::string::npos) << argument;
+        EXPECT_NE(message.find("is not a golfer name (1 to 8 letters, digits, _ or -)"),
+                  std::string::npos)
+            << argument;
     }
+    EXPECT_EQ(program.golfer_path, dir + "/SMITH.TVG");   // a refused name changes nothing
 }
 
 TEST_F(golfer_file_test, file_lengths_are_checked)
 {
     struct length_case {
         size_t length;
-        int exit_code;   // -1: loaded
-        const char* message;
+        const char* failure;   // empty: loaded
         int rounds;
     };
     const length_case cases[] = {
-        {0, 1, " is a zero length file.", 0},
-        {10, 1, " is not a TARVIK data file or is corrupted.", 0},
-        {24, -1, "", 0},
-        {56, 1, " is not a TARVIK data file or is corrupted.", 0},
-        {57, -1, "", 1},
-        {58, 1, " is not a TARVIK data file or is corrupted.", 0},
+        {0, " is a zero length file.", 0},
+        {10, " is not a TARVIK data file or is corrupted.", 0},
+        {24, "", 0},
+        {56, " is not a TARVIK data file or is corrupted.", 0},
+        {57, "", 1},
+        {58, " is not a TARVIK data file or is corrupted.", 0},
     };
     for (const length_case& c : cases) {
-        keys.plain_output.clear();
         program.round_count = 0;
         write_file(program.golfer_path, std::string(c.length, ' '));
-        EXPECT_EQ(open_and_load(), c.exit_code) << c.length;
-        if (c.exit_code == 1)
-            EXPECT_EQ(keys.plain_output, program.golfer_path + c.message + "\n");
-        else
-            EXPECT_EQ(program.round_count, c.rounds);
+        const std::string failure = open_and_load();
+        EXPECT_EQ(failure, *c.failure == '\0' ? "" : program.golfer_path + c.failure) << c.length;
+        EXPECT_EQ(program.round_count, c.rounds);
         EXPECT_EQ(read_file(program.golfer_path).size(), c.length) << "the file was written to";
     }
 }
@@ -123,32 +125,30 @@ TEST_F(golfer_file_test, too_many_rounds_are_refused)
 {
     program.max_rounds = 2;
     write_file(program.golfer_path, std::string(24 + 3 * 33, ' '));
-    EXPECT_EQ(open_and_load(), 1);
-    EXPECT_NE(keys.plain_output.find("holds 3 rounds"), std::string::npos);
+    EXPECT_EQ(open_and_load(), program.golfer_path + " holds 3 rounds; TARVIK keeps at most 2.");
 }
 
-TEST_F(golfer_file_test, a_missing_file_is_created_on_y_and_left_alone_otherwise)
+// A missing file is told apart from one that cannot be opened, and a new
+// golfer is created only where nothing stands.
+TEST_F(golfer_file_test, a_missing_file_is_told_apart_and_created_only_where_nothing_stands)
 {
-    keys.push_plain_key('n');
-    EXPECT_EQ(open_and_load(), 1);
-    EXPECT_NE(keys.plain_output.find(program.golfer_path + " does not exist, create? (Y/N)"),
-              std::string::npos);
-    EXPECT_NE(access(program.golfer_path.c_str(), F_OK), 0);
+    const opened_golfer_file missing = open_golfer_file(program.golfer_path);
+    EXPECT_TRUE(missing.missing);
+    EXPECT_EQ(missing.file, nullptr);
 
-    keys.push_plain_key('y');
-    EXPECT_EQ(open_and_load(), -1);
+    EXPECT_EQ(create_golfer_file(program.golfer_path), "");
+    EXPECT_EQ(open_and_load(), "");
     EXPECT_EQ(read_file(program.golfer_path), std::string(24, ' '));
-    EXPECT_EQ(program.round_count, 0);
-}
 
-TEST_F(golfer_file_test, a_file_that_cannot_be_created_ends_the_start)
-{
-    build_file_names(dir + "/no/such/dir/smith");
-    keys.push_plain_key('Y');
-    EXPECT_EQ(open_and_load(), 1);
-    EXPECT_NE(keys.plain_output.find("\nCan't create new golfer " + program.golfer_path +
-                                     ": No such file or directory.\n"),
-              std::string::npos);
+    write_file(program.golfer_path, "JO SMITH               M");
+    EXPECT_EQ(create_golfer_file(program.golfer_path),
+              "Can't create new golfer " + program.golfer_path + ": File exists.");
+    EXPECT_EQ(read_file(program.golfer_path), "JO SMITH               M");
+
+    const std::string nowhere = dir + "/no/such/dir/SMITH.TVG";
+    EXPECT_EQ(create_golfer_file(nowhere),
+              "Can't create new golfer " + nowhere + ": No such file or directory.");
+    EXPECT_EQ(keys.plain_output + keys.question_output, "");
 }
 
 TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
@@ -159,7 +159,7 @@ TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
                                 ' ',  ' ',  ' ', 0x64, 0x19, 92,  88,  0xc8, 0x02, 125, 'T'};
     bytes.append(reinterpret_cast<const char*>(record), 33);
     write_file(program.golfer_path, bytes);
-    ASSERT_EQ(open_and_load(), -1);
+    ASSERT_EQ(open_and_load(), "");
     EXPECT_STREQ(program.golfer_name, "JOHN SMITH             ");
     EXPECT_EQ(program.golfer_sex, 'M');
     const round_record& round = program.round_array[0];
@@ -185,12 +185,14 @@ TEST(packed_date, packs_and_unpacks_its_fields)
 }
 
 // File operations that fail at one chosen step of the save, and check after
-// every step that a complete golfer file stands under its name and that a
-// backup is there.
+// every step that a complete golfer file stands under its name, that a
+// backup is there, and that a file under the new file's name is the whole
+// new golfer file.
 class failing_file_ops : public file_operations {
 public:
-    failing_file_ops(int failing_step, std::string golfer, std::string backup)
-        : fail_at(failing_step), golfer_path(std::move(golfer)), backup_path(std::move(backup))
+    failing_file_ops(int failing_step, std::string golfer, std::string backup, std::string image)
+        : fail_at(failing_step), golfer_path(std::move(golfer)), backup_path(std::move(backup)),
+          new_image(std::move(image))
     {
     }
     bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
@@ -198,8 +200,9 @@ public:
     {
         if (step()) {
             // A write that fails half way leaves half a file behind.
-            file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + 10}, mode);
-            return false;
+            EXPECT_TRUE(
+                file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + 10}, mode));
+            return checked(false);
         }
         return checked(file_operations::write_new_file(path, bytes, mode));
     }
@@ -217,7 +220,7 @@ public:
     }
 
     int steps = 0;
-    bool golfer_always_complete = true, backup_always_there = true;
+    bool golfer_always_complete = true, backup_always_there = true, new_file_always_whole = true;
 
 private:
     bool step()
@@ -234,20 +237,27 @@ private:
             golfer_always_complete = false;
         if (access(backup_path.c_str(), F_OK) != 0)
             backup_always_there = false;
+        struct stat info {};
+        const std::string fresh = golfer_path + ".new";
+        if (lstat(fresh.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            read_file(fresh) != new_image)
+            new_file_always_whole = false;
         return done;
     }
     int fail_at;
-    std::string golfer_path, backup_path;
+    std::string golfer_path, backup_path, new_image;
 };
 
-// Every step of the save failing in turn, with a link planted where the new
-// file goes and a golfer file of mode 600.
+// Every step of the save failing in turn, with links planted where the new
+// file is written and where it is named when whole, and a golfer file of
+// mode 600.
 TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
 {
     const std::string previous = "OLD GOLFER             M" + std::string(33, 'r');
     const std::string older_backup = "OLDER BACKUP           M";
     const std::string victim = dir + "/victim";
     const std::string fresh = program.golfer_path + ".new";
+    const std::string unfinished = program.golfer_path + ".tmp";
     bool completed = false;
     for (int failing_step = 1; !completed; ++failing_step) {
         SCOPED_TRACE("failing step " + std::to_string(failing_step));
@@ -258,13 +268,16 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
         chmod(program.golfer_path.c_str(), 0600);
         write_file(program.backup_path, older_backup);
         write_file(victim, "not to be written");
-        std::remove(fresh.c_str());
-        ASSERT_EQ(symlink(victim.c_str(), fresh.c_str()), 0);
+        for (const std::string& planted : {fresh, unfinished}) {
+            std::remove(planted.c_str());
+            ASSERT_EQ(symlink(victim.c_str(), planted.c_str()), 0);
+        }
         program.round_count = 0;
         add_round(pack_date(2026, 12, 1), 90, 712, 125);
         add_round(pack_date(2026, 12, 2), 91, 712, 125);
 
-        failing_file_ops failing(failing_step, program.golfer_path, program.backup_path);
+        failing_file_ops failing(failing_step, program.golfer_path, program.backup_path,
+                                 golfer_file_image());
         set_file_ops(&failing);
         const std::string message = save_golfer_file();
         set_file_ops(nullptr);
@@ -272,10 +285,13 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
 
         EXPECT_TRUE(failing.golfer_always_complete);
         EXPECT_TRUE(failing.backup_always_there);
+        EXPECT_TRUE(failing.new_file_always_whole);
+        struct stat info {};
+        EXPECT_FALSE(lstat(unfinished.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            << "an unfinished file is left";
         EXPECT_EQ(read_file(victim), "not to be written");
         const std::string backup = read_file(program.backup_path);
         EXPECT_TRUE(backup == older_backup || backup == previous);
-        struct stat info {};
         ASSERT_EQ(stat(program.golfer_path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
         if (completed) {
@@ -288,13 +304,12 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
         }
         EXPECT_NE(message, "");
         EXPECT_EQ(read_file(program.golfer_path), previous) << message;
-        // Once the new file is finished, it is kept and the message says where.
+        // Once the new file is whole, it is kept and the message says where.
         if (read_file(fresh) == golfer_file_image()) {
             EXPECT_NE(message.find(fresh), std::string::npos) << message;
         } else {
             EXPECT_NE(message.find(" unchanged"), std::string::npos) << message;
         }
-        EXPECT_TRUE(read_file(fresh).empty() || read_file(fresh) == golfer_file_image());
     }
 }
 
@@ -312,6 +327,38 @@ TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(read_file(target), golfer_file_image());
     EXPECT_EQ(read_file(target_dir + "/SMITH.TVQ"), std::string(24, ' '));
+}
+
+// A link whose target lies so deep that its full path is longer than
+// PATH_MAX: the save cannot name the file it would write into, so it is
+// refused, and the link is never replaced by a file of its own.
+TEST_F(golfer_file_test, a_link_to_a_file_that_cannot_be_named_is_never_replaced)
+{
+    const std::string level = "/" + std::string(200, 'd');
+    std::string half;   // twelve levels: the path of each one fits PATH_MAX
+    for (int i = 0; i < 12; ++i) {
+        half += level;
+        ASSERT_EQ(mkdir((dir + half).c_str(), 0700), 0);
+    }
+    ASSERT_EQ(symlink((dir + half).c_str(), (dir + "/half").c_str()), 0);
+    std::string rest;   // twelve more, reached through the link
+    for (int i = 0; i < 12; ++i) {
+        rest += level;
+        ASSERT_EQ(mkdir((dir + "/half" + rest).c_str(), 0700), 0);
+    }
+    const std::string target = dir + "/half" + rest + "/SMITH.TVG";
+    write_file(target, std::string(24, ' '));
+    ASSERT_EQ(symlink(("half" + rest + "/SMITH.TVG").c_str(), program.golfer_path.c_str()), 0);
+    ASSERT_EQ(read_file(program.golfer_path), std::string(24, ' '));
+
+    add_round(pack_date(2026, 12, 1), 90, 712, 125);
+    const std::string message = save_golfer_file();
+    EXPECT_NE(message.find(program.golfer_path), std::string::npos) << message;
+    struct stat info {};
+    ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(read_file(target), std::string(24, ' '));
+    EXPECT_NE(access(program.backup_path.c_str(), F_OK), 0);
 }
 
 TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_unchanged)

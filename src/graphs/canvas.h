@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 enum class h_justify { left, centre, right };
 enum class v_justify { bottom, centre, top };

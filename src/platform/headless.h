@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas_cells.h"
+#include "picture/picture_cells.h"
 #include "platform/key_decoder.h"
 #include "platform/platform.h"
 

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;

@@ -4,6 +4,7 @@
 // through the frame writer, one write() per frame.
 #include "platform/terminal.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -43,6 +44,72 @@ std::string cursor_style_reset()
 void send_now(const std::string& bytes)
 {
     write_all(STDOUT_FILENO, bytes.data(), bytes.size());
+}
+
+// Sends the queries and reads the replies until the answer to the primary
+// device attributes (ESC [ ? ... c), which every terminal gives last, or
+// until a second has passed.
+std::string ask_terminal(const std::string& queries)
+{
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        return {};
+    termios saved{};
+    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+        return {};
+    termios raw_mode = saved;
+    raw_mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw_mode.c_cc[VMIN] = 0;
+    raw_mode.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+    send_now(queries);
+    std::string replies;
+    for (int waited = 0; waited < 1000;) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 50) <= 0) {
+            waited += 50;
+            continue;
+        }
+        char block[256];
+        const ssize_t n = read(STDIN_FILENO, block, sizeof block);
+        if (n <= 0)
+            break;
+        replies.append(block, static_cast<size_t>(n));
+        const size_t da = replies.find("\033[?");
+        if (da != std::string::npos && replies.find('c', da) != std::string::npos)
+            break;
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return replies;
+}
+
+// What the graph picture is chosen from, asked of the terminal before the
+// full screen starts: the kitty query and the device attributes in auto
+// mode; for sixel the largest image it takes; for a pixel way the size of
+// a cell, where the window's size does not tell it.
+graphics_facts ask_graphics_facts(const std::string& choice)
+{
+    graphics_facts facts;
+    facts.choice = choice;
+    facts.utf8 = locale_is_utf8();
+    if (choice == "auto")
+        facts.replies = ask_terminal("\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c");
+    const graphics_way way = choice == "auto"    ? way_from_replies(facts.replies, facts.utf8)
+                             : choice == "sixel" ? graphics_way::sixel
+                             : choice == "kitty" ? graphics_way::kitty
+                                                 : graphics_way::cells;
+    if (way == graphics_way::sixel)
+        facts.replies += ask_terminal("\033[?2;1S\033[c");
+    if (way != graphics_way::sixel && way != graphics_way::kitty)
+        return facts;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+        size.ws_xpixel > 0 && size.ws_ypixel > 0) {
+        facts.cell_width = std::max(1, size.ws_xpixel / size.ws_col);
+        facts.cell_height = std::max(1, size.ws_ypixel / size.ws_row);
+    } else {
+        facts.replies += ask_terminal("\033[16t\033[c");
+    }
+    return facts;
 }
 
 long monotonic_ms()
@@ -204,7 +271,7 @@ void terminal_backend::start_screen()
     termios shell_modes{};
     const bool modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
     if (!graphics_chosen) {   // the terminal is asked once, before the full screen
-        canvas.choose(graphics_choice);
+        canvas.choose(ask_graphics_facts(graphics_choice));
         graphics_chosen = true;
     }
     initscr();
@@ -281,7 +348,7 @@ void terminal_backend::react_to_resize()
         erase();
         refresh();
         writer->resize(COLS, LINES);
-        canvas.redraw(COLS, LINES);
+        send_now(canvas.redraw(COLS, LINES, *writer));
         return;
     }
     refresh();
@@ -337,23 +404,22 @@ bool terminal_backend::open_canvas()
         return false;
     // The cells stay in `wanted`; ncurses's own screen is left blank under
     // the picture, so that nothing of it repaints the text over the picture.
-    send_now(writer->cursor(cursor_shape::hidden));
     erase();
     refresh();
-    canvas.start();
+    send_now(canvas.start(*writer));
     return true;
 }
 
 void terminal_backend::show_canvas(const canvas_picture& picture, const pixel_rect& changed)
 {
-    canvas.show(picture, changed, COLS, LINES);
+    send_now(canvas.output_for(picture, changed, COLS, LINES, *writer));
 }
 
 // The picture went out past ncurses: every cell is sent again, and the
 // cursor's shape set anew.
 void terminal_backend::close_canvas()
 {
-    canvas.stop();
+    send_now(canvas.stop(*writer));
     writer->forget();
     send_changes();
 }

@@ -1,8 +1,6 @@
 // How the graph picture is shown: the way chosen from the terminal's
-// answers, the fit of the picture in the window, and the character cells.
+// answers and the fit of the picture in the window.
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "platform/canvas_view.h"
 
@@ -52,37 +50,6 @@ TEST(picture_fit, keeps_four_by_three_inside_the_window_above_its_last_row)
         EXPECT_LE(fit.height, (r.rows - 1) * r.cell_h);
         EXPECT_EQ(fit.first_column, r.first_column);
     }
-}
-
-TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
-{
-    auto picture = std::make_unique<canvas_picture>();
-    for (int x = 0; x < canvas_width; ++x)
-        picture->pixels[100][x] = 15;   // a one-pixel white line
-    for (int y = 200; y < 480; ++y)
-        for (int x = 320; x < 640; ++x)
-            picture->pixels[y][x] = 3;   // a cyan band
-    picture->texts.push_back({16, 240, 40, 8, 14, "SCORE"});
-    picture->texts.push_back({16, 244, 40, 8, 12, "INDEX"});   // the same row: moved aside
-    const std::vector<picture_cell> cells = picture_cells(*picture, 80, 25);
-    const picture_cell& line = cells[5 * 80 + 10];   // row 5 holds y = 96 .. 115
-    EXPECT_EQ(line.foreground, 15);
-    EXPECT_GE(line.ch, U'\u2801');
-    EXPECT_EQ(cells[20 * 80 + 60].background, 3);
-    EXPECT_EQ(cells[20 * 80 + 60].ch, U' ');
-    std::string row12, row13;
-    for (int col = 0; col < 10; ++col) {
-        row12 += static_cast<char>(cells[static_cast<size_t>(12 * 80 + col)].ch);
-        row13 += static_cast<char>(cells[static_cast<size_t>(13 * 80 + col)].ch);
-    }
-    EXPECT_EQ(row12.substr(2, 5), "SCORE");
-    EXPECT_EQ(row13.substr(2, 5), "INDEX");
-    const std::string all = cells_output(cells, {}, 80, 1, 1);
-    EXPECT_EQ(all.rfind("\033[1;1H", 0), 0u);
-    EXPECT_NE(all.find("\033[0;93;40mSCORE"), std::string::npos);
-    std::vector<picture_cell> changed = cells;
-    changed[3 * 80 + 7].ch = U'X';
-    EXPECT_EQ(cells_output(changed, cells, 80, 1, 5), "\033[4;12H\033[0;97;40mX\033[0m");
 }
 
 }   // namespace

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/picture_encoding.h"
+#include "picture/picture_encoding.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
-// The graph picture in character cells (see canvas_cells.h).
-#include "platform/canvas_cells.h"
+// The graph picture in character cells (see picture_cells.h).
+#include "picture/picture_cells.h"
 
 #include <algorithm>
-
-#include "platform/cp437.h"
 
 namespace {
 
@@ -105,35 +103,4 @@ std::vector<picture_cell> picture_cells(const canvas_picture& picture, int colum
     for (const canvas_text& text : picture.texts)
         write_text(cells, lettered, text, columns, rows);
     return cells;
-}
-
-std::string cells_output(const std::vector<picture_cell>& cells,
-                         const std::vector<picture_cell>& on_terminal, int columns, int first_row,
-                         int first_column)
-{
-    std::string out;
-    int last_fg = -1, last_bg = -1, next_index = -1;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (on_terminal.size() == cells.size() && cells[i] == on_terminal[i])
-            continue;
-        const int index = static_cast<int>(i);
-        if (index != next_index || index % columns == 0)
-            out += "\033[" + std::to_string(first_row + index / columns) + ";" +
-                   std::to_string(first_column + index % columns) + "H";
-        const picture_cell& cell = cells[i];
-        if (cell.foreground != last_fg || cell.background != last_bg) {
-            const int foreground =
-                (cell.foreground & 8 ? 90 : 30) + ansi_colour(cell.foreground & 7);
-            const int background =
-                (cell.background & 8 ? 100 : 40) + ansi_colour(cell.background & 7);
-            out += "\033[0;" + std::to_string(foreground) + ";" + std::to_string(background) + "m";
-            last_fg = cell.foreground;
-            last_bg = cell.background;
-        }
-        out += utf8_of(cell.ch);
-        next_index = index + 1;
-    }
-    if (!out.empty())
-        out += "\033[0m";
-    return out;
 }

@@ -1,6 +1,6 @@
 // Scaling the graph picture, the sixel encoder and the kitty graphics
 // commands (see picture_encoding.h).
-#include "platform/picture_encoding.h"
+#include "picture/picture_encoding.h"
 
 #include <algorithm>
 #include <cstdio>

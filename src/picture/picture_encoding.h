@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 // Colour numbers of a picture of width x height pixels, row after row.
 struct indexed_image {

@@ -1,7 +1,10 @@
-// The graph picture in character cells (see picture_cells.h).
+// The graph picture in character cells (see picture_cells.h). What it keeps
+// true: the texts keep their top-to-bottom order on the rows, and a text
+// meets an earlier one only where no row near its own is free.
 #include "picture/picture_cells.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -49,31 +52,60 @@ picture_cell cell_of(const canvas_picture& picture, int x0, int x1, int y0, int 
     return cell;
 }
 
-// A text's characters, one a cell, centred on its box, on the cell row of
-// its middle, or on the nearest row where it meets no earlier text; its
-// blanks clear the dots under them, and the cells keep their background.
-void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
-                const canvas_text& text, int columns, int rows)
+// The texts of one top edge: one line of characters, placed as a whole.
+using text_line = std::vector<const canvas_text*>;
+
+// The texts' lines in the order of their top edges, each line's texts in
+// the order they were drawn.
+std::vector<text_line> lines_of(const std::vector<canvas_text>& texts)
+{
+    std::map<int, text_line> by_top;
+    for (const canvas_text& text : texts)
+        by_top[text.top].push_back(&text);
+    std::vector<text_line> lines;
+    for (auto& [top, line] : by_top)
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+// The first column of a text's characters, centred on its box.
+int first_column_of(const canvas_text& text, int columns)
 {
     const int length = static_cast<int>(text.text.size());
-    const int middle_x = text.left + text.width / 2, middle_y = text.top + text.height / 2;
-    const int home_row = std::clamp(middle_y * rows / canvas_height, 0, rows - 1);
-    const int first = std::clamp(middle_x * columns / canvas_width - length / 2, 0,
-                                 std::max(0, columns - length));
-    auto free_row = [&](int row) {
-        if (row < 0 || row >= rows)
-            return false;
-        for (int col = first; col < std::min(columns, first + length); ++col)
+    const int middle_x = text.left + text.width / 2;
+    return std::clamp(middle_x * columns / canvas_width - length / 2, 0,
+                      std::max(0, columns - length));
+}
+
+// The cell row of a line's middle.
+int home_row_of(const text_line& line, int rows)
+{
+    const canvas_text& text = *line.front();
+    return std::clamp((text.top + text.height / 2) * rows / canvas_height, 0, rows - 1);
+}
+
+bool line_fits(const text_line& line, int row, const std::vector<bool>& lettered, int columns,
+               int rows)
+{
+    if (row < 0 || row >= rows)
+        return false;
+    for (const canvas_text* text : line) {
+        const int first = first_column_of(*text, columns);
+        const int end = std::min(columns, first + static_cast<int>(text->text.size()));
+        for (int col = first; col < end; ++col)
             if (lettered[static_cast<size_t>(row * columns + col)])
                 return false;
-        return true;
-    };
-    int row = home_row;
-    for (int offset : {0, 1, -1, 2, -2})
-        if (free_row(home_row + offset)) {
-            row = home_row + offset;
-            break;
-        }
+    }
+    return true;
+}
+
+// A text's characters, one a cell, on the row; its blanks clear the dots
+// under them, and the cells keep their background.
+void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
+                const canvas_text& text, int row, int columns)
+{
+    const int length = static_cast<int>(text.text.size());
+    const int first = first_column_of(text, columns);
     for (int i = 0; i < length && first + i < columns; ++i) {
         const size_t at = static_cast<size_t>(row * columns + first + i);
         lettered[at] = true;
@@ -83,6 +115,23 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
         if (cell.foreground == cell.background)
             cell.background = text.colour == 0 ? 15 : 0;
     }
+}
+
+// A line on the row of its middle, or on the nearest row in the order of
+// `offsets` where it meets no line placed before it (on its own row when
+// none is free).
+void place_line(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
+                const text_line& line, const int (&offsets)[5], int columns, int rows)
+{
+    const int home_row = home_row_of(line, rows);
+    int row = home_row;
+    for (int offset : offsets)
+        if (line_fits(line, home_row + offset, lettered, columns, rows)) {
+            row = home_row + offset;
+            break;
+        }
+    for (const canvas_text* text : line)
+        write_text(cells, lettered, *text, row, columns);
 }
 
 }   // namespace
@@ -99,8 +148,18 @@ std::vector<picture_cell> picture_cells(const canvas_picture& picture, int colum
             cells[static_cast<size_t>(row * columns + col)] = cell_of(picture, x0, x1, y0, y1);
         }
     }
+    // The lines above the middle are placed from the top down, each moved
+    // down out of the way of those above it; the lines below from the
+    // bottom up, each moved up: so the rows keep the texts' order, and the
+    // bottom line (the key help) keeps the last row.
+    const std::vector<text_line> lines = lines_of(picture.texts);
+    const auto lower = std::find_if(lines.begin(), lines.end(), [](const text_line& line) {
+        return line.front()->top + line.front()->height / 2 >= canvas_height / 2;
+    });
     std::vector<bool> lettered(cells.size(), false);
-    for (const canvas_text& text : picture.texts)
-        write_text(cells, lettered, text, columns, rows);
+    for (auto line = lines.begin(); line != lower; ++line)
+        place_line(cells, lettered, *line, {0, 1, -1, 2, -2}, columns, rows);
+    for (auto line = lines.rbegin(); line.base() != lower; ++line)
+        place_line(cells, lettered, *line, {0, -1, 1, -2, 2}, columns, rows);
     return cells;
 }

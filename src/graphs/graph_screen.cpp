@@ -119,7 +119,7 @@ canvas& graph_canvas()
 bool start_graphics()
 {
     if (!platform().open_canvas()) {
-        show_message("VGA graphics are not available on this system.  Strike a key", true);
+        show_message(platform().canvas_refusal() + "  Strike a key", true);
         wait_key();
         return false;
     }

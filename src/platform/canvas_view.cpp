@@ -2,64 +2,13 @@
 #include "platform/canvas_view.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "picture/png_encoding.h"
 
 namespace {
 
 constexpr int kitty_image_id = 31;
-
-// The parameters of the primary device attributes reply, as numbers.
-std::vector<int> attribute_numbers(const std::string& replies)
-{
-    std::vector<int> numbers;
-    const size_t start = replies.find("\033[?");
-    if (start == std::string::npos)
-        return numbers;
-    int value = -1;
-    for (size_t i = start + 3; i < replies.size() && replies[i] != 'c'; ++i) {
-        const char ch = replies[i];
-        if (ch >= '0' && ch <= '9') {
-            value = (value < 0 ? 0 : value * 10) + (ch - '0');
-        } else {
-            if (value >= 0)
-                numbers.push_back(value);
-            value = -1;
-        }
-    }
-    if (value >= 0)
-        numbers.push_back(value);
-    return numbers;
-}
-
-// The reply to XTSMGRAPHICS (ESC [ ? 2 ; 0 ; width ; height S); terminals
-// that do not tell are held to xterm's usual 1000 x 1000.
-void largest_sixel(const std::string& replies, int& width, int& height)
-{
-    width = height = 1000;
-    const size_t at = replies.find("\033[?2;0;");
-    int w = 0, h = 0;
-    if (at != std::string::npos &&
-        std::sscanf(replies.c_str() + at, "\033[?2;0;%d;%dS", &w, &h) == 2 && w > 0 && h > 0) {
-        width = w;
-        height = h;
-    }
-}
-
-// The pixels of a cell from the reply to CSI 16 t (ESC [ 6 ; height ;
-// width t); false when there is none.
-bool cell_size_reply(const std::string& replies, int& width, int& height)
-{
-    const size_t at = replies.find("\033[6;");
-    int h = 0, w = 0;
-    if (at == std::string::npos ||
-        std::sscanf(replies.c_str() + at, "\033[6;%d;%dt", &h, &w) != 2 || h <= 0 || w <= 0)
-        return false;
-    width = w;
-    height = h;
-    return true;
-}
+constexpr int readable_width = 512;   // 0.8 of the picture's 640 pixels
 
 }   // namespace
 
@@ -69,17 +18,6 @@ bool parse_graphics_choice(const std::string& text, std::string& choice)
         return false;
     choice = text;
     return true;
-}
-
-graphics_way way_from_replies(const std::string& replies, bool utf8)
-{
-    if (replies.find("\033_Gi=31;OK") != std::string::npos)
-        return graphics_way::kitty;
-    const std::vector<int> attributes = attribute_numbers(replies);
-    if (std::find(attributes.begin() + (attributes.empty() ? 0 : 1), attributes.end(), 4) !=
-        attributes.end())
-        return graphics_way::sixel;
-    return utf8 ? graphics_way::cells : graphics_way::none;
 }
 
 picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height, int most_width,
@@ -97,10 +35,21 @@ picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height, 
     return fit;
 }
 
+graphics_way way_for_window(graphics_way chosen, bool asked_by_name, bool cells_shown_too,
+                            const picture_fit& fit)
+{
+    const bool pixels = chosen == graphics_way::sixel || chosen == graphics_way::kitty;
+    if (pixels && !asked_by_name && cells_shown_too && fit.width < readable_width)
+        return graphics_way::cells;
+    return chosen;
+}
+
 // A cell's pixels come from the window's size, else from the reply to
 // CSI 16 t, else a common size is taken.
 void canvas_view::choose(const graphics_facts& facts)
 {
+    asked_by_name = facts.choice != "auto";
+    cells_shown_too = facts.utf8;
     if (facts.choice == "kitty")
         chosen = graphics_way::kitty;
     else if (facts.choice == "sixel")
@@ -119,8 +68,20 @@ void canvas_view::choose(const graphics_facts& facts)
     }
 }
 
-std::string canvas_view::start(frame_writer& writer)
+// Only the automatic choice can find no way: the terminal shows no pixels
+// and its characters are not UTF-8.
+std::string canvas_view::refusal() const
 {
+    if (chosen != graphics_way::none)
+        return {};
+    return "No VGA graphics: start with LANG=C.UTF-8 or --graphics=cells.";
+}
+
+std::string canvas_view::start(int columns, int rows, frame_writer& writer)
+{
+    showing = way_for_window(
+        chosen, asked_by_name, cells_shown_too,
+        fit_picture(columns, rows, cell_width, cell_height, most_width, most_height));
     open = true;
     last.reset();
     cells_shown.clear();
@@ -154,7 +115,7 @@ std::string canvas_view::redraw(int columns, int rows, frame_writer& writer)
 std::string canvas_view::whole_output(int columns, int rows, frame_writer& writer)
 {
     std::string out;
-    switch (chosen) {
+    switch (showing) {
     case graphics_way::cells:
         cells_first_column = 1 + std::max(0, (columns - 80) / 2);
         out = cells_update(writer);
@@ -190,7 +151,7 @@ std::string canvas_view::cells_update(frame_writer& writer)
 // sixel image of the cells it touches, or the kitty frame's rectangle.
 std::string canvas_view::part_output(const pixel_rect& changed, frame_writer& writer)
 {
-    switch (chosen) {
+    switch (showing) {
     case graphics_way::cells: return cells_update(writer);
     case graphics_way::sixel: return sixel_part(changed, writer);
     case graphics_way::kitty: return kitty_replace_rect(*last, kitty_image_id, changed);
@@ -227,7 +188,7 @@ std::string canvas_view::stop(frame_writer& writer)
 {
     if (!open)
         return {};
-    std::string out = chosen == graphics_way::kitty ? kitty_delete(kitty_image_id) : "";
+    std::string out = showing == graphics_way::kitty ? kitty_delete(kitty_image_id) : "";
     out += writer.clear_after_picture();
     open = false;
     last.reset();

@@ -27,7 +27,7 @@ TEST_F(graph_showing_test, a_clock_tick_sends_only_its_strip_in_every_way)
         graphics_facts facts;
         facts.choice = way;
         shown.choose(facts);
-        shown.start(writer);
+        shown.start(120, 40, writer);
         const std::string whole = shown.output_for(c.picture, {0, 0, 639, 479}, 120, 40, writer);
         EXPECT_GT(whole.size(), 2000u) << way;
         EXPECT_LT(whole.size(), 100000u) << way;

@@ -89,7 +89,8 @@ TEST_F(save_message_test, the_message_stands_alone_on_the_strip_until_a_key_or_t
                 EXPECT_EQ(on_strip, std::vector<std::string>{message});
                 std::string last_row;
                 for (int col = 0; col < screen_columns; ++col)
-                    last_row += static_cast<char>(keys.canvas_cells[24 * 80 + col].ch);
+                    last_row +=
+                        static_cast<char>(keys.canvas_cells[static_cast<size_t>(24 * 80 + col)].ch);
                 EXPECT_NE(last_row.find(message), std::string::npos) << last_row;
             } else {
                 EXPECT_EQ(std::count(on_strip.begin(), on_strip.end(), message), 0);

@@ -32,6 +32,64 @@ TEST(graphics_way, chosen_from_what_the_terminal_answers)
     EXPECT_FALSE(parse_graphics_choice("", choice));
 }
 
+TEST(graphics_way, the_answers_at_start_are_read_for_what_they_say)
+{
+    EXPECT_FALSE(answers_complete(""));
+    EXPECT_FALSE(answers_complete("\033[?2;0;1000;1000S\033_Gi=31;OK\033\\"));
+    EXPECT_TRUE(answers_complete("\033[?2;0;1000;1000S\033[?63;4c"));
+    EXPECT_TRUE(terminal_takes_utf8("\033[6;20;10t\033[25;2R\033[?62c"));
+    EXPECT_FALSE(terminal_takes_utf8("\033[25;3R\033[?62c"));
+    EXPECT_FALSE(terminal_takes_utf8("\033[?62c"));
+    int width = 0, height = 0;
+    EXPECT_TRUE(cell_size_reply("\033[6;20;10t", width, height));
+    EXPECT_EQ(width, 10);
+    EXPECT_EQ(height, 20);
+    largest_sixel("\033[?2;0;1920;1080S", width, height);
+    EXPECT_EQ(width, 1920);
+    // The questions, the device attributes last; none for the cells.
+    EXPECT_EQ(graphics_questions("cells", true, ""), "");
+    const std::string all = graphics_questions("auto", true, "PROBE");
+    EXPECT_EQ(all.rfind("\033_G", 0), 0u);
+    EXPECT_NE(all.find("\033[?2;1S"), std::string::npos);
+    EXPECT_NE(all.find("\033[16t"), std::string::npos);
+    EXPECT_EQ(all.substr(all.size() - 8), "PROBE\033[c");
+    EXPECT_EQ(graphics_questions("kitty", false, ""), "\033[c");
+}
+
+// A pixel way that would show the picture narrower than 512 pixels gives
+// way to the cells where they can be shown and it was not asked for.
+TEST(graphics_way, a_picture_shown_too_small_in_pixels_goes_to_the_cells)
+{
+    struct row {
+        int columns, rows, cell_w, cell_h;
+        graphics_way chosen;
+        bool by_name, cells_too;
+        graphics_way shown;
+    };
+    const row cases[] = {
+        {80, 25, 6, 13, graphics_way::sixel, false, true, graphics_way::cells},   // 416 wide
+        {80, 25, 6, 13, graphics_way::kitty, false, true, graphics_way::cells},
+        {80, 25, 6, 13, graphics_way::sixel, true, true, graphics_way::sixel},
+        {80, 25, 6, 13, graphics_way::sixel, false, false, graphics_way::sixel},
+        {80, 25, 8, 16, graphics_way::sixel, false, true, graphics_way::sixel},   // 512 wide
+        {80, 25, 6, 13, graphics_way::cells, false, true, graphics_way::cells},
+    };
+    for (const row& r : cases) {
+        const picture_fit fit = fit_picture(r.columns, r.rows, r.cell_w, r.cell_h, 4096, 4096);
+        EXPECT_EQ(way_for_window(r.chosen, r.by_name, r.cells_too, fit), r.shown)
+            << fit.width << (r.by_name ? " by name" : "") << (r.cells_too ? " cells too" : "");
+    }
+    canvas_view view;
+    graphics_facts facts;
+    facts.replies = "\033[?62;22c";
+    view.choose(facts);
+    EXPECT_EQ(view.way(), graphics_way::none);
+    EXPECT_EQ(view.refusal(), "No VGA graphics: start with LANG=C.UTF-8 or --graphics=cells.");
+    facts.utf8 = true;
+    view.choose(facts);
+    EXPECT_EQ(view.refusal(), "");
+}
+
 TEST(picture_fit, keeps_four_by_three_inside_the_window_above_its_last_row)
 {
     struct row {

@@ -85,9 +85,9 @@ int home_row_of(const text_line& line, int rows)
 }
 
 bool line_fits(const text_line& line, int row, const std::vector<bool>& lettered, int columns,
-               int rows)
+               int last_row)
 {
-    if (row < 0 || row >= rows)
+    if (row < 0 || row > last_row)
         return false;
     for (const canvas_text* text : line) {
         const int first = first_column_of(*text, columns);
@@ -119,14 +119,14 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
 
 // A line on the row of its middle, or on the nearest row in the order of
 // `offsets` where it meets no line placed before it (on its own row when
-// none is free).
+// none is free), never below `last_row`.
 void place_line(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
-                const text_line& line, const int (&offsets)[5], int columns, int rows)
+                const text_line& line, const int (&offsets)[5], int columns, int rows, int last_row)
 {
-    const int home_row = home_row_of(line, rows);
+    const int home_row = std::min(home_row_of(line, rows), last_row);
     int row = home_row;
     for (int offset : offsets)
-        if (line_fits(line, home_row + offset, lettered, columns, rows)) {
+        if (line_fits(line, home_row + offset, lettered, columns, last_row)) {
             row = home_row + offset;
             break;
         }
@@ -150,16 +150,23 @@ std::vector<picture_cell> picture_cells(const canvas_picture& picture, int colum
     }
     // The lines above the middle are placed from the top down, each moved
     // down out of the way of those above it; the lines below from the
-    // bottom up, each moved up: so the rows keep the texts' order, and the
-    // bottom line (the key help) keeps the last row.
+    // bottom up, each moved up: so the rows keep the texts' order. The
+    // bottom line (the key help, or a message in its place) and the lines
+    // beside it keep the last row to themselves, whatever stands there.
     const std::vector<text_line> lines = lines_of(picture.texts);
+    if (lines.empty())
+        return cells;
+    const int lowest_top = lines.back().front()->top;
+    auto last_row_of = [&](const text_line& line) {
+        return line.front()->top + line.front()->height > lowest_top ? rows - 1 : rows - 2;
+    };
     const auto lower = std::find_if(lines.begin(), lines.end(), [](const text_line& line) {
         return line.front()->top + line.front()->height / 2 >= canvas_height / 2;
     });
     std::vector<bool> lettered(cells.size(), false);
     for (auto line = lines.begin(); line != lower; ++line)
-        place_line(cells, lettered, *line, {0, 1, -1, 2, -2}, columns, rows);
+        place_line(cells, lettered, *line, {0, 1, -1, 2, -2}, columns, rows, last_row_of(*line));
     for (auto line = lines.rbegin(); line.base() != lower; ++line)
-        place_line(cells, lettered, *line, {0, -1, 1, -2, 2}, columns, rows);
+        place_line(cells, lettered, *line, {0, -1, 1, -2, 2}, columns, rows, last_row_of(*line));
     return cells;
 }

@@ -213,6 +213,6 @@ std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixe
                              ",x=" + std::to_string(rect.left) + ",y=" + std::to_string(rect.top) +
                              ",s=" + std::to_string(rect.right - rect.left + 1) +
                              ",v=" + std::to_string(rect.bottom - rect.top + 1);
-    return kitty_chunks(keys, "a=f,q=2,", base64(rgb)) +
+    return kitty_chunks(keys, "a=f,r=1,q=2,", base64(rgb)) +
            "\033_Ga=a,c=1,q=2,i=" + std::to_string(id) + "\033\\";
 }

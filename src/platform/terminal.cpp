@@ -33,11 +33,13 @@ constexpr long answer_wait_ms = 200;
 
 // An xterm sends Alt with a key as Esc and the key only when told to ("meta
 // sends escape"); else Alt+0 comes as a degree sign in a UTF-8 locale. Its
-// setting is saved, turned on, and put back at the end.
+// setting is saved, turned on, and put back at the end. kitty, which says
+// xterm-kitty, sends Esc for Alt by itself and knows no such setting.
 bool xterm_like()
 {
     const char* type = std::getenv("TERM");
-    return type != nullptr && std::strncmp(type, "xterm", 5) == 0;
+    return type != nullptr && std::strncmp(type, "xterm", 5) == 0 &&
+           std::strcmp(type, "xterm-kitty") != 0;
 }
 
 std::string meta_sends_escape_on()

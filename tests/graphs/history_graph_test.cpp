@@ -224,6 +224,16 @@ TEST_F(history_graph_test, in_cells_the_bottom_rows_hold_months_years_and_the_ke
     EXPECT_EQ(letters_of_row(23, 3), years);
     EXPECT_EQ(letters_of_row(24, 0),
               "CrLf,CrRt,Ctl-CrLf,Ctl-CrRt,Home,End,F1=OverviewF2=SaveF10=Exitthisscreen");
+    // A message alone in the key help's place keeps the rows where they were.
+    c().bar(1, 470, 638, 478);
+    c().justify(h_justify::centre, v_justify::top);
+    c().text(320, 470, "Saved SMITH-HISTORY.PNG");
+    const std::vector<picture_cell> with_message = picture_cells(c().picture, 80, 25);
+    for (int row : {22, 23})
+        for (int col = 0; col < 80; ++col)
+            EXPECT_EQ(with_message[static_cast<size_t>(row * 80 + col)].ch,
+                      cells[static_cast<size_t>(row * 80 + col)].ch)
+                << row << " " << col;
 }
 
 // The detail window of a long history moves with every key and stays

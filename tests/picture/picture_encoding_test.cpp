@@ -200,8 +200,9 @@ TEST(kitty, the_chunks_of_a_picture_shown_join_into_its_png)
     EXPECT_EQ(from_base64(joined), png);
 }
 
-// Over 1,024 pixels the frame edit takes several chunks: each says a=f,
-// and their payloads join into the rectangle's colours.
+// Over 1,024 pixels the frame edit takes several chunks: each names the
+// action and the frame (a=f,r=1, as kitty 0.26 needs to take them as one
+// edit), and their payloads join into the rectangle's colours.
 TEST(kitty, every_chunk_of_a_frame_edit_says_a_f_and_they_join_into_the_rectangle)
 {
     const auto picture = striped_picture();
@@ -213,7 +214,7 @@ TEST(kitty, every_chunk_of_a_frame_edit_says_a_f_and_they_join_into_the_rectangl
     EXPECT_NE(commands.front().keys.find("x=100,y=50,s=64,v=32"), std::string::npos);
     std::string joined;
     for (size_t i = 0; i + 1 < commands.size(); ++i) {
-        EXPECT_EQ(commands[i].keys.rfind("a=f,", 0), 0u) << i << ": " << commands[i].keys;
+        EXPECT_EQ(commands[i].keys.rfind("a=f,r=1,", 0), 0u) << i << ": " << commands[i].keys;
         EXPECT_NE(commands[i].keys.find("q=2"), std::string::npos) << i;
         EXPECT_NE(commands[i].keys.find(i + 2 < commands.size() ? "m=1" : "m=0"), std::string::npos)
             << i;

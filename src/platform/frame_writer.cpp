@@ -609,13 +609,20 @@ std::string frame_writer::notice(const std::string& line1, const std::string& li
     return out;
 }
 
-std::string frame_writer::restore()
+// The terminal's own colours and character set; the pen is not known after.
+void frame_writer::reset_pen()
 {
-    out = caps.sgr0;
+    out += caps.sgr0;
     if (!sgr0_resets_charset())
         out += caps.rmacs;
-    out += caps.cnorm;
     current = pen{};
+}
+
+std::string frame_writer::restore()
+{
+    out.clear();
+    reset_pen();
+    out += caps.cnorm;
     shape_shown = -1;
     return out;
 }

@@ -108,6 +108,7 @@ private:
     bool same_look(const screen_cell& a, const screen_cell& b) const;
     bool pen_shows(const screen_cell& cell) const;
     void clear_all();
+    void reset_pen();
     // Whether sgr0 also leaves the line-drawing set (some entries' does not).
     bool sgr0_resets_charset() const;
     void set_pen(const pen& wanted);

@@ -11,13 +11,10 @@ std::string frame_writer::blank_for_picture()
 {
     out.clear();
     set_shape(cursor_shape::hidden);
-    out += caps.sgr0;
-    if (!sgr0_resets_charset())
-        out += caps.rmacs;
+    reset_pen();
     out += background_of[0];
     out += caps.clear;
     known = false;
-    current.known = false;
     cursor_x = cursor_y = -1;
     return out;
 }
@@ -70,12 +67,10 @@ std::string frame_writer::cells_of_picture(const std::vector<picture_cell>& cell
 
 std::string frame_writer::clear_after_picture()
 {
-    out = caps.sgr0;
-    if (!sgr0_resets_charset())
-        out += caps.rmacs;
+    out.clear();
+    reset_pen();
     out += caps.clear;
     known = false;
-    current.known = false;
     cursor_x = cursor_y = -1;
     return out;
 }

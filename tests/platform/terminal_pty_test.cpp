@@ -76,6 +76,25 @@ void write_line(int fd, const std::string& text)
     _exit(0);
 }
 
+// Reads from fd into `into` until `done` holds or most_ms passed.
+template <typename predicate>
+bool read_until(int fd, std::string& into, long most_ms, predicate done)
+{
+    const auto start = steady_clock::now();
+    while (!done()) {
+        const long left = most_ms - ms_since(start);
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0)
+            return false;
+        char block[4096];
+        const ssize_t n = read(fd, block, sizeof block);
+        if (n <= 0)
+            return false;
+        into.append(block, static_cast<size_t>(n));
+    }
+    return true;
+}
+
 // The child on a pseudo-terminal of 80 x 25, and what it sent so far.
 class pty_child {
 public:
@@ -109,36 +128,13 @@ public:
     // Reads what the child sends until `text` is among it or most_ms passed.
     bool wait_for(const std::string& text, long most_ms = 5000)
     {
-        const auto start = steady_clock::now();
-        while (seen.find(text) == std::string::npos) {
-            const long left = most_ms - ms_since(start);
-            pollfd p{master, POLLIN, 0};
-            if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0)
-                return false;
-            char block[4096];
-            const ssize_t n = read(master, block, sizeof block);
-            if (n <= 0)
-                return false;
-            seen.append(block, static_cast<size_t>(n));
-        }
-        return true;
+        return read_until(master, seen, most_ms,
+                          [&] { return seen.find(text) != std::string::npos; });
     }
     // Reads the child's log until its last line is `text` or most_ms passed.
     bool wait_for_log(const std::string& text, long most_ms = 5000)
     {
-        const auto start = steady_clock::now();
-        while (last_log_line() != text) {
-            const long left = most_ms - ms_since(start);
-            pollfd p{log_fd, POLLIN, 0};
-            if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0)
-                return false;
-            char block[256];
-            const ssize_t n = read(log_fd, block, sizeof block);
-            if (n <= 0)
-                return false;
-            log.append(block, static_cast<size_t>(n));
-        }
-        return true;
+        return read_until(log_fd, log, most_ms, [&] { return last_log_line() == text; });
     }
     std::string last_log_line() const
     {

@@ -3,8 +3,10 @@
 // the 80 x 25 cells into the fewest bytes that bring the terminal there,
 // ready for one write(). It sends only the cells that changed, changes a
 // colour only when the next cell needs another one, and moves the cursor the
-// shortest way. The screen stands centred in a larger terminal. It knows the
-// terminal only through its terminfo capabilities, so it runs without one.
+// shortest way. The screen stands centred in a larger terminal. It also
+// makes the bytes around the graph picture and of its character cells, so
+// that all the program shows comes from one writer. It knows the terminal
+// only through its terminfo capabilities, so it runs without one.
 #pragma once
 
 #include <cstddef>

@@ -14,7 +14,7 @@
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "graphs/png_file.h"
-#include "platform/picture_encoding.h"
+#include "picture/picture_encoding.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 

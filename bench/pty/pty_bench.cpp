@@ -3,7 +3,9 @@
 // 1985 rounds, and per key the CPU the process used, the bytes it sent and
 // its write() calls; beside it the same for `less` paging a text file of
 // the same number of lines, and the least any writer must send for the key
-// (the changed cells plus the shortest cursor moves between them).
+// (the changed cells plus the shortest cursor moves between them). First,
+// the time from the start to the main menu on a terminal that answers the
+// program's questions and on one that never does.
 // Usage: tarvik_pty_bench PATH_TO_TARVIK [TERM]
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +34,9 @@ struct pty_process {
     int master = -1;
 };
 
+// `graphics` is TARVIK_GRAPHICS: "cells" asks the terminal nothing at start.
 pty_process start_on_pty(const std::vector<std::string>& args, const std::string& dir,
-                         const std::string& term)
+                         const std::string& term, const char* graphics = "cells")
 {
     winsize size{};
     size.ws_col = 80;
@@ -49,7 +53,7 @@ pty_process start_on_pty(const std::vector<std::string>& args, const std::string
         setenv("TERM", term.c_str(), 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LESSHISTFILE", "-", 1);
-        setenv("TARVIK_GRAPHICS", "cells", 1);   // no question to the terminal at start
+        setenv("TARVIK_GRAPHICS", graphics, 1);
         unsetenv("LESS");
         unsetenv("LC_ALL");
         std::vector<char*> argv;
@@ -212,6 +216,46 @@ void measure_ticks(const pty_process& process)
     print_row("clock tick (idle)", per_tick, 0);
 }
 
+// Milliseconds from the start to the main menu, answering the device
+// attributes (as a terminal without pixels does) or never.
+double start_ms(const std::string& binary, const std::string& dir, const std::string& term,
+                bool answers)
+{
+    const auto started = std::chrono::steady_clock::now();
+    pty_process process = start_on_pty({binary, "BENCH"}, dir, term, "auto");
+    std::string seen;
+    bool answered = false;
+    char buffer[65536];
+    while (seen.find("MAIN MENU") == std::string::npos) {
+        pollfd p{process.master, POLLIN, 0};
+        const ssize_t n = poll(&p, 1, 3000) > 0 ? read(process.master, buffer, sizeof buffer) : 0;
+        if (n <= 0)
+            break;
+        seen.append(buffer, static_cast<size_t>(n));
+        if (answers && !answered && seen.find("\033[c") != std::string::npos) {
+            answered = write(process.master, "\033[?62;22c", 9) == 9;
+        }
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    stop(process);
+    return ms;
+}
+
+void measure_start(const std::string& binary, const std::string& dir, const std::string& term)
+{
+    std::printf("\nstart to the main menu on %s (median of 7, ms)\n", term.c_str());
+    for (bool answers : {true, false}) {
+        std::vector<double> times;
+        for (int i = 0; i < 7; ++i)
+            times.push_back(start_ms(binary, dir, term, answers));
+        std::printf("%-34s %9.1f\n",
+                    answers ? "a terminal that answers" : "a terminal that never answers",
+                    median(times));
+    }
+}
+
 void run_tarvik(const std::string& binary, const std::string& dir, const std::string& term)
 {
     pty_process process = start_on_pty({binary, "BENCH"}, dir, term);
@@ -284,6 +328,7 @@ int main(int argc, char** argv)
     char pattern[] = "/tmp/tarvik-pty-bench.XXXXXX";
     const std::string dir = kept != nullptr ? kept : mkdtemp(pattern);
     write_bench_golfer(dir + "/BENCH.TVG");
+    measure_start(binary, dir, term);
     run_tarvik(binary, dir, term);
     std::free(binary);
     run_less(dir, term);

@@ -141,7 +141,7 @@ void canvas::fill_ellipse(int x, int y, int rx, int ry)
     for (int dy = -ry + 1; dy < ry; ++dy)
         for (int dx = -rx + 1; dx < rx; ++dx)
             if (dx * dx * b2 + dy * dy * a2 < a2 * b2)
-                put_pixel(x + dx, y + dy, 0);
+                put_pixel(x + dx, y + dy, canvas_colour::black);
     auto plot4 = [&](long px, long py) {
         const int ix = static_cast<int>(px), iy = static_cast<int>(py);
         put_pixel(x + ix, y + iy, colour);

@@ -9,7 +9,18 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
+
+// The colour numbers the graphs draw in, of the standard 16 colours.
+namespace canvas_colour {
+constexpr uint8_t black = 0;
+constexpr uint8_t cyan = 3;
+constexpr uint8_t light_green = 10;
+constexpr uint8_t light_cyan = 11;
+constexpr uint8_t light_red = 12;
+constexpr uint8_t yellow = 14;
+constexpr uint8_t white = 15;
+}   // namespace canvas_colour
 
 enum class h_justify { left, centre, right };
 enum class v_justify { bottom, centre, top };
@@ -20,7 +31,7 @@ enum class text_font { bitmap, title };
 // its first row on y, bottom its last row on y - 1, centre its middle on y.
 struct canvas {
     canvas_picture picture;
-    uint8_t colour = 15;
+    uint8_t colour = canvas_colour::white;
     text_font font = text_font::bitmap;
     int title_mult = 1, title_div = 1;   // the title font's user size
     h_justify horizontal = h_justify::left;

@@ -1,6 +1,7 @@
 // What the two graph screens share: the one canvas they draw on, opening it
-// on the display and closing it again, the clock drawn on it, and F2, which
-// saves the picture as a PNG file beside the golfer file.
+// on the display and closing it again, the clock drawn on it, the key
+// reader that takes a message off the key-help strip, and F2, which saves
+// the picture as a PNG file beside the golfer file.
 #pragma once
 
 #include <string>
@@ -14,13 +15,17 @@ canvas& graph_canvas();
 bool start_graphics();
 void show_graph();       // sends what was drawn since the last showing
 void close_graphics();   // the text screen comes back as it was
+// wait_key for the graph screens: a message on the key-help strip is taken
+// down (the strip drawn again) before the key is acted on.
+void wait_graph_key();
 
 // The PNG file beside the golfer file: NAME-HISTORY.PNG for the suffix
 // "HISTORY", NAME-SLOPE.PNG for "SLOPE".
 std::string graph_file_path(const std::string& suffix);
-// Saves the picture as shown and says so (or why not) in yellow at (x, y),
-// right/top justified, covering no other text.
-void save_graph(const std::string& suffix, int x, int y);
+// Saves the picture as drawn, without any message, and says so (or why
+// not) alone on the key-help strip (the canvas's bottom text row) for three
+// ticks of the clock or until the next key.
+void save_graph(const std::string& suffix);
 
 // The heading both graphs open with, in white: the program's name in the
 // title font at the top middle, the screen's title under it at title_y,

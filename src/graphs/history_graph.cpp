@@ -1,6 +1,7 @@
 // The playing history graph (F4): raw score, non-slope handicap and index
 // after each round, in a summary of the last 607 rounds side by side, or in
-// a detail view of 605 days on a date axis that the keys scroll.
+// a detail view of 605 days on a date axis that the keys scroll. A round
+// without a raw score has no score point: the golfer did not score 0.
 #include <algorithm>
 #include <string>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int no_point = -2;   // a round before the fifth has no handicap or index
 constexpr int summary_rounds = 607;
 constexpr int window_days = 605;
+// The curves' colours: score, handicap, index.
+constexpr uint8_t curve_colours[3] = {canvas_colour::light_green, canvas_colour::light_cyan,
+                                      canvas_colour::light_red};
 
 // The handicap and index (whole strokes) as they stood after round i.
 struct round_levels {
@@ -45,7 +49,7 @@ uint16_t date_of(int round)
 void draw_heading()
 {
     canvas& c = graph_canvas();
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     c.bar(0, 0, 639, 479);
     c.rectangle(0, 0, 639, 479);
     draw_graph_heading("PLAYING HISTORY", 21, 21);
@@ -56,7 +60,7 @@ void draw_heading()
 void draw_grid(int bottom, int top_value)
 {
     canvas& c = graph_canvas();
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     c.justify(h_justify::left, v_justify::centre);
     for (int v = 0; v <= top_value; v += 10) {
         const int y = bottom - 3 * v;
@@ -67,6 +71,8 @@ void draw_grid(int bottom, int top_value)
 
 // The summary: one pixel column a round, the curves joined by vertical
 // strokes, the first and last dates with their leaders, the curve labels.
+// A round without a raw score leaves the score's column empty, and the
+// score curve goes on from the last score drawn.
 void draw_summary()
 {
     canvas& c = graph_canvas();
@@ -77,18 +83,24 @@ void draw_summary()
     const int first = count > summary_rounds ? count - summary_rounds : 0;
     int previous[3] = {-1, -1, -1}, right_top[3] = {480, 480, 480}, y[3] = {0, 0, 0};
     int x = 28, largest = 0;
+    bool score_drawn = false;
     round_levels last;
     const round_digest digest = digest_rounds(program, true);   // once for the pass
     for (int i = first; i < count; ++i, ++x) {
         last = levels_after(i, digest);
-        y[0] = 460 - 3 * program.round_array[static_cast<size_t>(i)].raw_score;
+        const int raw_score = program.round_array[static_cast<size_t>(i)].raw_score;
+        if (raw_score != 0)
+            y[0] = 460 - 3 * raw_score;
         y[1] = last.known ? 460 - 3 * last.handicap : no_point;
         y[2] = last.known ? 460 - 3 * last.index : no_point;
+        score_drawn = score_drawn || raw_score != 0;
         for (int k = 0; k < 3; ++k) {
+            if (k == 0 && raw_score == 0)
+                continue;
             largest = std::max(largest, y[k]);
             if (x >= 577 && y[k] < right_top[k])
                 right_top[k] = y[k];
-            c.colour = static_cast<uint8_t>(10 + k);
+            c.colour = curve_colours[k];
             if (previous[k] >= 0 && y[k] >= 0)
                 c.line(x, previous[k], x, y[k]);
             else if (previous[k] < 0 && y[k] >= 0)
@@ -97,7 +109,7 @@ void draw_summary()
         }
     }
     // The dates of the first and the last round shown, with their leaders.
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     c.justify(h_justify::left, v_justify::bottom);
     const int h = c.text_height("0");
     if (largest + 2 < 480 - h - 3)
@@ -133,14 +145,15 @@ void draw_summary()
             y[2] += 4 - d / 2;
         }
     }
-    // Before the fifth round there is no handicap or index, and no label.
+    // Before the fifth round there is no handicap or index, and no label;
+    // without any raw score, no score label.
     const char* names[3] = {"SCORE", "HANDICAP", "INDEX"};
     for (int k = 0; k < 3; ++k) {
-        c.colour = static_cast<uint8_t>(10 + k);
-        if (k == 0 || last.known)
+        c.colour = curve_colours[k];
+        if (k == 0 ? score_drawn : last.known)
             c.text(x, y[k], names[k]);
     }
-    c.colour = 14;
+    c.colour = canvas_colour::yellow;
     c.justify(h_justify::centre, v_justify::bottom);
     const int detail_x = count < 320 ? 428 : count > 333 ? 115 : 178;
     const int exit_x = count < 320 ? 555 : count > 333 ? 242 : 555;
@@ -167,7 +180,7 @@ void draw_date_axis(uint16_t start)
 {
     static const char initials[] = "JFMAMJJASOND";
     canvas& c = graph_canvas();
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     c.justify(h_justify::centre, v_justify::centre);
     uint16_t d = start;
     for (int p = 0; p <= 606; ++p, d = add_days(d, 1)) {
@@ -192,7 +205,7 @@ void draw_detail(history_view& view)
     const int count = program.round_count;
     const uint16_t last_date = date_of(count - 1), first_date = date_of(0);
     const int32_t span = days_between(last_date, first_date);
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     c.justify(h_justify::centre, v_justify::top);
     c.text(320, 33,
            "FROM " + mmddyy_text(start) + " TO " + mmddyy_text(std::min(last_date, window_end)));
@@ -208,9 +221,10 @@ void draw_detail(history_view& view)
     for (int i = std::max(j - 1, 0); i < count && date_of(i) <= window_end; ++i) {
         const bool before_window = i < j;
         const int x = static_cast<int>(days_between(date_of(i), start)) + 33;
-        if (!before_window) {
-            const int y = 450 - 3 * program.round_array[static_cast<size_t>(i)].raw_score;
-            c.colour = 10;
+        const int raw_score = program.round_array[static_cast<size_t>(i)].raw_score;
+        if (!before_window && raw_score != 0) {
+            const int y = 450 - 3 * raw_score;
+            c.colour = curve_colours[0];
             c.fill_ellipse(x, y, 1, 1);
             leftmost = std::min(leftmost, x);
             rightmost = std::max(rightmost, x);
@@ -222,7 +236,7 @@ void draw_detail(history_view& view)
         for (int k = 0; k < 2; ++k) {
             if (!before_window && previous[k] >= 0) {
                 highest = std::min(highest, new_y[k]);
-                c.colour = static_cast<uint8_t>(11 + k);
+                c.colour = curve_colours[1 + k];
                 c.line(std::max(previous_x, 32), previous[k], x, previous[k]);
                 c.line(x, previous[k], x, new_y[k]);
             }
@@ -230,31 +244,35 @@ void draw_detail(history_view& view)
         }
         previous_x = x;
     }
+    // The curves run on to the last round. With fewer than five rounds up to
+    // the last one shown, their no-point level is the highest, so that their
+    // labels fall above the canvas.
     const int end_x = std::min(static_cast<int>(days_between(last_date, start)) + 33, 637);
     for (int k = 0; k < 2; ++k) {
+        highest = std::min(highest, previous[k]);
         if (previous[k] < 0)
             continue;
-        c.colour = static_cast<uint8_t>(11 + k);
+        c.colour = curve_colours[1 + k];
         c.line(std::max(previous_x, 32), previous[k], end_x, previous[k]);
-        highest = std::min(highest, previous[k]);
     }
 
     c.justify(h_justify::centre, v_justify::centre);
     const int label_x = std::clamp((leftmost + rightmost) / 2, 60, 620);
     const int score_y = ((largest + 20) / 30) * 30 + 15;
     if (score_y > 15) {
-        c.colour = 10;
+        c.colour = curve_colours[0];
         c.text(label_x, score_y, "SCORE");
     }
     const int curves_x = span >= window_days - 1 ? 335 : label_x;
     const int top = ((highest - 30) / 30) * 30 + 15;
-    c.colour = 11;
+    c.colour = curve_colours[1];
     c.text(curves_x, top - 5, "HANDICAP");
-    c.colour = 12;
+    c.colour = curve_colours[2];
     c.text(curves_x, top + 5, "INDEX");
-    c.colour = 14;
+    // The key help, short enough to leave F2=Save a gap of its own.
+    c.colour = canvas_colour::yellow;
     c.justify(h_justify::left, v_justify::bottom);
-    c.text(2, 478, "CrLf,CrRt, Ctl-CrLf,Ctl-CrRt, Home, End, F1=Overview");
+    c.text(2, 478, "CrLf,CrRt,Ctl-CrLf,Ctl-CrRt,Home,End,F1=Overview");
     c.justify(h_justify::right, v_justify::bottom);
     c.text(638, 478, "F10=Exit this screen");
 }
@@ -334,9 +352,9 @@ void playing_history_graph()
         show_graph();
         // Other keys are ignored; F2 saves without a redraw.
         for (;;) {
-            wait_key();
+            wait_graph_key();
             if (keyboard.command_key == key::f2)
-                save_graph("HISTORY", 637, 42);
+                save_graph("HISTORY");
             else if (is_history_key(keyboard.command_key))
                 break;
         }

@@ -3,9 +3,9 @@
 
 #include <cerrno>
 
+#include "picture/png_encoding.h"
 #include "platform/file_ops.h"
 #include "platform/platform.h"
-#include "platform/png_encoding.h"
 
 bool save_png(const std::string& path, const canvas_picture& picture)
 {

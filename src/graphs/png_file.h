@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 // True when the file was saved; on failure the last system error says why
 // and an earlier file of that name is left as it was.

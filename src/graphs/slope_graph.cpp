@@ -34,6 +34,7 @@ int band_of(float strokes)
     return strokes >= 0 ? static_cast<int>(strokes + 0.5f) : static_cast<int>(strokes - 0.5f);
 }
 
+// The bands cycle through the 14 colours between black and white.
 uint8_t band_colour(int band)
 {
     return static_cast<uint8_t>((band + 16) % 14 + 1);
@@ -72,7 +73,7 @@ void draw_heading()
 void draw_axes()
 {
     canvas& c = graph_canvas();
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     c.justify(h_justify::centre, v_justify::top);
     for (int s = 100; s <= 140; s += 5) {
         const int x = 14 * s - 1340;
@@ -116,7 +117,7 @@ void draw_map(float rating, int& smallest, int& largest)
 void draw_band_labels(float rating, int smallest, int largest)
 {
     canvas& c = graph_canvas();
-    c.colour = 0;
+    c.colour = canvas_colour::black;
     c.justify(h_justify::centre, v_justify::top);
     for (int band = smallest; band <= largest; ++band) {
         const std::string text = std::to_string(band);
@@ -134,12 +135,12 @@ void draw_band_labels(float rating, int smallest, int largest)
 void draw_grid_and_cross(const round_record& round)
 {
     canvas& c = graph_canvas();
-    c.colour = 0;
+    c.colour = canvas_colour::black;
     for (int v = 70; v <= 120; v += 10)
         c.line(60, 725 - 5 * v, 620, 725 - 5 * v);
     for (int s = 105; s <= 135; s += 5)
         c.line(14 * s - 1340, 75, 14 * s - 1340, 425);
-    c.colour = 15;
+    c.colour = canvas_colour::white;
     const int y = 725 - 5 * round.adjusted_score;
     const int x = round.slope != 0 ? 14 * round.slope - 1340 : 242;
     if (round.slope != 0)
@@ -153,7 +154,7 @@ void draw_grid_and_cross(const round_record& round)
 void draw_key_help()
 {
     canvas& c = graph_canvas();
-    c.colour = 14;
+    c.colour = canvas_colour::yellow;
     c.justify(h_justify::centre, v_justify::top);
     c.text(320, 470, key_help);
     const int left = 320 - c.text_width(key_help) / 2;
@@ -170,7 +171,7 @@ void draw_slope_graph(int shown)
     const float rating = rating_in_strokes(round);
     draw_heading();
     canvas& c = graph_canvas();
-    c.colour = 14;
+    c.colour = canvas_colour::yellow;
     c.justify(h_justify::centre, v_justify::top);
     c.text(320, 41, round_line(round, rating));
     c.text(320, 57, "It effectively changes the course rating by the amount shown below!");
@@ -210,12 +211,12 @@ void slope_graph()
         int typed_count = 0;
         keyboard.command_key = 0;
         while (keyboard.command_key != key::f10 && keyboard.command_key != key::enter) {
-            wait_key();
+            wait_graph_key();
             const int16_t code = keyboard.command_key;
             if (code >= 32 && code <= 126 && typed_count < course_length)
                 typed[typed_count++] = static_cast<char>(code);
             else if (code == key::f2)
-                save_graph("SLOPE", 320 + 160, 33);
+                save_graph("SLOPE");
         }
         shown = slope_search(shown, typed, typed_count);
     }

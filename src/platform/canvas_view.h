@@ -1,27 +1,24 @@
-// Showing the graph picture on a terminal, in one of three ways chosen once
-// at start from what the terminal answers: the kitty graphics protocol,
-// sixel, or character cells (braille in 16 colours). The picture fits the
-// window whole and keeps its 4:3 shape; after the first showing only the
-// part that changed (the clock) is sent again. Output goes straight to the
-// terminal; the text screen's writer repaints every cell when it is closed.
+// Showing the graph picture on a terminal, in one of three ways chosen from
+// what the terminal answers: the kitty graphics protocol, sixel, or
+// character cells (braille in 16 colours). The picture fits the window whole
+// and keeps its 4:3 shape; after the first showing only the part that
+// changed (the clock) is sent again. The view writes nothing itself: it
+// returns the bytes, made with the frame writer's terminfo sequences, for
+// the backend's one writer to send.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/canvas_cells.h"
-#include "platform/canvas_picture.h"
-#include "platform/picture_encoding.h"
-
-enum class graphics_way { none, cells, sixel, kitty };
+#include "picture/canvas_picture.h"
+#include "picture/picture_cells.h"
+#include "picture/picture_encoding.h"
+#include "platform/frame_writer.h"
+#include "platform/terminal_questions.h"
 
 // "auto", "kitty", "sixel" or "cells"; false for anything else.
 bool parse_graphics_choice(const std::string& text, std::string& choice);
-
-// The way for what the terminal answered to the kitty query and the primary
-// device attributes (replies as read), when the choice is "auto".
-graphics_way way_from_replies(const std::string& replies, bool utf8);
 
 // Where the picture stands in a window of columns x rows cells of
 // cell_width x cell_height pixels: its size in pixels and in cells, and its
@@ -36,30 +33,53 @@ struct picture_fit {
 picture_fit fit_picture(int columns, int rows, int cell_width, int cell_height, int most_width,
                         int most_height);
 
+// The way of one opening of the picture: a pixel way that would show it
+// below 0.8 of its size (narrower than 512 pixels) gives way to the cells,
+// whose texts are the terminal's own and so readable, where the cells can
+// be shown and the pixel way was not asked for by name.
+graphics_way way_for_window(graphics_way chosen, bool asked_by_name, bool cells_shown_too,
+                            const picture_fit& fit);
+
+// What the way is chosen from: the choice of the command line, the
+// terminal's replies to the questions asked of it, whether its characters
+// are UTF-8 (by the locale, or by the terminal's own answer), and the pixels
+// of a cell as the window's size tells them (0 when it does not).
+struct graphics_facts {
+    std::string choice = "auto";
+    std::string replies;
+    bool utf8 = false;
+    int cell_width = 0, cell_height = 0;
+};
+
 class canvas_view {
 public:
-    // Asks the terminal (before the full screen starts) when the choice is
-    // "auto"; learns the size of a cell in pixels.
-    void choose(const std::string& choice);
+    void choose(const graphics_facts& facts);
     graphics_way way() const { return chosen; }
+    // Why there is no way, for the message line; empty when there is one.
+    std::string refusal() const;
     bool is_open() const { return open; }
 
-    void start();   // hides the text screen
-    void show(const canvas_picture& picture, const pixel_rect& changed, int columns, int rows);
-    void redraw(int columns, int rows);   // after a resize
-    // What show sends: the whole picture, or when it is on display only
-    // the part that changed (nothing when nothing did).
+    // The bytes that hide the text screen under the picture; the way of
+    // this opening is decided for the window's columns x rows.
+    std::string start(int columns, int rows, frame_writer& writer);
+    graphics_way way_shown() const { return showing; }
+    // The whole picture, or when it is on display only the part that
+    // changed (nothing when nothing did).
     std::string output_for(const canvas_picture& picture, const pixel_rect& changed, int columns,
-                           int rows);
-    void stop();   // removes the picture; the caller repaints the text cells
+                           int rows, frame_writer& writer);
+    std::string redraw(int columns, int rows, frame_writer& writer);   // after a resize
+    // The bytes that take the picture away; the caller repaints the text.
+    std::string stop(frame_writer& writer);
 
 private:
-    std::string whole_output(int columns, int rows);
-    std::string part_output(const pixel_rect& changed);
-    std::string cells_update();
-    void learn_cell_size();
+    std::string whole_output(int columns, int rows, frame_writer& writer);
+    std::string part_output(const pixel_rect& changed, frame_writer& writer);
+    std::string sixel_part(const pixel_rect& changed, frame_writer& writer);
+    std::string cells_update(frame_writer& writer);
 
     graphics_way chosen = graphics_way::none;
+    graphics_way showing = graphics_way::none;   // the way of this opening
+    bool asked_by_name = false, cells_shown_too = false;
     bool open = false;
     int cell_width = 10, cell_height = 20;
     int most_width = 4096, most_height = 4096;   // of a picture the terminal takes

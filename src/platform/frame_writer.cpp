@@ -14,6 +14,14 @@
 
 namespace {
 
+// A colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey, + 8 bright) as the terminal's ANSI colour number.
+int ansi_colour(int colour)
+{
+    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return ansi[colour & 7] + (colour & 8);
+}
+
 std::string with_parameters(const std::string& capability, int a, int b = 0)
 {
     if (capability.empty())
@@ -371,6 +379,15 @@ const std::string& frame_writer::cup_of(int x, int y)
     return cup_xy[at];
 }
 
+// An absolute move anywhere on the terminal, also outside the screen's
+// cells (where the cache of moves does not reach).
+std::string frame_writer::absolute_move(int x, int y)
+{
+    if (x >= 0 && y >= 0 && x < columns && y < lines)
+        return cup_of(x, y);
+    return with_parameters(caps.cup, y, x);
+}
+
 void frame_writer::set_shape(cursor_shape shape)
 {
     const int wanted = static_cast<int>(shape);
@@ -592,13 +609,20 @@ std::string frame_writer::notice(const std::string& line1, const std::string& li
     return out;
 }
 
-std::string frame_writer::restore()
+// The terminal's own colours and character set; the pen is not known after.
+void frame_writer::reset_pen()
 {
-    out = caps.sgr0;
+    out += caps.sgr0;
     if (!sgr0_resets_charset())
         out += caps.rmacs;
-    out += caps.cnorm;
     current = pen{};
+}
+
+std::string frame_writer::restore()
+{
+    out.clear();
+    reset_pen();
+    out += caps.cnorm;
     shape_shown = -1;
     return out;
 }

@@ -3,14 +3,17 @@
 // the 80 x 25 cells into the fewest bytes that bring the terminal there,
 // ready for one write(). It sends only the cells that changed, changes a
 // colour only when the next cell needs another one, and moves the cursor the
-// shortest way. The screen stands centred in a larger terminal. It knows the
-// terminal only through its terminfo capabilities, so it runs without one.
+// shortest way. The screen stands centred in a larger terminal. It also
+// makes the bytes around the graph picture and of its character cells, so
+// that all the program shows comes from one writer. It knows the terminal
+// only through its terminfo capabilities, so it runs without one.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "picture/picture_cells.h"
 #include "platform/platform.h"
 
 // The terminal's capabilities, as terminfo strings (empty when missing).
@@ -62,6 +65,21 @@ public:
     // the program started, and the cursor shown.
     std::string restore();
 
+    // The graph picture's bytes (frame_writer_picture.cpp). The text cells
+    // shown are forgotten by each, so that the text screen comes back whole.
+    // The terminal cleared to black with the cursor hidden, under a picture.
+    std::string blank_for_picture();
+    // The cursor at (col, row) of the terminal, 1-based, where an image goes.
+    std::string place_image(int col, int row);
+    // The picture's cells that differ from `on_terminal` (all of them when
+    // it is empty), `columns` a row, the top left at (first_row,
+    // first_column), 1-based; the terminal's colours are reset after them.
+    std::string cells_of_picture(const std::vector<picture_cell>& cells,
+                                 const std::vector<picture_cell>& on_terminal, int columns,
+                                 int first_row, int first_column);
+    // The terminal cleared in its own colours, when the picture goes.
+    std::string clear_after_picture();
+
 private:
     struct pen {
         int foreground = -1, background = -1;   // -1: not known
@@ -87,9 +105,12 @@ private:
 
     glyph glyph_for(uint8_t ch) const;
     pen pen_of(uint8_t attr, bool acs) const;
+    pen picture_pen(uint8_t foreground, uint8_t background) const;
+    std::string absolute_move(int x, int y);
     bool same_look(const screen_cell& a, const screen_cell& b) const;
     bool pen_shows(const screen_cell& cell) const;
     void clear_all();
+    void reset_pen();
     // Whether sgr0 also leaves the line-drawing set (some entries' does not).
     bool sgr0_resets_charset() const;
     void set_pen(const pen& wanted);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas_cells.h"
+#include "picture/picture_cells.h"
 #include "platform/key_decoder.h"
 #include "platform/platform.h"
 
@@ -57,6 +57,7 @@ public:
     // open, the picture last shown, the part sent with it, and the picture
     // as the character-cell way draws it into 80 x 25 cells.
     bool canvas_available = true;
+    std::string canvas_refusal_text = "VGA graphics are not available on this system.";
     bool canvas_is_open = false;
     int canvas_shows = 0;
     std::unique_ptr<canvas_picture> canvas_shown;
@@ -75,6 +76,7 @@ public:
     clock_reading now() override;
     void beep() override;
     bool open_canvas() override;
+    std::string canvas_refusal() override { return canvas_refusal_text; }
     void show_canvas(const canvas_picture& picture, const pixel_rect& changed) override;
     void close_canvas() override;
     [[noreturn]] void exit_program(int code) override;

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
@@ -65,12 +65,14 @@ public:
     virtual clock_reading now() = 0;
     virtual void beep() = 0;
 
-    // The graph picture, shown over the whole display in the way chosen at
-    // start. open_canvas is false when the display has no way to show it.
+    // The graph picture, shown over the whole display in the way chosen when
+    // it first opens. open_canvas is false when the display has no way to
+    // show it; canvas_refusal then says why, for the message line.
     // show_canvas sends the picture; when it is on display already, only the
     // `changed` part goes out again (nothing when it is empty). close_canvas
     // brings back every text cell, its colours and the cursor as they were.
     virtual bool open_canvas() = 0;
+    virtual std::string canvas_refusal() = 0;
     virtual void show_canvas(const canvas_picture& picture, const pixel_rect& changed) = 0;
     virtual void close_canvas() = 0;
 

@@ -1,7 +1,10 @@
-// The ncurses terminal backend (see terminal.h). No ncurses call of the
-// program stands outside this file and the key decoder. ncurses reads the
-// terminal's description, the keys and the resizes; the cells go out
-// through the frame writer, one write() per frame.
+// The ncurses terminal backend (see terminal.h): the display check, the
+// plain screen, the full screen's start and end with the questions to the
+// terminal, the frames and the graph picture. No ncurses call of the
+// program stands outside this file, terminal_input.cpp and the key
+// decoder. ncurses reads the terminal's description, the keys and the
+// resizes; everything the program shows goes out through the frame
+// writer's bytes and send_now, one write() per frame.
 #include "platform/terminal.h"
 
 #include <fcntl.h>
@@ -13,20 +16,55 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <optional>
 
-#include "platform/canvas_view.h"
 #include "platform/curses_include.h"
 #include "platform/file_ops.h"
-#include "platform/frame_writer.h"
-#include "platform/key_decoder.h"
 #include "platform/signals.h"
+#include "platform/terminal_backend.h"
 #include <term.h>
 
 namespace {
 
 bool screen_is_active = false;
+// How long a graph's first opening (or the end) waits for answers still
+// missing.
+constexpr long answer_wait_ms = 200;
+
+// An xterm sends Alt with a key as Esc and the key only when told to ("meta
+// sends escape"); else Alt+0 comes as a degree sign in a UTF-8 locale. Its
+// setting is saved, turned on, and put back at the end. kitty, which says
+// xterm-kitty, sends Esc for Alt by itself and knows no such setting.
+bool xterm_like()
+{
+    const char* type = std::getenv("TERM");
+    return type != nullptr && std::strncmp(type, "xterm", 5) == 0 &&
+           std::strcmp(type, "xterm-kitty") != 0;
+}
+
+std::string meta_sends_escape_on()
+{
+    return xterm_like() ? "\033[?1036s\033[?1036h" : "";
+}
+
+std::string meta_sends_escape_restore()
+{
+    return xterm_like() ? "\033[?1036r" : "";
+}
+
+// A cell's pixels from the window's size in pixels; false when the window
+// does not tell them.
+bool window_cell_size(int& width, int& height)
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0 ||
+        size.ws_xpixel == 0 || size.ws_ypixel == 0)
+        return false;
+    width = std::max(1, size.ws_xpixel / size.ws_col);
+    height = std::max(1, size.ws_ypixel / size.ws_row);
+    return true;
+}
 
 // The cursor style the terminal had before we set ours: Se where the entry
 // has it, else DECSCUSR 0 (the terminal's default).
@@ -39,102 +77,12 @@ std::string cursor_style_reset()
     return set_shape.empty() ? "" : tiparm(set_shape.c_str(), 0);
 }
 
-// All of the bytes in one write(), but for the rare one the terminal takes
-// in parts.
+}   // namespace
+
 void send_now(const std::string& bytes)
 {
     write_all(STDOUT_FILENO, bytes.data(), bytes.size());
 }
-
-long monotonic_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-struct xterm_key {
-    const char* sequence;
-    int code;
-};
-
-// Sequences that xterm-like terminals send and a terminfo entry may lack.
-const xterm_key xterm_keys[] = {
-    {"\033OP", KEY_F(1)},      {"\033OQ", KEY_F(2)},      {"\033OR", KEY_F(3)},
-    {"\033OS", KEY_F(4)},      {"\033[11~", KEY_F(1)},    {"\033[12~", KEY_F(2)},
-    {"\033[13~", KEY_F(3)},    {"\033[14~", KEY_F(4)},    {"\033[15~", KEY_F(5)},
-    {"\033[17~", KEY_F(6)},    {"\033[18~", KEY_F(7)},    {"\033[19~", KEY_F(8)},
-    {"\033[20~", KEY_F(9)},    {"\033[21~", KEY_F(10)},   {"\033[1;3P", KEY_F(49)},
-    {"\033[1;3Q", KEY_F(50)},  {"\033[1;3R", KEY_F(51)},  {"\033[1;3S", KEY_F(52)},
-    {"\033[15;3~", KEY_F(53)}, {"\033[17;3~", KEY_F(54)}, {"\033[18;3~", KEY_F(55)},
-    {"\033[19;3~", KEY_F(56)}, {"\033[20;3~", KEY_F(57)}, {"\033[21;3~", KEY_F(58)},
-    {"\033[A", KEY_UP},        {"\033[B", KEY_DOWN},      {"\033[C", KEY_RIGHT},
-    {"\033[D", KEY_LEFT},      {"\033OA", KEY_UP},        {"\033OB", KEY_DOWN},
-    {"\033OC", KEY_RIGHT},     {"\033OD", KEY_LEFT},      {"\033[H", KEY_HOME},
-    {"\033OH", KEY_HOME},      {"\033[1~", KEY_HOME},     {"\033[7~", KEY_HOME},
-    {"\033[F", KEY_END},       {"\033OF", KEY_END},       {"\033[4~", KEY_END},
-    {"\033[8~", KEY_END},      {"\033[2~", KEY_IC},       {"\033[3~", KEY_DC},
-    {"\033[5~", KEY_PPAGE},    {"\033[6~", KEY_NPAGE},    {"\033[Z", KEY_BTAB},
-};
-
-constexpr int own_ctrl_left = KEY_MAX + 1;
-constexpr int own_ctrl_right = KEY_MAX + 2;
-
-void define_missing_key(const char* sequence, int code)
-{
-    if (key_defined(sequence) == 0)
-        define_key(sequence, code);
-}
-
-// The library's code for a terminfo key extension such as kLFT5, defining
-// the xterm sequence under our own code when the entry lacks it.
-int extension_key_code(const char* capability, const char* xterm_sequence, int own_code)
-{
-    const std::string sequence = terminfo_string(capability);
-    if (!sequence.empty()) {
-        const int code = key_defined(sequence.c_str());
-        if (code > 0)
-            return code;
-    }
-    define_missing_key(xterm_sequence, own_code);
-    const int code = key_defined(xterm_sequence);
-    return code > 0 ? code : -1;
-}
-
-class terminal_backend : public platform_backend {
-public:
-    explicit terminal_backend(std::string graphics) : graphics_choice(std::move(graphics)) {}
-    display_check check_display() override;
-    void print_plain(const std::string& text) override;
-    void print_question(const std::string& text) override;
-    int read_plain_key() override;
-    void start_screen() override;
-    void end_screen() override;
-    void show(const screen_cell* cells, int cursor_col, int cursor_row,
-              cursor_shape shape) override;
-    int16_t read_key(int timeout_ms) override;
-    clock_reading now() override;
-    void beep() override { ::beep(); }
-    bool open_canvas() override;
-    void show_canvas(const canvas_picture& picture, const pixel_rect& changed) override;
-    void close_canvas() override;
-    [[noreturn]] void exit_program(int code) override;
-
-private:
-    bool large_enough() const { return writer && writer->fits(); }
-    void define_keys();
-    void send_changes();
-    void react_to_resize();
-
-    key_decoder decoder;
-    std::optional<frame_writer> writer;
-    screen_cell wanted[screen_cell_count];
-    int cursor_col = 1, cursor_row = 1;
-    cursor_shape shape_wanted = cursor_shape::underline;
-    std::string graphics_choice;   // auto, kitty, sixel or cells
-    bool graphics_chosen = false;
-    canvas_view canvas;   // the graph picture, in files of its own
-};
 
 display_check terminal_backend::check_display()
 {
@@ -217,20 +165,20 @@ int terminal_backend::read_plain_key()
     return key;
 }
 
+// The full screen starts at once: the questions to the terminal go out
+// with its start, and their answers are read among the keys (a graph
+// waits for them when it first opens), so that nothing waits here.
 void terminal_backend::start_screen()
 {
     termios shell_modes{};
     const bool modes_known = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
-    if (!graphics_chosen) {   // the terminal is asked once, before the full screen
-        canvas.choose(graphics_choice);
-        graphics_chosen = true;
-    }
     initscr();
     screen_is_active = true;
     // What a fault's handler sends to leave the full screen as it was found.
     if (modes_known)
         set_terminal_restore(terminfo_string("sgr0") + cursor_style_reset() +
-                                 terminfo_string("cnorm") + terminfo_string("rmcup"),
+                                 terminfo_string("cnorm") + meta_sends_escape_restore() +
+                                 terminfo_string("rmcup"),
                              shell_modes);
     raw();
     noecho();
@@ -246,22 +194,39 @@ void terminal_backend::start_screen()
     define_keys();
     writer.emplace(terminal_caps_from_terminfo());
     writer->resize(COLS, LINES);
+    send_now(meta_sends_escape_on() + questions_at_start());
 }
 
-void terminal_backend::define_keys()
+// The questions once a run (see terminal_questions.h). The UTF-8 probe's
+// character goes to the first column of the last row, under the first
+// frame, which clears the terminal; its answer is never on row 1, where a
+// cursor report would read as a shifted F3.
+std::string terminal_backend::questions_at_start()
 {
-    for (const xterm_key& k : xterm_keys)
-        define_missing_key(k.sequence, k.code);
-    decoder =
-        key_decoder(extension_key_code("kLFT5", "\033[1;5D", own_ctrl_left),
-                    extension_key_code("kRIT5", "\033[1;5C", own_ctrl_right), locale_is_utf8());
+    if (questions_asked)
+        return {};
+    std::string probe;
+    if (graphics_choice == "auto" && !locale_is_utf8()) {
+        const std::string u7 = terminfo_string("u7");
+        probe = writer->place_image(1, LINES) + "\xc3\xa9" +
+                (u7.empty() ? std::string(cursor_position_question) : u7);
+        replies.expect_cursor_report();
+    }
+    int cell_width = 0, cell_height = 0;
+    const std::string questions =
+        graphics_questions(graphics_choice, !window_cell_size(cell_width, cell_height), probe);
+    questions_asked = !questions.empty();
+    return questions;
 }
 
 void terminal_backend::end_screen()
 {
     if (!screen_is_active)
         return;
-    send_now(writer->restore() + cursor_style_reset());
+    // A late answer would land in the shell: it is given a moment to come.
+    if (questions_asked && !answers_complete(replies.replies()))
+        await_answers(answer_wait_ms);
+    send_now(writer->restore() + cursor_style_reset() + meta_sends_escape_restore());
     curs_set(1);
     endwin();
     clear_terminal_restore();
@@ -299,7 +264,7 @@ void terminal_backend::react_to_resize()
         erase();
         refresh();
         writer->resize(COLS, LINES);
-        canvas.redraw(COLS, LINES);
+        send_now(canvas.redraw(COLS, LINES, *writer));
         return;
     }
     refresh();
@@ -312,68 +277,53 @@ void terminal_backend::react_to_resize()
     send_changes();
 }
 
-int16_t terminal_backend::read_key(int timeout_ms)
+// The way is chosen when a graph first opens, from the answers to the
+// questions at start (waiting here a moment for any still missing) and the
+// window's own size in pixels.
+void terminal_backend::choose_graphics_way()
 {
-    const long deadline = monotonic_ms() + timeout_ms;
-    for (;;) {
-        if (decoder.has_key())
-            return decoder.take_key();
-        long now_ms = monotonic_ms();
-        decoder.tick(now_ms);
-        if (decoder.has_key())
-            continue;
-        long wait = deadline - now_ms;
-        const long pending = decoder.pending_ms(now_ms);
-        if (pending >= 0 && pending < wait)
-            wait = pending;
-        if (wait < 0)
-            return 0;
-        timeout(static_cast<int>(wait));
-        wint_t ch = 0;
-        const int result = get_wch(&ch);
-        now_ms = monotonic_ms();
-        if (result == ERR) {
-            if (now_ms >= deadline && decoder.pending_ms(now_ms) != 0)
-                return 0;
-            continue;
-        }
-        if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
-            react_to_resize();
-            continue;
-        }
-        if (!large_enough())
-            continue;   // the screen cannot be seen: a key must not act unseen
-        decoder.feed({result == KEY_CODE_YES, static_cast<long>(ch)}, now_ms);
-        if (decoder.take_refused())
-            ::beep();
-    }
+    if (questions_asked && !answers_complete(replies.replies()))
+        await_answers(answer_wait_ms);
+    graphics_facts facts;
+    facts.choice = graphics_choice;
+    facts.replies = replies.replies();
+    facts.utf8 = locale_is_utf8() || terminal_takes_utf8(facts.replies);
+    window_cell_size(facts.cell_width, facts.cell_height);
+    canvas.choose(facts);
+    graphics_chosen = true;
 }
 
 bool terminal_backend::open_canvas()
 {
+    if (!graphics_chosen)
+        choose_graphics_way();
     if (canvas.way() == graphics_way::none)
         return false;
     // The cells stay in `wanted`; ncurses's own screen is left blank under
     // the picture, so that nothing of it repaints the text over the picture.
-    send_now(writer->cursor(cursor_shape::hidden));
     erase();
     refresh();
-    canvas.start();
+    send_now(canvas.start(COLS, LINES, *writer));
     return true;
 }
 
 void terminal_backend::show_canvas(const canvas_picture& picture, const pixel_rect& changed)
 {
-    canvas.show(picture, changed, COLS, LINES);
+    send_now(canvas.output_for(picture, changed, COLS, LINES, *writer));
 }
 
 // The picture went out past ncurses: every cell is sent again, and the
 // cursor's shape set anew.
 void terminal_backend::close_canvas()
 {
-    canvas.stop();
+    send_now(canvas.stop(*writer));
     writer->forget();
     send_changes();
+}
+
+void terminal_backend::beep()
+{
+    ::beep();
 }
 
 clock_reading terminal_backend::now()
@@ -384,8 +334,6 @@ clock_reading terminal_backend::now()
     localtime_r(&t.tv_sec, &local);
     return clock_reading_of(local, static_cast<int>(t.tv_nsec / 1000000));
 }
-
-}   // namespace
 
 std::unique_ptr<platform_backend> make_terminal_backend(const std::string& graphics_choice)
 {

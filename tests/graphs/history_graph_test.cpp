@@ -1,6 +1,7 @@
 // The playing history graph drawn on the canvas: the summary's edge cases,
-// the detail window's clamp and keys, the round before the window, the key
-// help for F2 placed over no other text, F2 itself, and leaving the screen.
+// the detail window's clamp and keys, the round before the window, rounds
+// without a raw score, the key help for F2 clear of every other text, the
+// bottom rows in character cells, F2 itself, and leaving the screen.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "handicap/handicap.h"
+#include "picture/picture_cells.h"
 #include "platform/file_ops.h"
 #include "test_support.h"
 
@@ -107,7 +109,9 @@ TEST_F(history_graph_test, close_handicap_and_index_labels_are_pushed_apart)
     EXPECT_LE(apart, 9);
 }
 
-TEST_F(history_graph_test, each_round_plots_its_effective_index_and_a_missing_score_at_zero)
+// A round without a raw score draws no score point, in both views; the
+// score curve and its label go on from the last score drawn.
+TEST_F(history_graph_test, each_round_plots_its_effective_index_and_no_score_where_none_was_kept)
 {
     for (int i = 0; i < 20; ++i)
         add_round(pack_date(2026, 1, 1 + i), 90, 700, 113, 6500, "OAK HILL", ' ', 92);
@@ -121,12 +125,45 @@ TEST_F(history_graph_test, each_round_plots_its_effective_index_and_a_missing_sc
         const int y = 460 - 3 * ((effective_index(r.index, r.reduced_index) + 5) / 10);
         EXPECT_EQ(c().pixel(28 + i, y), 12) << i;
     }
-    // The round without a raw score: its stroke reaches the bottom line.
-    EXPECT_EQ(c().pixel(28 + 21, 459), 10);
-    EXPECT_EQ(c().pixel(28 + 21, 460 - 3 * 72), 10);
+    for (int y = 0; y < canvas_height; ++y)
+        ASSERT_NE(c().pixel(28 + 21, y), 10) << "y " << y;
+    EXPECT_EQ(c().pixel(28 + 20, 460 - 3 * 72), 10);
+    const canvas_text* score = text_of("SCORE");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->top + score->height / 2, 460 - 3 * 72);
+    history_view detail = history_after_key(summary(), key::end);
+    draw_history(detail);
+    const int x = 33 + static_cast<int>(days_between(pack_date(2026, 2, 2), detail.graph_start));
+    EXPECT_NE(c().pixel(x, 449), 10);   // no point on the bottom line
+    EXPECT_NE(c().pixel(x + 1, 450), 10);
+    EXPECT_EQ(c().pixel(x - 1, 450 - 3 * 72 - 1), 10);   // the round before, a day earlier
 }
 
-TEST_F(history_graph_test, the_save_key_covers_no_other_text_for_any_count)
+// With fewer than five rounds there are no curves, and their labels fall
+// above the canvas in the detail view as in the summary.
+TEST_F(history_graph_test, without_a_handicap_yet_neither_view_shows_the_curve_labels)
+{
+    add_rounds(3, pack_date(2026, 3, 1), 2);
+    for (bool detail : {false, true}) {
+        history_view view = detail ? history_after_key(summary(), key::end) : history_view{};
+        draw_history(view);
+        EXPECT_EQ(text_of("HANDICAP"), nullptr) << detail;
+        EXPECT_EQ(text_of("INDEX"), nullptr) << detail;
+        EXPECT_NE(text_of("SCORE"), nullptr) << detail;
+    }
+    program.round_count = 0;
+    add_rounds(30, pack_date(2026, 3, 1), 2);
+    history_view view = history_after_key(summary(), key::end);
+    draw_history(view);
+    ASSERT_NE(text_of("HANDICAP"), nullptr);
+    const handicap_results last = compute_handicap(window_ending_at(program, 29));
+    EXPECT_LT(text_of("HANDICAP")->top, 450 - 3 * last.ns_handicap);
+}
+
+// F2=Save keeps at least a character's width from every other text; in
+// the detail view it stands in the middle of the gap between the two
+// halves of the key help.
+TEST_F(history_graph_test, the_save_key_stands_clear_of_every_other_text_for_any_count)
 {
     for (int count : {1, 60, 250, 300, 319, 320, 333, 334, 400, 607, 650}) {
         program.round_count = 0;
@@ -141,13 +178,62 @@ TEST_F(history_graph_test, the_save_key_covers_no_other_text_for_any_count)
             for (const canvas_text& t : c().picture.texts) {
                 if (&t == save)
                     continue;
-                const bool overlap =
-                    t.left < save->left + save->width && save->left < t.left + t.width &&
-                    t.top < save->top + save->height && save->top < t.top + t.height;
-                EXPECT_FALSE(overlap) << count << (detail ? " detail " : " summary ") << t.text;
+                const bool near = t.left < save->left + save->width + 8 &&
+                                  save->left - 8 < t.left + t.width &&
+                                  t.top < save->top + save->height && save->top < t.top + t.height;
+                EXPECT_FALSE(near) << count << (detail ? " detail " : " summary ") << t.text;
             }
         }
     }
+    const canvas_text* left = text_of("CrLf,CrRt,Ctl-CrLf,Ctl-CrRt,Home,End,F1=Overview");
+    const canvas_text* right = text_of("F10=Exit this screen");
+    const canvas_text* save = text_of("F2=Save");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->left, 2);
+    EXPECT_EQ(right->left + right->width, 638);
+    EXPECT_EQ(save->left + save->width / 2, (left->left + left->width + right->left) / 2);
+}
+
+// In character cells the detail view's bottom rows keep the picture's
+// order: the month initials, the years, then the key help on the last row.
+TEST_F(history_graph_test, in_cells_the_bottom_rows_hold_months_years_and_the_key_help_in_order)
+{
+    add_rounds(400, pack_date(2019, 6, 10), 5);
+    history_view view = history_after_key(summary(), key::end);
+    draw_history(view);
+    std::string months, years;
+    for (const canvas_text& t : c().picture.texts) {
+        if (t.top == 457 - 4)
+            months += t.text;
+        if (t.top == 466 - 4)
+            years += t.text;
+    }
+    ASSERT_GE(months.size(), 15u);
+    ASSERT_GE(years.size(), 4u);
+    const std::vector<picture_cell> cells = picture_cells(c().picture, 80, 25);
+    auto letters_of_row = [&](int row, int first_col) {
+        std::string text;
+        for (int col = first_col; col < 80; ++col) {
+            const char32_t ch = cells[static_cast<size_t>(row * 80 + col)].ch;
+            if (ch > U' ' && ch < 128)
+                text += static_cast<char>(ch);
+        }
+        return text;
+    };
+    EXPECT_EQ(letters_of_row(22, 3), months);   // right of the grid's values
+    EXPECT_EQ(letters_of_row(23, 3), years);
+    EXPECT_EQ(letters_of_row(24, 0),
+              "CrLf,CrRt,Ctl-CrLf,Ctl-CrRt,Home,End,F1=OverviewF2=SaveF10=Exitthisscreen");
+    // A message alone in the key help's place keeps the rows where they were.
+    c().bar(1, 470, 638, 478);
+    c().justify(h_justify::centre, v_justify::top);
+    c().text(320, 470, "Saved SMITH-HISTORY.PNG");
+    const std::vector<picture_cell> with_message = picture_cells(c().picture, 80, 25);
+    for (int row : {22, 23})
+        for (int col = 0; col < 80; ++col)
+            EXPECT_EQ(with_message[static_cast<size_t>(row * 80 + col)].ch,
+                      cells[static_cast<size_t>(row * 80 + col)].ch)
+                << row << " " << col;
 }
 
 // The detail window of a long history moves with every key and stays
@@ -233,7 +319,7 @@ TEST_F(history_graph_test, the_screen_runs_on_its_keys_saves_with_f2_and_leaves_
     draw_title();
     show_screen();
     const std::vector<screen_cell> before(keys.shown, keys.shown + screen_cell_count);
-    keys.push_keys({'X', key::f1, key::home, key::f2});
+    keys.push_keys({'X', key::f1, key::home, key::f2, 'X'});
     keys.push_tick();
     keys.push_key(key::f10);
     keyboard.command_key = key::f4;
@@ -241,7 +327,8 @@ TEST_F(history_graph_test, the_screen_runs_on_its_keys_saves_with_f2_and_leaves_
     EXPECT_EQ(keyboard.command_key, key::main_menu);
     EXPECT_FALSE(keys.canvas_is_open);
     EXPECT_TRUE(file_ops().file_exists(png));
-    EXPECT_NE(text_of("Saved SMITH-HISTORY.PNG"), nullptr);
+    EXPECT_EQ(text_of("Saved SMITH-HISTORY.PNG"), nullptr);   // gone at the key after F2
+    EXPECT_NE(text_of("F10=Exit this screen"), nullptr);
     EXPECT_NE(text_of("10:30:01"), nullptr);   // the clock on the canvas
     EXPECT_LT(keys.canvas_changed.right - keys.canvas_changed.left, 100);   // only its strip
     show_screen();

@@ -11,8 +11,8 @@
 
 #include "graphs/canvas.h"
 #include "graphs/png_file.h"
+#include "picture/png_encoding.h"
 #include "platform/file_ops.h"
-#include "platform/png_encoding.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // slope 113 and across at a score equal to the rating, the cross, the round
 // line's "y" and "NO", the search by initial letters, and the character-cell
 // way of showing it on the headless backend.
+#include <cstdio>
 #include <cstring>
 
 #include "graphs/graph_screen.h"
@@ -112,6 +113,27 @@ TEST_F(slope_graph_test, search_steps_back_to_the_latest_course_with_the_letters
         EXPECT_EQ(slope_search(r.shown, r.typed, static_cast<int>(std::strlen(r.typed))),
                   r.expected)
             << r.shown << " " << r.typed;
+}
+
+// The frame takes the drawing colour of the moment; on the first pass that
+// is white, whatever colour the graph shown before it left.
+TEST_F(slope_graph_test, the_first_pass_frames_the_map_in_white_after_another_graph)
+{
+    for (int i = 0; i < 10; ++i)
+        add_round(pack_date(2026, 5, 1 + i), 85, 700, 113, 6500, "OAKS", ' ', 88);
+    // The clock drew this second (on the menu), so that neither graph draws
+    // it before its first key: nothing but the graphs sets the colour.
+    const clock_reading now = keys.now();
+    char time_text[16];
+    std::snprintf(time_text, sizeof time_text, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+    keyboard.clock_text = time_text;
+    keys.push_key(key::f10);
+    playing_history_graph();
+    keys.push_key(key::f10);
+    slope_graph();
+    ASSERT_NE(keys.canvas_shown, nullptr);
+    EXPECT_EQ(keys.canvas_shown->pixels[240][0], 15);
+    EXPECT_EQ(keys.canvas_shown->pixels[479][320], 15);
 }
 
 TEST_F(slope_graph_test, the_screen_types_a_search_and_shows_in_cells)

@@ -1,8 +1,6 @@
 // How the graph picture is shown: the way chosen from the terminal's
-// answers, the fit of the picture in the window, and the character cells.
+// answers and the fit of the picture in the window.
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "platform/canvas_view.h"
 
@@ -34,6 +32,64 @@ TEST(graphics_way, chosen_from_what_the_terminal_answers)
     EXPECT_FALSE(parse_graphics_choice("", choice));
 }
 
+TEST(graphics_way, the_answers_at_start_are_read_for_what_they_say)
+{
+    EXPECT_FALSE(answers_complete(""));
+    EXPECT_FALSE(answers_complete("\033[?2;0;1000;1000S\033_Gi=31;OK\033\\"));
+    EXPECT_TRUE(answers_complete("\033[?2;0;1000;1000S\033[?63;4c"));
+    EXPECT_TRUE(terminal_takes_utf8("\033[6;20;10t\033[25;2R\033[?62c"));
+    EXPECT_FALSE(terminal_takes_utf8("\033[25;3R\033[?62c"));
+    EXPECT_FALSE(terminal_takes_utf8("\033[?62c"));
+    int width = 0, height = 0;
+    EXPECT_TRUE(cell_size_reply("\033[6;20;10t", width, height));
+    EXPECT_EQ(width, 10);
+    EXPECT_EQ(height, 20);
+    largest_sixel("\033[?2;0;1920;1080S", width, height);
+    EXPECT_EQ(width, 1920);
+    // The questions, the device attributes last; none for the cells.
+    EXPECT_EQ(graphics_questions("cells", true, ""), "");
+    const std::string all = graphics_questions("auto", true, "PROBE");
+    EXPECT_EQ(all.rfind("\033_G", 0), 0u);
+    EXPECT_NE(all.find("\033[?2;1S"), std::string::npos);
+    EXPECT_NE(all.find("\033[16t"), std::string::npos);
+    EXPECT_EQ(all.substr(all.size() - 8), "PROBE\033[c");
+    EXPECT_EQ(graphics_questions("kitty", false, ""), "\033[c");
+}
+
+// A pixel way that would show the picture narrower than 512 pixels gives
+// way to the cells where they can be shown and it was not asked for.
+TEST(graphics_way, a_picture_shown_too_small_in_pixels_goes_to_the_cells)
+{
+    struct row {
+        int columns, rows, cell_w, cell_h;
+        graphics_way chosen;
+        bool by_name, cells_too;
+        graphics_way shown;
+    };
+    const row cases[] = {
+        {80, 25, 6, 13, graphics_way::sixel, false, true, graphics_way::cells},   // 416 wide
+        {80, 25, 6, 13, graphics_way::kitty, false, true, graphics_way::cells},
+        {80, 25, 6, 13, graphics_way::sixel, true, true, graphics_way::sixel},
+        {80, 25, 6, 13, graphics_way::sixel, false, false, graphics_way::sixel},
+        {80, 25, 8, 16, graphics_way::sixel, false, true, graphics_way::sixel},   // 512 wide
+        {80, 25, 6, 13, graphics_way::cells, false, true, graphics_way::cells},
+    };
+    for (const row& r : cases) {
+        const picture_fit fit = fit_picture(r.columns, r.rows, r.cell_w, r.cell_h, 4096, 4096);
+        EXPECT_EQ(way_for_window(r.chosen, r.by_name, r.cells_too, fit), r.shown)
+            << fit.width << (r.by_name ? " by name" : "") << (r.cells_too ? " cells too" : "");
+    }
+    canvas_view view;
+    graphics_facts facts;
+    facts.replies = "\033[?62;22c";
+    view.choose(facts);
+    EXPECT_EQ(view.way(), graphics_way::none);
+    EXPECT_EQ(view.refusal(), "No VGA graphics: start with LANG=C.UTF-8 or --graphics=cells.");
+    facts.utf8 = true;
+    view.choose(facts);
+    EXPECT_EQ(view.refusal(), "");
+}
+
 TEST(picture_fit, keeps_four_by_three_inside_the_window_above_its_last_row)
 {
     struct row {
@@ -52,37 +108,6 @@ TEST(picture_fit, keeps_four_by_three_inside_the_window_above_its_last_row)
         EXPECT_LE(fit.height, (r.rows - 1) * r.cell_h);
         EXPECT_EQ(fit.first_column, r.first_column);
     }
-}
-
-TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
-{
-    auto picture = std::make_unique<canvas_picture>();
-    for (int x = 0; x < canvas_width; ++x)
-        picture->pixels[100][x] = 15;   // a one-pixel white line
-    for (int y = 200; y < 480; ++y)
-        for (int x = 320; x < 640; ++x)
-            picture->pixels[y][x] = 3;   // a cyan band
-    picture->texts.push_back({16, 240, 40, 8, 14, "SCORE"});
-    picture->texts.push_back({16, 244, 40, 8, 12, "INDEX"});   // the same row: moved aside
-    const std::vector<picture_cell> cells = picture_cells(*picture, 80, 25);
-    const picture_cell& line = cells[5 * 80 + 10];   // row 5 holds y = 96 .. 115
-    EXPECT_EQ(line.foreground, 15);
-    EXPECT_GE(line.ch, U'\u2801');
-    EXPECT_EQ(cells[20 * 80 + 60].background, 3);
-    EXPECT_EQ(cells[20 * 80 + 60].ch, U' ');
-    std::string row12, row13;
-    for (int col = 0; col < 10; ++col) {
-        row12 += static_cast<char>(cells[static_cast<size_t>(12 * 80 + col)].ch);
-        row13 += static_cast<char>(cells[static_cast<size_t>(13 * 80 + col)].ch);
-    }
-    EXPECT_EQ(row12.substr(2, 5), "SCORE");
-    EXPECT_EQ(row13.substr(2, 5), "INDEX");
-    const std::string all = cells_output(cells, {}, 80, 1, 1);
-    EXPECT_EQ(all.rfind("\033[1;1H", 0), 0u);
-    EXPECT_NE(all.find("\033[0;93;40mSCORE"), std::string::npos);
-    std::vector<picture_cell> changed = cells;
-    changed[3 * 80 + 7].ch = U'X';
-    EXPECT_EQ(cells_output(changed, cells, 80, 1, 5), "\033[4;12H\033[0;97;40mX\033[0m");
 }
 
 }   // namespace

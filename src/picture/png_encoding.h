@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 // Empty when libpng fails (out of memory).
 std::vector<uint8_t> encode_png(const canvas_picture& picture);

@@ -1,7 +1,7 @@
-// The picture of the graph screens as the platform shows it: 640 x 480
-// pixels, each a colour number of the standard 16-colour palette, and the
-// texts that stand on it (for the character-cell way, which writes them as
-// characters so that they stay readable).
+// The picture of the graph screens: 640 x 480 pixels, each a colour number
+// of the standard 16-colour palette, and the texts that stand on it (for the
+// character-cell way, which writes them as characters so that they stay
+// readable). Pure data: no terminal and no file in here.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,6 @@ struct canvas_picture {
 struct palette_colour {
     uint8_t red, green, blue;
 };
+// Colour numbers: 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey, and the same + 8 bright.
 extern const palette_colour standard_palette[16];
-// A colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
-// 6 brown, 7 light grey, +8 bright) as the terminal's ANSI colour number.
-int ansi_colour(int colour);

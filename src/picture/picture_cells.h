@@ -1,13 +1,14 @@
 // The graph picture drawn into character cells, for terminals that show no
 // pixels: each cell is a braille pattern of 2 x 4 dots in one colour over a
 // background colour, so that curves, bands and the cross can be told apart,
-// and the picture's texts are written over it as characters.
+// and the picture's texts are written over it as characters. The terminal's
+// bytes for them are the frame writer's.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 struct picture_cell {
     char32_t ch = U' ';
@@ -21,12 +22,6 @@ struct picture_cell {
 
 // The picture over columns x rows cells, row after row. A cell's background
 // is its most common colour and its dots show the rarest other colour, so a
-// one-pixel line in a cell always shows.
+// one-pixel line in a cell always shows. The texts of one top edge go on
+// one row, in the order of their top edges, the bottom one on the last row.
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows);
-
-// The terminal output that draws the cells that differ from `on_terminal`
-// (all of them when it is empty) with 16-colour SGR codes and UTF-8, the
-// top left cell at (first_row, first_column), counted from 1.
-std::string cells_output(const std::vector<picture_cell>& cells,
-                         const std::vector<picture_cell>& on_terminal, int columns, int first_row,
-                         int first_column);

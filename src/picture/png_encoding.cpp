@@ -1,5 +1,5 @@
 // The PNG bytes of the graph picture (see png_encoding.h).
-#include "platform/png_encoding.h"
+#include "picture/png_encoding.h"
 
 #include <png.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas_picture.h"
+#include "picture/canvas_picture.h"
 
 // Colour numbers of a picture of width x height pixels, row after row.
 struct indexed_image {
@@ -37,5 +37,6 @@ std::string kitty_show_png(const std::vector<uint8_t>& png, int id, int columns,
 // The kitty command that takes image `id` off the screen and forgets it.
 std::string kitty_delete(int id);
 // The kitty command that replaces a rectangle of image `id` with RGB pixels
-// of the picture's colours.
+// of the picture's colours: a frame edit whose every chunk names its action
+// and frame (a=f,r=1), then the command that shows the edited frame.
 std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixel_rect& rect);

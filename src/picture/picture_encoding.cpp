@@ -1,6 +1,6 @@
 // Scaling the graph picture, the sixel encoder and the kitty graphics
 // commands (see picture_encoding.h).
-#include "platform/picture_encoding.h"
+#include "picture/picture_encoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -162,8 +162,12 @@ std::string base64(const std::vector<uint8_t>& bytes)
 namespace {
 
 // A kitty command whose data goes in chunks of 4096 characters, m=1 on
-// every chunk but the last.
-std::string kitty_chunks(const std::string& keys, const std::string& data)
+// every chunk but the last. The first chunk carries the command's keys,
+// each one after it `continuation` (a frame edit's action, which kitty
+// needs on every chunk of one: without it, kittys of before its latest
+// fixes take the chunk for a new image and show the strip alone).
+std::string kitty_chunks(const std::string& keys, const std::string& continuation,
+                         const std::string& data)
 {
     std::string out;
     size_t at = 0;
@@ -171,7 +175,7 @@ std::string kitty_chunks(const std::string& keys, const std::string& data)
         const size_t size = std::min<size_t>(4096, data.size() - at);
         const bool more = at + size < data.size();
         out += "\033_G";
-        out += at == 0 ? keys + "," : std::string();
+        out += at == 0 ? keys + "," : continuation;
         out += more ? "m=1;" : "m=0;";
         out.append(data, at, size);
         out += "\033\\";
@@ -186,7 +190,7 @@ std::string kitty_show_png(const std::vector<uint8_t>& png, int id, int columns,
 {
     const std::string keys = "a=T,f=100,q=2,C=1,i=" + std::to_string(id) +
                              ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows);
-    return kitty_chunks(keys, base64(png));
+    return kitty_chunks(keys, "", base64(png));
 }
 
 std::string kitty_delete(int id)
@@ -209,5 +213,6 @@ std::string kitty_replace_rect(const canvas_picture& picture, int id, const pixe
                              ",x=" + std::to_string(rect.left) + ",y=" + std::to_string(rect.top) +
                              ",s=" + std::to_string(rect.right - rect.left + 1) +
                              ",v=" + std::to_string(rect.bottom - rect.top + 1);
-    return kitty_chunks(keys, base64(rgb)) + "\033_Ga=a,c=1,q=2,i=" + std::to_string(id) + "\033\\";
+    return kitty_chunks(keys, "a=f,r=1,q=2,", base64(rgb)) +
+           "\033_Ga=a,c=1,q=2,i=" + std::to_string(id) + "\033\\";
 }

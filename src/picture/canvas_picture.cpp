@@ -1,6 +1,5 @@
-// The colours of the standard 16-colour palette, by colour number, and
-// their numbers on the terminal.
-#include "platform/canvas_picture.h"
+// The colours of the standard 16-colour palette, by colour number.
+#include "picture/canvas_picture.h"
 
 const palette_colour standard_palette[16] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
@@ -8,9 +7,3 @@ const palette_colour standard_palette[16] = {
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
-
-int ansi_colour(int colour)
-{
-    static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return ansi[colour & 7] + (colour & 8);
-}

@@ -52,7 +52,8 @@ void open_screen(benchmark::State& state, int16_t command, void (*screen)())
 void open_effect_of_next_course(benchmark::State& s)
 {
     open_screen(s, key::alt_f1, effect_of_next_course);
-    s.counters["rows"] = static_cast<double>(next_course_rows(rounds_on_file()).rows.size());
+    s.counters["rows"] =
+        static_cast<double>(next_course_rows(program.rounds_on_file()).rows.size());
 }
 BENCHMARK(open_effect_of_next_course)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(open_screen, best_rounds, key::alt_f2, best_rounds)

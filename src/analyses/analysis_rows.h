@@ -9,9 +9,6 @@
 #include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
-// The golfer's rounds on file.
-golfer_rounds rounds_on_file();
-
 // Course names in the order the lists use: byte by byte over the 23
 // characters, a NUL ending a name early.
 int compare_course_names(const char a[course_length], const char b[course_length]);

@@ -5,6 +5,7 @@
 #include "analyses/analysis_rows.h"
 #include "analyses/list_screen.h"
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
 
 namespace {
@@ -32,7 +33,7 @@ list_row best_round_text(const golfer_rounds& golfer, const best_rounds_list& li
 
 void best_rounds()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     const best_rounds_list rounds = best_rounds_rows(golfer);
     list_screen list;
     list.title = "YOUR BEST ROUNDS";

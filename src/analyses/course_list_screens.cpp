@@ -7,6 +7,7 @@
 #include "analyses/analysis_rows.h"
 #include "analyses/list_screen.h"
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
 
 namespace {
@@ -92,7 +93,7 @@ list_row difficulty_row(const golfer_rounds& golfer, const course_entry& entry)
 
 void course_frequency()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     run_course_list(
         {"COURSE PLAYING FREQUENCY", 27, "COURSE NAME     TIMES PLAYED", 27, 27, frequency_row},
         golfer, course_frequency_rows(golfer));
@@ -100,28 +101,28 @@ void course_frequency()
 
 void course_lengths()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     run_course_list({"COURSE LENGTHS", 33, "COURSE NAME            LENGTH", 26, 26, length_row},
                     golfer, course_length_rows(golfer));
 }
 
 void course_ratings()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     run_course_list({"COURSE RATINGS", 32, "COURSE NAME            RATING", 26, 26, rating_row},
                     golfer, course_rating_rows(golfer));
 }
 
 void course_slopes()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     run_course_list({"COURSE SLOPES", 33, "COURSE NAME            SLOPE", 27, 27, slope_row},
                     golfer, course_slope_rows(golfer));
 }
 
 void course_difficulties()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     run_course_list({"COURSE DIFFICULTIES", 30,
                      "COURSE NAME            SLOPE COURSE HANDICAP RATING TARGET SCORE", 9, 9,
                      difficulty_row},

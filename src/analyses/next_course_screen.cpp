@@ -5,6 +5,7 @@
 #include "analyses/analysis_rows.h"
 #include "analyses/list_screen.h"
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
 
 namespace {
@@ -35,7 +36,7 @@ list_row next_course_row_text(const golfer_rounds& golfer, const next_course_row
 
 void effect_of_next_course()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     const next_course_effect effect = next_course_rows(golfer);
     list_screen list;
     list.title = "EFFECT OF NEXT COURSE PLAYED";

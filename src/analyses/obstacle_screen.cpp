@@ -52,7 +52,7 @@ list_row obstacle_row(const golfer_rounds& golfer, const obstacle_list& list,
 void obstacle_ratings()
 {
     const bool by_date = keyboard.command_key == key::alt_f8;
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     const obstacle_list entries =
         obstacle_rows(golfer, by_date ? obstacle_order::by_date : obstacle_order::by_rating);
     list_screen list;

@@ -173,7 +173,8 @@ void draw_tournament_part(const handicap_results& results)
 
 void draw_computation(int n)
 {
-    const handicap_results results = compute_handicap(window_ending_at(program, selected_round));
+    const handicap_results results =
+        compute_handicap(window_ending_at(program.rounds_on_file(), selected_round));
     const int used = results.used_count;
     put_text(1, 3, "As of         ,    best Differentials out of last   :", 0, 0);
     put_date(7, 3, round_at(selected_round).date, 0);

@@ -140,7 +140,8 @@ void write_change(std::FILE* file, int handicap)
 // position of round j is the window's last.
 void write_older_line(std::FILE* file, int j, const round_digest& digest)
 {
-    const handicap_results results = compute_handicap(window_ending_at(program, j, &digest));
+    const handicap_results results =
+        compute_handicap(window_ending_at(program.rounds_on_file(), j, &digest));
     const history_row standing = history_row_of(results);
     const int p = std::min(j, 19);
     const round_record& round = round_at(j);
@@ -186,7 +187,7 @@ void write_last_line(std::FILE* file, int k, const history_page& page)
 // Every round before the last 20, oldest first.
 void write_older_rounds(std::FILE* file)
 {
-    const round_digest digest = digest_rounds(program, true);
+    const round_digest digest = digest_rounds(program.rounds_on_file(), true);
     for (int j = 0; j < program.round_count - 20; ++j) {
         write_older_line(file, j, digest);
         show_progress(j + 1, "Writing history to %s,%3ld%% complete. Please wait...");

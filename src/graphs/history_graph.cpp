@@ -27,7 +27,8 @@ struct round_levels {
 round_levels levels_after(int i, const round_digest& digest)
 {
     round_levels levels;
-    const handicap_results results = compute_handicap(window_ending_at(program, i, &digest));
+    const handicap_results results =
+        compute_handicap(window_ending_at(program.rounds_on_file(), i, &digest));
     if (!results.has_index)
         return levels;
     levels.known = true;
@@ -78,7 +79,8 @@ void draw_summary()
     int previous[3] = {-1, -1, -1}, right_top[3] = {480, 480, 480}, y[3] = {0, 0, 0};
     int x = 28, largest = 0;
     round_levels last;
-    const round_digest digest = digest_rounds(program, true);   // once for the pass
+    const round_digest digest =
+        digest_rounds(program.rounds_on_file(), true);   // once for the pass
     for (int i = first; i < count; ++i, ++x) {
         last = levels_after(i, digest);
         y[0] = 460 - 3 * program.round_array[static_cast<size_t>(i)].raw_score;
@@ -201,7 +203,8 @@ void draw_detail(history_view& view)
 
     int previous_x = 32, previous[2] = {-1, -1};
     int leftmost = 640, rightmost = -1, largest = -1, highest = 480;
-    const round_digest digest = digest_rounds(program, true);   // once for the pass
+    const round_digest digest =
+        digest_rounds(program.rounds_on_file(), true);   // once for the pass
     int j = 0;
     while (j < count && date_of(j) < start)
         ++j;

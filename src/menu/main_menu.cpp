@@ -176,7 +176,7 @@ void draw_command_list()
 void draw_menu()
 {
     draw_frame();
-    const handicap_results present = compute_handicap(present_window(program));
+    const handicap_results present = compute_handicap(present_window(program.rounds_on_file()));
     draw_left_column(present);
     draw_averages(present);
     draw_year_box();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
 constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
@@ -31,6 +32,13 @@ struct program_state {
 
     // Where the rules, help and about files were found at start.
     std::string text_file_path[3];
+
+    // The view of the rounds on file that the engine and the screens read;
+    // valid until the rounds change.
+    golfer_rounds rounds_on_file() const
+    {
+        return {round_array.data(), round_count, golfer_sex, this_year};
+    }
 };
 
 extern program_state program;

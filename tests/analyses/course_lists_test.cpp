@@ -30,7 +30,7 @@ TEST_F(course_lists_test, each_list_collapses_groups_into_their_latest_round)
     add_round(pack_date(2026, 1, 4), 88, 0, 118, 6200, "ASH");
     add_round(pack_date(2026, 1, 5), 89, 712, 125, 6800, "PINE");
     add_round(pack_date(2026, 1, 6), 90, 700, 131, 6300, "OAK");
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     struct test_case {
         const char* list;
         std::vector<course_entry> entries;

@@ -43,7 +43,7 @@ protected:
         round.tournament = ' ';
         program.round_array[static_cast<size_t>(program.round_count)] = round;
         ++program.round_count;
-        const handicap_results results = compute_handicap(present_window(program));
+        const handicap_results results = compute_handicap(present_window(program.rounds_on_file()));
         --program.round_count;
         return results;
     }
@@ -79,8 +79,9 @@ TEST_F(next_course_test, every_score_is_a_threshold_of_the_engine)
         for (const unsigned seed : {1u, 7u, 42u}) {
             SetUp();
             make_golfer(count, seed);
-            const next_course_effect effect = next_course_rows(rounds_on_file());
-            const handicap_results present = compute_handicap(present_window(program));
+            const next_course_effect effect = next_course_rows(program.rounds_on_file());
+            const handicap_results present =
+                compute_handicap(present_window(program.rounds_on_file()));
             ASSERT_EQ(effect.index, present.index);
             ASSERT_EQ(effect.ns_handicap, present.ns_handicap);
             for (const next_course_row& row : effect.rows) {
@@ -107,9 +108,9 @@ TEST_F(next_course_test, one_row_per_course_yardage_rating_and_slope)
 {
     for (int i = 0; i < 5; ++i)
         add_round(pack_date(2026, 3, 1 + i), 85 + i, 712, 125, 6500, "PINE VALLEY");
-    EXPECT_EQ(next_course_rows(rounds_on_file()).rows.size(), 1u);
+    EXPECT_EQ(next_course_rows(program.rounds_on_file()).rows.size(), 1u);
     add_round(pack_date(2026, 3, 9), 88, 712, 131, 6500, "PINE VALLEY");
-    const next_course_effect effect = next_course_rows(rounds_on_file());
+    const next_course_effect effect = next_course_rows(program.rounds_on_file());
     ASSERT_EQ(effect.rows.size(), 2u);
     EXPECT_EQ(effect.rows[0].round, 0);   // the first round of each combination
     EXPECT_EQ(effect.rows[1].round, 5);

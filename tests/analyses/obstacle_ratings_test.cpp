@@ -92,7 +92,7 @@ TEST_F(obstacle_ratings_test, one_row_per_tees_dated_when_first_played)
     add_round(pack_date(2027, 5, 1), 85, 712, 0, 6500, "PINE");
     add_round(pack_date(2026, 6, 1), 85, 720, 0, 6500, "PINE");
     add_round(pack_date(2026, 7, 1), 85, 720, 0, 6500, "ASH");
-    const obstacle_list list = obstacle_rows(rounds_on_file(), obstacle_order::by_date);
+    const obstacle_list list = obstacle_rows(program.rounds_on_file(), obstacle_order::by_date);
     ASSERT_EQ(list.entries.size(), 3u);
     EXPECT_EQ(list.entries[0].round, 1);
     run(key::alt_f8);

@@ -97,7 +97,7 @@ TEST_F(history_graph_test, labels_pinned_at_the_right_edge_stand_on_row_468)
 TEST_F(history_graph_test, close_handicap_and_index_labels_are_pushed_apart)
 {
     add_rounds(30);
-    const handicap_results last = compute_handicap(window_ending_at(program, 29));
+    const handicap_results last = compute_handicap(window_ending_at(program.rounds_on_file(), 29));
     const int handicap_y = 460 - 3 * last.ns_handicap;
     const int index_y = 460 - 3 * ((effective_index(last.index, last.reduced_index) + 5) / 10);
     ASSERT_LT(std::abs(index_y - handicap_y), 8);
@@ -113,11 +113,11 @@ TEST_F(history_graph_test, each_round_plots_its_effective_index_and_a_missing_sc
         add_round(pack_date(2026, 1, 1 + i), 90, 700, 113, 6500, "OAK HILL", ' ', 92);
     add_round(pack_date(2026, 2, 1), 72, 750, 113, 6500, "OAK HILL", 'T', 72);
     add_round(pack_date(2026, 2, 2), 73, 750, 113, 6500, "OAK HILL", 'T', 0);
-    const handicap_results last = compute_handicap(window_ending_at(program, 21));
+    const handicap_results last = compute_handicap(window_ending_at(program.rounds_on_file(), 21));
     ASSERT_TRUE(reduction_applies(last.index, last.reduced_index));
     summary();
     for (int i = 4; i < program.round_count; ++i) {
-        const handicap_results r = compute_handicap(window_ending_at(program, i));
+        const handicap_results r = compute_handicap(window_ending_at(program.rounds_on_file(), i));
         const int y = 460 - 3 * ((effective_index(r.index, r.reduced_index) + 5) / 10);
         EXPECT_EQ(c().pixel(28 + i, y), 12) << i;
     }
@@ -213,7 +213,8 @@ TEST_F(history_graph_test, curves_enter_the_window_at_x_32_from_the_round_before
     history_view view{false, start};
     draw_history(view);
     ASSERT_EQ(view.graph_start, start);
-    const handicap_results before = compute_handicap(window_ending_at(program, 50));
+    const handicap_results before =
+        compute_handicap(window_ending_at(program.rounds_on_file(), 50));
     const int index_y = 450 - 3 * ((effective_index(before.index, before.reduced_index) + 5) / 10);
     EXPECT_EQ(c().pixel(32, index_y), 12);
     EXPECT_EQ(c().pixel(33, index_y), 12);   // on to the first round inside, at x = 33

@@ -205,7 +205,6 @@ std::vector<double> floor_bytes_of_session(bool any_colour)
         }
         key_count += static_cast<size_t>(run.count) * run.keys.size();
     }
-    keyboard.command_key = key::main_menu;
     try {
         command_loop();
     } catch (const key_script_ended&) {

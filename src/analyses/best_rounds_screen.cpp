@@ -31,7 +31,7 @@ list_row best_round_text(const golfer_rounds& golfer, const best_rounds_list& li
 
 }   // namespace
 
-void best_rounds()
+int16_t best_rounds()
 {
     const golfer_rounds golfer = program.rounds_on_file();
     const best_rounds_list rounds = best_rounds_rows(golfer);
@@ -50,5 +50,5 @@ void best_rounds()
     };
     list.count = golfer.count;
     list.row = [&](int position) { return best_round_text(golfer, rounds, position); };
-    run_list_screen(list);
+    return run_list_screen(list);
 }

@@ -83,13 +83,12 @@ void list_row::put_date(int col, uint16_t date)
     put(col, date_text(date));
 }
 
-void run_list_screen(const list_screen& list)
+int16_t run_list_screen(const list_screen& list)
 {
     draw_frame(list);
     int top = list.first_top;
-    while (keyboard.command_key != key::f10) {
+    do
         draw_rows(list, top);
-        scroll_keys(top, list.count, list.page(), list.page());
-    }
-    keyboard.command_key = key::main_menu;
+    while (scroll_keys(top, list.count, list.page(), list.page()) != key::f10);
+    return key::main_menu;
 }

@@ -52,6 +52,6 @@ struct list_screen {
     int page() const { return 26 - legend_rows - first_row(); }
 };
 
-// Draws the list and runs its keys until F10; returns with the main menu
-// as the next command.
-void run_list_screen(const list_screen& list);
+// Draws the list and runs its keys until F10; returns the main menu as the
+// next command.
+int16_t run_list_screen(const list_screen& list);

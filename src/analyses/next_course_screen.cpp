@@ -34,7 +34,7 @@ list_row next_course_row_text(const golfer_rounds& golfer, const next_course_row
 
 }   // namespace
 
-void effect_of_next_course()
+int16_t effect_of_next_course()
 {
     const golfer_rounds golfer = program.rounds_on_file();
     const next_course_effect effect = next_course_rows(golfer);
@@ -62,5 +62,5 @@ void effect_of_next_course()
     list.row = [&](int position) {
         return next_course_row_text(golfer, effect.rows[static_cast<size_t>(position)]);
     };
-    run_list_screen(list);
+    return run_list_screen(list);
 }

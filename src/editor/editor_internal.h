@@ -76,8 +76,9 @@ bool is_blank_round(const round_record& round);
 void move_cursor(int16_t code);
 void keep_cursor_on_list();
 
-// The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp).
-void refuse_when_full();
+// The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp):
+// the key to act on, key::none when ALT-F1 or ALT-F2 was refused.
+int16_t refuse_when_full(int16_t code);
 void run_command(int16_t code);
 
 // The course prompt and Find Next (course_search.cpp).

@@ -1,10 +1,12 @@
 // The round editor: the one screen on which rounds are entered, changed,
 // inserted and deleted, with field entry and checks and the course search.
-// Returns with `command_key` at -58 (show the main menu).
 #pragma once
+
+#include <cstdint>
 
 namespace editor {
 
-void round_editor();
+// Runs until F10 leaves it with the rows checked; returns the main menu.
+int16_t round_editor();
 
 }   // namespace editor

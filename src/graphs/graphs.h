@@ -7,8 +7,9 @@
 
 #include "records/program_state.h"
 
-void playing_history_graph();
-void slope_graph();
+// Each runs until F10 and returns the main menu.
+int16_t playing_history_graph();
+int16_t slope_graph();
 
 // The playing history graph's own state while it is open: which view shows,
 // and the first day of the detail view's 605-day window.

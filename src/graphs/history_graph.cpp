@@ -277,6 +277,19 @@ bool is_history_key(int16_t code)
     }
 }
 
+// The next key of the screen that redraws it or leaves it. Other keys are
+// ignored; F2 saves the picture without a redraw.
+int16_t next_history_key()
+{
+    for (;;) {
+        const int16_t code = wait_key();
+        if (code == key::f2)
+            save_graph("HISTORY", 637, 42);
+        else if (is_history_key(code))
+            return code;
+    }
+}
+
 }   // namespace
 
 void draw_history(history_view& view)
@@ -325,28 +338,19 @@ history_view history_after_key(const history_view& view, int16_t code)
     return next;
 }
 
-void playing_history_graph()
+int16_t playing_history_graph()
 {
-    if (!start_graphics()) {
-        keyboard.command_key = key::main_menu;
-        return;
-    }
+    if (!start_graphics())
+        return key::main_menu;
     history_view view;
     for (;;) {
         draw_history(view);
         show_graph();
-        // Other keys are ignored; F2 saves without a redraw.
-        for (;;) {
-            wait_key();
-            if (keyboard.command_key == key::f2)
-                save_graph("HISTORY", 637, 42);
-            else if (is_history_key(keyboard.command_key))
-                break;
-        }
-        if (keyboard.command_key == key::f10)
+        const int16_t code = next_history_key();
+        if (code == key::f10)
             break;
-        view = history_after_key(view, keyboard.command_key);
+        view = history_after_key(view, code);
     }
     close_graphics();
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }

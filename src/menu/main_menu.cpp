@@ -236,18 +236,19 @@ void act_on_key(int& col, int16_t code)
 }
 
 // The name and sex on the screen are the working copy; they reach the
-// golfer header when a command is chosen after a change.
-void take_name_and_sex()
+// golfer header when a command is chosen after a change. False (with the
+// message) when the sex is not M or F: the command is not taken.
+bool take_name_and_sex()
 {
     editing.edit_row = field_row;
     read_field({name_first, name_last}, program.golfer_name);
     char sex = ' ';
     read_field({sex_col, sex_col}, &sex);
     program.golfer_sex = sex;
-    if (sex != 'M' && sex != 'F') {
-        show_message("Sex is not M or F.", true);
-        keyboard.command_key = 0;
-    }
+    if (sex == 'M' || sex == 'F')
+        return true;
+    show_message("Sex is not M or F.", true);
+    return false;
 }
 
 // When the run is ended from outside, the name keyed is kept, and the sex
@@ -267,7 +268,7 @@ void set_main_menu_notice(const std::string& text)
     notice = text;
 }
 
-void main_menu()
+int16_t main_menu()
 {
     draw_menu();
     if (!notice.empty()) {
@@ -278,14 +279,14 @@ void main_menu()
     editing.cursor_col = name_first;
     editing.cursor_row = field_row;
     try {
-        do {
+        for (;;) {
             place_cursor(col, field_row);
-            wait_key();
-            act_on_key(col, keyboard.command_key);
+            const int16_t code = wait_key();
+            act_on_key(col, code);
             editing.cursor_col = col;
-            if (program.golfer_modified && is_command_key(keyboard.command_key))
-                take_name_and_sex();
-        } while (!is_command_key(keyboard.command_key));
+            if (is_command_key(code) && (!program.golfer_modified || take_name_and_sex()))
+                return code;
+        }
     } catch (const run_interrupted&) {
         if (program.golfer_modified)
             keep_name_and_sex();

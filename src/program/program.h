@@ -8,6 +8,7 @@
 int run_program(int argc, char** argv);
 
 void start_up(int argc, char** argv);
+// The main menu and the screens it chooses, until F10 on the main menu.
 void command_loop();
 void end_of_run();
 

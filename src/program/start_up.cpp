@@ -139,8 +139,7 @@ void lock_or_refuse()
 bool leave_without_saving()
 {
     show_message("Leave without saving? (Y/N)", true);
-    wait_key();
-    return keyboard.command_key == 'Y';
+    return wait_key() == 'Y';
 }
 
 bool save_failed_before = false;
@@ -243,10 +242,9 @@ int run_program(int argc, char** argv)
     start_up(argc, argv);
     platform().start_screen();
     try {
-        do {
-            keyboard.command_key = key::main_menu;
+        do
             command_loop();
-        } while (!may_leave());
+        while (!may_leave());
     } catch (const run_interrupted&) {
         end_interrupted_run();
     }

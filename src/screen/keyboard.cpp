@@ -59,7 +59,7 @@ void set_canvas_clock(canvas_clock_drawer drawer)
     canvas_clock = drawer;
 }
 
-void wait_key()
+int16_t wait_key()
 {
     int16_t code = 0;
     while (code == 0) {
@@ -70,22 +70,22 @@ void wait_key()
         if (ending_signal() != 0)
             throw run_interrupted{ending_signal()};
     }
-    keyboard.command_key = upper_cased(code);
+    code = upper_cased(code);
     // Ins flips insert mode; the cursor shows it as a block, except on the
     // screens that keep the cursor hidden.
-    if (keyboard.command_key == key::ins) {
+    if (code == key::ins) {
         editing.insert_mode = !editing.insert_mode;
         if (screen.shape != cursor_shape::hidden)
             set_cursor_shape(editing.insert_mode ? cursor_shape::block : cursor_shape::underline);
     }
+    return code;
 }
 
-void scroll_keys(int& top, int count, int page, int step)
+int16_t scroll_keys(int& top, int count, int page, int step)
 {
-    keyboard.command_key = 0;
-    while (!is_scroll_key(keyboard.command_key)) {
-        wait_key();
-        switch (keyboard.command_key) {
+    for (;;) {
+        const int16_t code = wait_key();
+        switch (code) {
         case key::up: --top; break;
         case key::down: ++top; break;
         case key::pgup: top -= step; break;
@@ -94,5 +94,7 @@ void scroll_keys(int& top, int count, int page, int step)
         case key::end: top = count - page; break;
         default: break;
         }
+        if (is_scroll_key(code))
+            return code;
     }
 }

@@ -19,10 +19,8 @@ struct text_screen {
 };
 extern text_screen screen;
 
-// The key reader's memory: the last key read, which is the command every
-// screen acts on, and the time and date texts the clock drew last.
+// The key reader's memory: the time and date texts the clock drew last.
 struct key_reader {
-    int16_t command_key = key::main_menu;
     std::string clock_text, clock_date_text;
 };
 extern key_reader keyboard;
@@ -81,21 +79,25 @@ void shift_right(int first, int last, int row);
 std::string number_text(int16_t value, number_format format, char blank);
 
 // Keyboard, clock and title line.
-void wait_key();
+// Waits for one key with the clock running and returns its code: letters
+// upper-cased, extended keys as the negative of their scan code.
+int16_t wait_key();
 // While a graph screen shows, the clock's time goes onto its picture through
 // this drawer, which erases the previous text and draws the new one, instead
 // of into row 1 (nullptr: the text screen again).
 using canvas_clock_drawer = void (*)(const std::string& previous, const std::string& now);
 void set_canvas_clock(canvas_clock_drawer drawer);
 // The key loop of a list screen: reads keys until F10 or one that moves the
-// list, and moves `top`, the first of `page` rows of a list of `count`: Up
-// and Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page.
-// The screen keeps `top` within the list itself.
-void scroll_keys(int& top, int count, int page, int step);
+// list, moves `top`, the first of `page` rows of a list of `count` (Up and
+// Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page), and
+// returns that key. The screen keeps `top` within the list itself.
+int16_t scroll_keys(int& top, int count, int page, int step);
 void draw_title();
 
 // Messages and fatal errors.
 void show_message(const std::string& text, bool beep);
+// A failed field check: the message with a beep, entry_ok cleared, and the
+// cursor sent to column `col` of edit_row.
 void field_error(const std::string& text, int col);
 void clear_message();
 // The kinds of error after which a screen cannot go on.

@@ -17,8 +17,7 @@ protected:
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        keyboard.command_key = key::alt_f2;
-        best_rounds();
+        EXPECT_EQ(best_rounds(), key::main_menu);
     }
     // The screen row (5 .. 24) that carries the marker, 0 when none.
     int marker_row()

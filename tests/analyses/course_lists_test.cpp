@@ -60,7 +60,7 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
     add_round(pack_date(2026, 1, 3), 87, 700, 120, 6500, "ELM");
     add_round(pack_date(2026, 1, 4), 87, 700, 120, 6500, "BIRCH");
     struct test_case {
-        void (*screen)();
+        int16_t (*screen)();
         const char* title;
         std::vector<std::string> rows;   // screen rows 4 .. from the band's first column
         int band_first;
@@ -90,8 +90,7 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         keys.push_key(key::f10);
-        c.screen();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(c.screen(), key::main_menu);
         EXPECT_NE(screen_row(2).find(c.title), std::string::npos);
         for (size_t k = 0; k < c.rows.size(); ++k)
             EXPECT_EQ(row_text(4 + static_cast<int>(k), c.band_first, 54), c.rows[k]);

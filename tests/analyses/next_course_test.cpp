@@ -126,9 +126,7 @@ TEST_F(next_course_test, screen_shows_the_heading_values_and_cant)
         add_round(pack_date(2026, 3, 1 + i), 82 + i, 720, 113, 6500, "ELM");
     add_round(pack_date(2026, 3, 9), 84, 0, 0, 6000, "ASH");
     keys.push_key(key::f10);
-    keyboard.command_key = key::alt_f1;
-    effect_of_next_course();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(effect_of_next_course(), key::main_menu);
     EXPECT_EQ(row_text(2, 25, 52), "EFFECT OF NEXT COURSE PLAYED");
     EXPECT_EQ(row_text(5),
               "NEXT COURSE PLAYED      YARD  RATE  SLP  DICAP    TO  9.5  TO  9.7  TO  9  TO 11");

@@ -9,13 +9,15 @@ namespace {
 
 class obstacle_ratings_test : public program_test {
 protected:
+    // The screen of ALT-F8 (by date) or ALT-F9 (by rating) on the keys
+    // given, then F10.
     void run(int16_t command, std::initializer_list<int16_t> codes = {})
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        keyboard.command_key = command;
-        obstacle_ratings();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        const int16_t next =
+            command == key::alt_f8 ? obstacle_ratings_by_date() : obstacle_ratings_by_rating();
+        EXPECT_EQ(next, key::main_menu);
     }
     // The bar of a row, columns 2 .. 79: 'c' cyan, 'g' grey.
     std::string bar(int row)

@@ -237,9 +237,7 @@ TEST_F(history_graph_test, the_screen_runs_on_its_keys_saves_with_f2_and_leaves_
     keys.push_keys({'X', key::f1, key::home, key::f2});
     keys.push_tick();
     keys.push_key(key::f10);
-    keyboard.command_key = key::f4;
-    playing_history_graph();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(playing_history_graph(), key::main_menu);
     EXPECT_FALSE(keys.canvas_is_open);
     EXPECT_TRUE(file_ops().file_exists(png));
     EXPECT_NE(text_of("Saved SMITH-HISTORY.PNG"), nullptr);
@@ -258,9 +256,7 @@ TEST_F(history_graph_test, without_a_way_to_show_pictures_the_screen_says_so)
     add_rounds(3);
     keys.canvas_available = false;
     keys.push_key('A');
-    keyboard.command_key = key::f4;
-    playing_history_graph();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(playing_history_graph(), key::main_menu);
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(keys.messages_shown.back(),
               "VGA graphics are not available on this system.  Strike a key");

@@ -121,10 +121,8 @@ TEST_F(slope_graph_test, the_screen_types_a_search_and_shows_in_cells)
     add_round(pack_date(2026, 5, 3), 87, 720, 130, 6500, "MAPLES");
     keys.type_text("oak");
     keys.push_keys({key::f1, key::enter});
-    keyboard.command_key = key::alt_f10;
     keys.push_key(key::f10);
-    slope_graph();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(slope_graph(), key::main_menu);
     EXPECT_NE(round_line().find("OAKS"), std::string::npos);
     // The cell way writes the texts as characters over the braille picture.
     std::string rows;

@@ -10,15 +10,15 @@ namespace {
 using main_menu_test = program_test;
 
 // Runs the menu until it returns a command (F10 ends every script).
-void run_menu(headless_backend& keys, std::initializer_list<int16_t> script)
+int16_t run_menu(headless_backend& keys, std::initializer_list<int16_t> script)
 {
     keys.push_keys(script);
-    menu::main_menu();
+    return menu::main_menu();
 }
 
 TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
 {
-    run_menu(keys, {key::f10});
+    EXPECT_EQ(run_menu(keys, {key::f10}), key::f10);
     EXPECT_EQ(row_text(6, 2, 31), "NUMBER OF ROUNDS PLAYED=     0");
     EXPECT_EQ(row_text(7, 2, 31), "MAXIMUM NUMBER OF ROUNDS= 1985");
     EXPECT_EQ(row_text(8, 2, 31), "FIRST ROUND PLAYED=           ");
@@ -32,7 +32,6 @@ TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
     EXPECT_EQ(attr_at(56, 4), 0x74);
     EXPECT_EQ(attr_at(1, 20), 0x24);
     EXPECT_EQ(attr_at(1, 25), 0x4f);
-    EXPECT_EQ(keyboard.command_key, key::f10);
 }
 
 // The count has four digits: a full file of 1985 rounds shows 1985, not 985.
@@ -224,14 +223,12 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
 {
     program.golfer_sex = ' ';
     keys.push_key(key::f10);
-    menu::main_menu();
-    EXPECT_EQ(keyboard.command_key, key::f10);   // nothing changed: the menu may be left
+    EXPECT_EQ(menu::main_menu(), key::f10);   // nothing changed: the menu may be left
     EXPECT_EQ(keys.beeps, 0);
 
     keys.push_keys(
         {'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
-    menu::main_menu();
-    EXPECT_EQ(keyboard.command_key, key::f2);
+    EXPECT_EQ(menu::main_menu(), key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
     EXPECT_EQ(keys.beeps, 3);   // F10, F1 and F10 after X were refused; F8 is no command
     EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");

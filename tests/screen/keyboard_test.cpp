@@ -12,10 +12,8 @@ TEST_F(keyboard_test, keys_arrive_upper_cased_and_ins_flips_the_cursor)
 {
     keys.push_keys({'a', 'Z', '1', key::f1, key::alt_f10, key::shift_tab, key::ins, key::ins});
     const int16_t expected[] = {'A', 'Z', '1', -59, -113, -15};
-    for (int16_t code : expected) {
-        wait_key();
-        EXPECT_EQ(keyboard.command_key, code);
-    }
+    for (int16_t code : expected)
+        EXPECT_EQ(wait_key(), code);
     wait_key();
     EXPECT_TRUE(editing.insert_mode);
     EXPECT_EQ(screen.shape, cursor_shape::block);
@@ -54,9 +52,8 @@ TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
     for (const scroll_case& c : cases) {
         int top = 10;
         keys.push_keys({'A', key::enter, c.key});
-        scroll_keys(top, 50, 21, c.step);
+        EXPECT_EQ(scroll_keys(top, 50, 21, c.step), c.key);
         EXPECT_EQ(top, c.top_after) << c.key << " by " << c.step;
-        EXPECT_EQ(keyboard.command_key, c.key);
     }
 }
 
@@ -98,11 +95,9 @@ TEST_F(keyboard_test, messages_write_row_25_and_keep_its_colours)
 TEST_F(keyboard_test, a_field_error_sends_the_cursor_back_to_the_field)
 {
     editing.edit_row = 7;
-    keyboard.command_key = key::enter;
     field_error("Slope not 55 - 155", 43);
     EXPECT_EQ(editing.cursor_col, 43);
     EXPECT_EQ(editing.cursor_row, 7);
-    EXPECT_EQ(keyboard.command_key, 0);
     EXPECT_FALSE(editing.entry_ok);
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(row_text(25, 1, 18), "Slope not 55 - 155");

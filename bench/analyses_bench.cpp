@@ -6,6 +6,7 @@
 #include "analyses/analyses.h"
 #include "analyses/analysis_rows.h"
 #include "platform/headless.h"
+#include "program/program.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -16,7 +17,7 @@ namespace {
 // and slopes that vary round by round, some rounds without rating or slope.
 void make_golfer_of_many_tees()
 {
-    program = program_state{};
+    reset_run_state();
     allocate_round_arrays();
     program.golfer_sex = 'M';
     program.this_year = 2026 - 1985;

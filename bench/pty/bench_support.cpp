@@ -19,7 +19,7 @@ namespace {
 // A man's rounds from 1987 on, in date order, on forty courses.
 void fill_rounds()
 {
-    program = program_state{};
+    reset_run_state();
     allocate_round_arrays();
     std::memcpy(program.golfer_name, "BENCH GOLFER           ", golfer_name_length);
     program.golfer_sex = 'M';

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "editor/round_editor.h"
 #include "records/round_record.h"
 #include "screen/screen.h"
 
@@ -31,18 +32,6 @@ extern const field_descriptor field_columns[field_count];
 int field_at(int col);
 bool is_first_column(int col);
 bool is_last_column(int col);
-
-// The round editor's own state. The search text and the round found last
-// are its memory from one entry to the next; the rest is set on entry.
-struct editor_state {
-    int list_top = 0;            // the round shown on list row 4
-    bool redraw = false;         // the 21 list rows must be drawn from the rounds
-    int current_round = 0;       // edit_row + list_top - 4
-    bool row_changed = false;    // a field of the cursor's row was typed into
-    char search_text[24] = {};   // the course prompt's text
-    int found_round = -1;        // the round Find Next found last
-};
-extern editor_state state;
 
 // Drawing (editor_screen.cpp).
 void draw_editor_frame();

@@ -10,8 +10,6 @@
 
 namespace editor {
 
-editor_state state;
-
 namespace {
 
 bool is_printable(int16_t code)

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int name_first = 28, name_last = 50, sex_col = 56, field_row = 4;
 
-std::string notice;   // shown once on the next drawing of the menu
-
 // Sums and counts of one quantity over all rounds and over the last 20.
 struct average_pair {
     long sum_all = 0, count_all = 0, sum_last = 0, count_last = 0;
@@ -265,15 +263,15 @@ void keep_name_and_sex()
 
 void set_main_menu_notice(const std::string& text)
 {
-    notice = text;
+    main_menu_notice = text;
 }
 
 int16_t main_menu()
 {
     draw_menu();
-    if (!notice.empty()) {
-        show_message(notice, true);
-        notice.clear();
+    if (!main_menu_notice.empty()) {
+        show_message(main_menu_notice, true);
+        main_menu_notice.clear();
     }
     int col = name_first;
     editing.cursor_col = name_first;

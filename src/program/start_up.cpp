@@ -181,18 +181,6 @@ void end_interrupted_run()
 
 }   // namespace
 
-void reset_run_state()
-{
-    program = program_state{};
-    screen = text_screen{};
-    keyboard = key_reader{};
-    editing = field_editing{};
-    for (text_file_table& table : text_files)
-        table = text_file_table{};
-    note_system_error(0);
-    forget_ending_signal();
-}
-
 void start_up(int argc, char** argv)
 {
     check_display();

@@ -1,7 +1,7 @@
 // The program state that every screen shares: the golfer and the rounds,
 // the dates of the run and the file names. Each screen keeps its own state
-// in its own folder. There is one instance, `program`, for the whole run;
-// tests make a fresh one for every case with `program = program_state{}`.
+// in its own folder. There is one instance, `program`, for the whole run,
+// held with the rest of the run's state and reset with it (reset_run_state).
 #pragma once
 
 #include <cstdint>
@@ -41,7 +41,7 @@ struct program_state {
     }
 };
 
-extern program_state program;
+extern program_state& program;
 
 // The round array sized to `max_rounds`, zero-filled; done once at start-up
 // (and by tests that load rounds).

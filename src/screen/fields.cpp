@@ -6,8 +6,6 @@
 #include "records/round_record.h"
 #include "screen/screen.h"
 
-field_editing editing;
-
 namespace {
 
 // A whole number of tenths or hundredths as "%*.1f" or "%*.2f" print it

@@ -7,11 +7,7 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
-key_reader keyboard;
-
 namespace {
-
-canvas_clock_drawer canvas_clock = nullptr;
 
 std::string two_digit_text(const char* format, int a, int b, int c)
 {
@@ -28,8 +24,8 @@ void draw_clock(const clock_reading& now)
     const std::string time_text =
         two_digit_text("%2.2d:%2.2d:%2.2d", now.hour, now.minute, now.second);
     if (time_text != keyboard.clock_text) {
-        if (canvas_clock != nullptr)
-            canvas_clock(keyboard.clock_text, time_text);
+        if (keyboard.canvas_clock != nullptr)
+            keyboard.canvas_clock(keyboard.clock_text, time_text);
         else
             put_text(73, 1, time_text.c_str(), 0, 0);
         keyboard.clock_text = time_text;
@@ -56,7 +52,7 @@ bool is_scroll_key(int16_t code)
 
 void set_canvas_clock(canvas_clock_drawer drawer)
 {
-    canvas_clock = drawer;
+    keyboard.canvas_clock = drawer;
 }
 
 int16_t wait_key()

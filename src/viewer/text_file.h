@@ -4,6 +4,7 @@
 // function, so that they always agree on what a line is.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ struct text_file_table {
     int16_t topic_line[20] = {};
     char topic_title[15][20] = {};
 };
-// The tables of the three files, by text_file_kind, built at start.
-extern text_file_table text_files[3];
+// The tables of the three files, by text_file_kind, built at start; held
+// with the rest of the run's state and reset with it (reset_run_state).
+extern std::array<text_file_table, 3>& text_files;
 
 // "TARVIK.RUL", "TARVIK.HLP" or "TARVIK.ABO".
 std::string text_file_name(text_file_kind kind);

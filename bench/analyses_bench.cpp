@@ -51,21 +51,25 @@ void open_screen(benchmark::State& state, int16_t (*screen)())
 
 void open_effect_of_next_course(benchmark::State& s)
 {
-    open_screen(s, effect_of_next_course);
+    open_screen(s, analyses::effect_of_next_course);
     s.counters["rows"] =
-        static_cast<double>(next_course_rows(program.rounds_on_file()).rows.size());
+        static_cast<double>(analyses::next_course_rows(program.rounds_on_file()).rows.size());
 }
 BENCHMARK(open_effect_of_next_course)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, best_rounds, best_rounds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_frequency, course_frequency)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_lengths, course_lengths)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_ratings, course_ratings)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_slopes, course_slopes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_difficulties, course_difficulties)
+BENCHMARK_CAPTURE(open_screen, best_rounds, analyses::best_rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_frequency, analyses::course_frequency)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, obstacles_by_date, obstacle_ratings_by_date)
+BENCHMARK_CAPTURE(open_screen, course_lengths, analyses::course_lengths)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, obstacles_by_rating, obstacle_ratings_by_rating)
+BENCHMARK_CAPTURE(open_screen, course_ratings, analyses::course_ratings)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_slopes, analyses::course_slopes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_difficulties, analyses::course_difficulties)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, obstacles_by_date, analyses::obstacle_ratings_by_date)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, obstacles_by_rating, analyses::obstacle_ratings_by_rating)
     ->Unit(benchmark::kMillisecond);
 
 // The screen is opened once per iteration, then 1000 Down and Up keys each
@@ -88,8 +92,9 @@ void scrolling_keys(benchmark::State& state, int16_t (*screen)())
     set_platform(nullptr);
 }
 
-BENCHMARK_CAPTURE(scrolling_keys, best_rounds, best_rounds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(scrolling_keys, obstacles_by_rating, obstacle_ratings_by_rating)
+BENCHMARK_CAPTURE(scrolling_keys, best_rounds, analyses::best_rounds)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scrolling_keys, obstacles_by_rating, analyses::obstacle_ratings_by_rating)
     ->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const text_file_kind kinds[3] = {rules_file, help_file, about_file};
-    int16_t (*const viewers[3])() = {rules_viewer, help_viewer, about_viewer};
+    int16_t (*const viewers[3])() = {viewer::rules_viewer, viewer::help_viewer,
+                                     viewer::about_viewer};
     const int which = data[0] % 3;
     const std::string path = fuzz_folder() + "/TEXT";
     std::ofstream(path, std::ios::binary)

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace analyses {
+
 int16_t effect_of_next_course();
 int16_t best_rounds();
 int16_t course_frequency();
@@ -17,3 +19,5 @@ int16_t course_slopes();
 int16_t course_difficulties();
 int16_t obstacle_ratings_by_date();
 int16_t obstacle_ratings_by_rating();
+
+}   // namespace analyses

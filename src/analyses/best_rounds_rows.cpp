@@ -6,6 +6,8 @@
 #include "analyses/analysis_rows.h"
 #include "handicap/handicap.h"
 
+namespace analyses {
+
 best_rounds_list best_rounds_rows(const golfer_rounds& golfer)
 {
     best_rounds_list list;
@@ -32,3 +34,5 @@ best_rounds_list best_rounds_rows(const golfer_rounds& golfer)
             list.marker_position = static_cast<int>(p);
     return list;
 }
+
+}   // namespace analyses

@@ -8,6 +8,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 namespace {
 
 list_row best_round_text(const golfer_rounds& golfer, const best_rounds_list& list, int position)
@@ -52,3 +54,5 @@ int16_t best_rounds()
     list.row = [&](int position) { return best_round_text(golfer, rounds, position); };
     return run_list_screen(list);
 }
+
+}   // namespace analyses

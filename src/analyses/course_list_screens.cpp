@@ -10,6 +10,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 namespace {
 
 // What one course list shows: its title and heading, where its band
@@ -130,3 +132,5 @@ int16_t course_difficulties()
                             9, difficulty_row},
                            golfer, course_difficulty_rows(golfer), 72);
 }
+
+}   // namespace analyses

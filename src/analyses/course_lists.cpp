@@ -8,6 +8,8 @@
 #include "analyses/analysis_rows.h"
 #include "handicap/handicap.h"
 
+namespace analyses {
+
 namespace {
 
 std::vector<int> rounds_in_file_order(const golfer_rounds& golfer)
@@ -103,3 +105,5 @@ std::vector<course_entry> course_difficulty_rows(const golfer_rounds& golfer)
         return rating_used(round, golfer.sex) + 10 * course_handicap(index, slope_used(round));
     });
 }
+
+}   // namespace analyses

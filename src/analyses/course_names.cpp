@@ -4,6 +4,8 @@
 
 #include "analyses/analysis_rows.h"
 
+namespace analyses {
+
 int compare_course_names(const char a[course_length], const char b[course_length])
 {
     return std::strncmp(a, b, course_length);
@@ -22,3 +24,5 @@ int compare_tees(const round_record& a, const round_record& b)
         return a.yardage < b.yardage ? -1 : 1;
     return a.rating == b.rating ? 0 : a.rating < b.rating ? -1 : 1;
 }
+
+}   // namespace analyses

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "records/program_state.h"
 #include "screen/palette.h"
+
+namespace analyses {
 
 const char scroll_key_line[] =
     " CrUp, CrDn, PgUp, PgDn, Home, End= Scroll Display         F10=Exit this screen";
@@ -92,3 +93,5 @@ int16_t run_list_screen(const list_screen& list)
     while (scroll_keys(top, list.count, list.page(), list.page()) != key::f10);
     return key::main_menu;
 }
+
+}   // namespace analyses

@@ -13,6 +13,8 @@
 #include "records/round_record.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 // The key line that ends every analysis screen.
 extern const char scroll_key_line[];
 
@@ -55,3 +57,5 @@ struct list_screen {
 // Draws the list and runs its keys until F10; returns the main menu as the
 // next command.
 int16_t run_list_screen(const list_screen& list);
+
+}   // namespace analyses

@@ -13,6 +13,8 @@
 #include "analyses/analysis_rows.h"
 #include "handicap/handicap.h"
 
+namespace analyses {
+
 namespace {
 
 constexpr int lowest_score = 50, highest_score = 198;   // the round editor's range
@@ -151,3 +153,5 @@ next_course_effect next_course_rows(const golfer_rounds& golfer)
     }
     return effect;
 }
+
+}   // namespace analyses

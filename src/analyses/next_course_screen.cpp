@@ -8,6 +8,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 namespace {
 
 std::string score_or_cant(uint8_t score)
@@ -64,3 +66,5 @@ int16_t effect_of_next_course()
     };
     return run_list_screen(list);
 }
+
+}   // namespace analyses

@@ -12,6 +12,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 namespace {
 
 // Columns 2 .. 79: cyan through column obstacle + 40, the rest grey; from
@@ -85,3 +87,5 @@ int16_t obstacle_ratings_by_rating()
 {
     return obstacle_ratings(obstacle_order::by_rating);
 }
+
+}   // namespace analyses

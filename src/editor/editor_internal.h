@@ -1,6 +1,7 @@
 // What the files of the round editor share among themselves: the fields of
-// a list row, the state of one editor pass, and the operations each file
-// gives the others (drawing, typing, reading, checking, searching).
+// a list row and the operations each file gives the others (drawing, typing,
+// reading, checking, moving, searching). The editor's state is in
+// round_editor.h, with the run's.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,9 @@ void remove_round(int index);
 // A round with no date and every other field empty: a new row as it was added.
 bool is_blank_round(const round_record& round);
 
-// Cursor moves and the Backspace and Del keys (movement.cpp).
+// Cursor moves within a row, between rows and by pages, and the list
+// scrolled by a round when the cursor leaves it (movement.cpp). Backspace
+// and Del are edits of the field (field_entry.cpp).
 void move_cursor(int16_t code);
 void keep_cursor_on_list();
 

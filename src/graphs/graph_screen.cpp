@@ -8,6 +8,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+namespace graphs {
+
 namespace {
 
 constexpr uint8_t key_help_colour = 14;
@@ -131,3 +133,5 @@ void draw_save_key_in_widest_gap(int top, int y)
     c.justify(h_justify::centre, v_justify::bottom);
     c.text(best_left + best_width / 2, y, "F2=Save");
 }
+
+}   // namespace graphs

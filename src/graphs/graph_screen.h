@@ -7,6 +7,8 @@
 
 #include "graphs/canvas.h"
 
+namespace graphs {
+
 canvas& graph_canvas();
 
 // Opens the canvas on the display with the clock drawn on it; false (after
@@ -31,3 +33,5 @@ void draw_graph_heading(const std::string& title, int title_y, int name_y);
 // "F2=Save" in yellow, centre/bottom at y, in the middle of the widest gap
 // between the texts that stand on the rows from top to y - 1.
 void draw_save_key_in_widest_gap(int top, int y);
+
+}   // namespace graphs

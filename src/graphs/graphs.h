@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "records/program_state.h"
+namespace graphs {
 
 // Each runs until F10 and returns the main menu.
 int16_t playing_history_graph();
@@ -28,3 +28,5 @@ history_view history_after_key(const history_view& view, int16_t key);
 void draw_slope_graph(int round);
 // The round the search for the typed text ends on, from the round shown.
 int slope_search(int shown, const char* typed, int typed_count);
+
+}   // namespace graphs

@@ -10,7 +10,10 @@
 #include "handicap/handicap.h"
 #include "platform/keys.h"
 #include "records/golfer_file.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace graphs {
 
 namespace {
 
@@ -354,3 +357,5 @@ int16_t playing_history_graph()
     close_graphics();
     return key::main_menu;
 }
+
+}   // namespace graphs

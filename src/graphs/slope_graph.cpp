@@ -12,7 +12,10 @@
 #include "handicap/handicap.h"
 #include "platform/keys.h"
 #include "records/golfer_file.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace graphs {
 
 namespace {
 
@@ -228,3 +231,5 @@ int16_t slope_graph()
     close_graphics();
     return key::main_menu;
 }
+
+}   // namespace graphs

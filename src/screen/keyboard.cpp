@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/signals.h"
-#include "records/program_state.h"
+#include "records/round_record.h"
 #include "screen/screen.h"
 
 namespace {

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "records/program_state.h"
-
 enum text_file_kind { rules_file = 0, help_file = 1, about_file = 2 };
 
 // Line counts and topic index of one of the text files (rules, help, about).

@@ -14,6 +14,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace viewer {
+
 namespace {
 
 constexpr int page_lines = 22;
@@ -212,3 +214,5 @@ int16_t about_viewer()
 {
     return text_viewer(about_layout);
 }
+
+}   // namespace viewer

@@ -7,8 +7,12 @@
 
 #include "viewer/text_file.h"
 
+namespace viewer {
+
 // The rules (F6), the help (F7) and the about text (F9); each runs until F10
 // or Esc and returns the main menu.
 int16_t rules_viewer();
 int16_t help_viewer();
 int16_t about_viewer();
+
+}   // namespace viewer

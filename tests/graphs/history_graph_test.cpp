@@ -25,7 +25,7 @@ protected:
         for (int i = 0; i < count; ++i, date = add_days(date, step))
             add_round(date, 80 + i % 7, 700, 113, 6500, "OAK HILL", ' ', 85 + i % 5);
     }
-    canvas& c() { return graph_canvas(); }
+    canvas& c() { return graphs::graph_canvas(); }
     const canvas_text* text_of(const std::string& text)
     {
         for (const canvas_text& t : c().picture.texts)
@@ -40,10 +40,10 @@ protected:
             n += t.text == text && t.left == left && t.top == top;
         return n;
     }
-    history_view summary()
+    graphs::history_view summary()
     {
-        history_view view;
-        draw_history(view);
+        graphs::history_view view;
+        graphs::draw_history(view);
         return view;
     }
 };
@@ -132,10 +132,10 @@ TEST_F(history_graph_test, the_save_key_covers_no_other_text_for_any_count)
         program.round_count = 0;
         add_rounds(count);
         for (bool detail : {false, true}) {
-            history_view view;
+            graphs::history_view view;
             view.summary = !detail;
             view.graph_start = program.round_array[0].date;
-            draw_history(view);
+            graphs::draw_history(view);
             const canvas_text* save = text_of("F2=Save");
             ASSERT_NE(save, nullptr);
             for (const canvas_text& t : c().picture.texts) {
@@ -180,28 +180,29 @@ TEST_F(history_graph_test, detail_keys_move_the_window_within_the_history)
         {false, pack_date(2021, 3, 4), key::end, latest},
     };
     for (const row& r : cases) {
-        history_view view{r.summary, r.start};
-        history_view next = history_after_key(view, r.key);
+        graphs::history_view view{r.summary, r.start};
+        graphs::history_view next = graphs::history_after_key(view, r.key);
         EXPECT_FALSE(next.summary);
-        draw_history(next);
+        graphs::draw_history(next);
         EXPECT_EQ(next.graph_start, r.expected) << mmddyy_text(r.start) << " key " << r.key;
     }
-    history_view detail{false, first};
-    EXPECT_TRUE(history_after_key(detail, key::f1).summary);
+    graphs::history_view detail{false, first};
+    EXPECT_TRUE(graphs::history_after_key(detail, key::f1).summary);
 }
 
 TEST_F(history_graph_test, a_short_history_has_a_fixed_window)
 {
     add_rounds(50, pack_date(2026, 3, 1), 2);   // ends 4/9/26, within 604 days of today
     for (int16_t k : {key::home, key::end, key::left, key::right, key::ctrl_left}) {
-        history_view view = history_after_key(history_view{false, program.round_array[0].date}, k);
-        draw_history(view);
+        graphs::history_view view =
+            graphs::history_after_key(graphs::history_view{false, program.round_array[0].date}, k);
+        graphs::draw_history(view);
         EXPECT_EQ(view.graph_start, add_days(program.today, -604)) << k;
     }
     program.round_count = 0;
     add_rounds(50, pack_date(2020, 3, 1), 2);   // long before today: starts at the first round
-    history_view view = history_after_key(history_view{}, key::end);
-    draw_history(view);
+    graphs::history_view view = graphs::history_after_key(graphs::history_view{}, key::end);
+    graphs::draw_history(view);
     EXPECT_EQ(view.graph_start, pack_date(2020, 3, 1));
     EXPECT_NE(text_of("FROM 03/01/20 TO " + mmddyy_text(program.round_array[49].date)), nullptr);
 }
@@ -210,8 +211,8 @@ TEST_F(history_graph_test, curves_enter_the_window_at_x_32_from_the_round_before
 {
     add_rounds(700, pack_date(2020, 1, 1), 1);
     const uint16_t start = add_days(program.round_array[50].date, 1);
-    history_view view{false, start};
-    draw_history(view);
+    graphs::history_view view{false, start};
+    graphs::draw_history(view);
     ASSERT_EQ(view.graph_start, start);
     const handicap_results before =
         compute_handicap(window_ending_at(program.rounds_on_file(), 50));
@@ -237,7 +238,7 @@ TEST_F(history_graph_test, the_screen_runs_on_its_keys_saves_with_f2_and_leaves_
     keys.push_keys({'X', key::f1, key::home, key::f2});
     keys.push_tick();
     keys.push_key(key::f10);
-    EXPECT_EQ(playing_history_graph(), key::main_menu);
+    EXPECT_EQ(graphs::playing_history_graph(), key::main_menu);
     EXPECT_FALSE(keys.canvas_is_open);
     EXPECT_TRUE(file_ops().file_exists(png));
     EXPECT_NE(text_of("Saved SMITH-HISTORY.PNG"), nullptr);
@@ -256,7 +257,7 @@ TEST_F(history_graph_test, without_a_way_to_show_pictures_the_screen_says_so)
     add_rounds(3);
     keys.canvas_available = false;
     keys.push_key('A');
-    EXPECT_EQ(playing_history_graph(), key::main_menu);
+    EXPECT_EQ(graphs::playing_history_graph(), key::main_menu);
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(keys.messages_shown.back(),
               "VGA graphics are not available on this system.  Strike a key");

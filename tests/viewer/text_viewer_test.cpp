@@ -75,9 +75,9 @@ protected:
     // The viewer of a file, as the main menu's F6, F7 and F9 open it.
     static int16_t open_viewer(text_file_kind kind)
     {
-        return kind == rules_file  ? rules_viewer()
-               : kind == help_file ? help_viewer()
-                                   : about_viewer();
+        return kind == rules_file  ? viewer::rules_viewer()
+               : kind == help_file ? viewer::help_viewer()
+                                   : viewer::about_viewer();
     }
 
     // Runs the viewer with the keys, then F10.

@@ -2,8 +2,8 @@
 // course played (ALT-F1), the best rounds (ALT-F2), the course playing
 // frequency, lengths, ratings and slopes (ALT-F3 .. ALT-F6), the course
 // difficulties (ALT-F7) and the obstacle ratings by date and by rating
-// (ALT-F8, ALT-F9). Each reads the rounds, shows its list until F10, changes
-// nothing, and returns the main menu.
+// (ALT-F8, ALT-F9). Each reads the rounds, shows its list until F10 or Esc,
+// changes nothing, and returns the main menu.
 #pragma once
 
 #include <cstdint>

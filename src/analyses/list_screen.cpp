@@ -90,7 +90,7 @@ int16_t run_list_screen(const list_screen& list)
     int top = list.first_top;
     do
         draw_rows(list, top);
-    while (scroll_keys(top, list.count, list.page(), list.page()) != key::f10);
+    while (!leaves_screen(scroll_keys(top, list.count, list.page(), list.page())));
     return key::main_menu;
 }
 

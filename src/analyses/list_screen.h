@@ -54,8 +54,8 @@ struct list_screen {
     int page() const { return 26 - legend_rows - first_row(); }
 };
 
-// Draws the list and runs its keys until F10; returns the main menu as the
-// next command.
+// Draws the list and runs its keys until F10 or Esc; returns the main menu
+// as the next command.
 int16_t run_list_screen(const list_screen& list);
 
 }   // namespace analyses

@@ -208,7 +208,7 @@ int16_t computation_display()
     int selected = program.round_count - 1;   // the computation shown is the one after it
     do
         draw_selected_round(selected);
-    while (scroll_keys(selected, program.round_count, 1, 20) != key::f10);
+    while (!leaves_screen(scroll_keys(selected, program.round_count, 1, 20)));
     return key::main_menu;
 }
 

@@ -9,7 +9,8 @@
 
 namespace displays {
 
-// Each runs until F10 and returns the main menu.
+// The two displays run until F10 or Esc, the report until the key that
+// closes its message; each returns the main menu.
 int16_t history_display();
 int16_t computation_display();
 int16_t history_report();

@@ -112,7 +112,7 @@ int16_t history_display()
     int top = program.round_count - window_capacity;   // the round of the first list row
     do
         draw_page(top);
-    while (scroll_keys(top, program.round_count, window_capacity, window_capacity) != key::f10);
+    while (!leaves_screen(scroll_keys(top, program.round_count, window_capacity, window_capacity)));
     return key::main_menu;
 }
 

@@ -7,7 +7,7 @@
 
 namespace graphs {
 
-// Each runs until F10 and returns the main menu.
+// Each runs until F10 or Esc and returns the main menu.
 int16_t playing_history_graph();
 int16_t slope_graph();
 

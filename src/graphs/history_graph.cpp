@@ -275,7 +275,8 @@ bool is_history_key(int16_t code)
     case key::home:
     case key::end:
     case key::f1:
-    case key::f10: return true;
+    case key::f10:
+    case key::esc: return true;
     default: return false;
     }
 }
@@ -350,7 +351,7 @@ int16_t playing_history_graph()
         draw_history(view);
         show_graph();
         const int16_t code = next_history_key();
-        if (code == key::f10)
+        if (leaves_screen(code))
             break;
         view = history_after_key(view, code);
     }

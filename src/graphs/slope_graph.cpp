@@ -165,13 +165,13 @@ void draw_key_help()
     c.text(left + 8 * gap, 470, "F2=Save");
 }
 
-// The initial letters typed until Enter or F10, which it returns; F2 saves
-// the picture meanwhile.
+// The initial letters typed until Enter or a key that leaves the screen,
+// which it returns; F2 saves the picture meanwhile.
 int16_t read_search_text(char typed[course_length + 1], int& typed_count)
 {
     for (;;) {
         const int16_t code = wait_key();
-        if (code == key::f10 || code == key::enter)
+        if (code == key::enter || leaves_screen(code))
             return code;
         if (code >= 32 && code <= 126 && typed_count < course_length)
             typed[typed_count++] = static_cast<char>(code);
@@ -224,7 +224,7 @@ int16_t slope_graph()
         show_graph();
         char typed[course_length + 1] = {};
         int typed_count = 0;
-        if (read_search_text(typed, typed_count) == key::f10)
+        if (leaves_screen(read_search_text(typed, typed_count)))
             break;
         shown = slope_search(shown, typed, typed_count);
     }

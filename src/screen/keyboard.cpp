@@ -44,8 +44,8 @@ int16_t upper_cased(int16_t code)
 
 bool is_scroll_key(int16_t code)
 {
-    return code == key::f10 || code == key::up || code == key::down || code == key::pgup ||
-           code == key::pgdn || code == key::home || code == key::end;
+    return code == key::up || code == key::down || code == key::pgup || code == key::pgdn ||
+           code == key::home || code == key::end;
 }
 
 }   // namespace
@@ -77,6 +77,11 @@ int16_t wait_key()
     return code;
 }
 
+bool leaves_screen(int16_t code)
+{
+    return code == key::f10 || code == key::esc;
+}
+
 int16_t scroll_keys(int& top, int count, int page, int step)
 {
     for (;;) {
@@ -90,7 +95,7 @@ int16_t scroll_keys(int& top, int count, int page, int step)
         case key::end: top = count - page; break;
         default: break;
         }
-        if (is_scroll_key(code))
+        if (is_scroll_key(code) || leaves_screen(code))
             return code;
     }
 }

@@ -94,10 +94,13 @@ std::string number_text(int16_t value, number_format format, char blank);
 int16_t wait_key();
 // The time drawn by `drawer` from now on (nullptr: into row 1 again).
 void set_canvas_clock(canvas_clock_drawer drawer);
-// The key loop of a list screen: reads keys until F10 or one that moves the
-// list, moves `top`, the first of `page` rows of a list of `count` (Up and
-// Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page), and
-// returns that key. The screen keeps `top` within the list itself.
+// F10 and Esc: the keys that leave a list, a graph or a text viewer.
+bool leaves_screen(int16_t code);
+// The key loop of a list screen: reads keys until one that leaves the screen
+// or moves the list, moves `top`, the first of `page` rows of a list of
+// `count` (Up and Down by one, PgUp and PgDn by `step`, Home to 0, End to
+// count - page), and returns that key. The screen keeps `top` within the
+// list itself.
 int16_t scroll_keys(int& top, int count, int page, int step);
 void draw_title();
 

@@ -145,18 +145,18 @@ int topic_for_key(const viewer_layout& v, int16_t code)
     return 0;
 }
 
-// Waits for F10 or a key that moves the page, moves `first_line` for it and
-// returns the key. Esc leaves as F10 does; Up and Down move the text by one
+// Waits for a key that leaves the screen (F10, Esc) or moves the page, moves
+// `first_line` for it and returns the key. Up and Down move the text by one
 // line.
 int16_t read_page_key(const viewer_layout& v, int& first_line)
 {
     for (;;) {
         const int16_t code = wait_key();
         const int top = first_line;
+        if (leaves_screen(code))
+            return code;
         int wanted = 0;
         switch (code) {
-        case key::esc: return key::f10;
-        case key::f10: return code;
         case key::up: wanted = top - 1; break;
         case key::down: wanted = top + 1; break;
         case key::pgup: wanted = top - page_lines; break;
@@ -194,7 +194,7 @@ int16_t text_viewer(const viewer_layout& v)
     int first_line = line_on_a_page(v, 1);
     do
         draw_page(file.get(), v, first_line);
-    while (read_page_key(v, first_line) != key::f10);
+    while (!leaves_screen(read_page_key(v, first_line)));
     return key::main_menu;
 }
 

@@ -9,35 +9,36 @@
 namespace {
 
 // Each command with what its screen shows on a row (the title on row 2, the
-// report's message on row 25; row 0: a graph, shown as a picture) and the
-// rounds it needs: any at all, or five for a present index.
+// report's message on row 25; row 0: a graph, shown as a picture), the
+// rounds it needs (any at all, or five for a present index), and whether
+// Esc leaves its screen as F10 does (every one but the round editor's).
 struct command_case {
     int16_t command;
     int row;
     const char* shows;
-    bool needs_rounds, needs_index;
+    bool needs_rounds, needs_index, esc_leaves;
 };
 
 // clang-format off
 const command_case every_command[] = {
-    {key::f1,      2,  "ROUND EDITING",                 false, false},
-    {key::f2,      2,  "HANDICAP HISTORY DISPLAY",      true,  false},
-    {key::f3,      2,  "HANDICAP COMPUTATION DISPLAY",  true,  false},
-    {key::f4,      0,  "",                              true,  false},
-    {key::f5,      25, "5 rounds have been written to", true,  false},
-    {key::f6,      2,  "RULES",                         false, false},
-    {key::f7,      2,  "HELP",                          false, false},
-    {key::f9,      2,  "ABOUT TARVIK",                  false, false},
-    {key::alt_f1,  2,  "EFFECT OF NEXT COURSE PLAYED",  true,  true},
-    {key::alt_f2,  2,  "YOUR BEST ROUNDS",              true,  false},
-    {key::alt_f3,  2,  "COURSE PLAYING FREQUENCY",      true,  false},
-    {key::alt_f4,  2,  "COURSE LENGTHS",                true,  false},
-    {key::alt_f5,  2,  "COURSE RATINGS",                true,  false},
-    {key::alt_f6,  2,  "COURSE SLOPES",                 true,  false},
-    {key::alt_f7,  2,  "COURSE DIFFICULTIES",           true,  true},
-    {key::alt_f8,  2,  "OBSTACLE RATINGS",              true,  false},
-    {key::alt_f9,  2,  "OBSTACLE RATINGS",              true,  false},
-    {key::alt_f10, 0,  "",                              true,  false},
+    {key::f1,      2,  "ROUND EDITING",                 false, false, false},
+    {key::f2,      2,  "HANDICAP HISTORY DISPLAY",      true,  false, true},
+    {key::f3,      2,  "HANDICAP COMPUTATION DISPLAY",  true,  false, true},
+    {key::f4,      0,  "",                              true,  false, true},
+    {key::f5,      25, "5 rounds have been written to", true,  false, true},
+    {key::f6,      2,  "RULES",                         false, false, true},
+    {key::f7,      2,  "HELP",                          false, false, true},
+    {key::f9,      2,  "ABOUT TARVIK",                  false, false, true},
+    {key::alt_f1,  2,  "EFFECT OF NEXT COURSE PLAYED",  true,  true,  true},
+    {key::alt_f2,  2,  "YOUR BEST ROUNDS",              true,  false, true},
+    {key::alt_f3,  2,  "COURSE PLAYING FREQUENCY",      true,  false, true},
+    {key::alt_f4,  2,  "COURSE LENGTHS",                true,  false, true},
+    {key::alt_f5,  2,  "COURSE RATINGS",                true,  false, true},
+    {key::alt_f6,  2,  "COURSE SLOPES",                 true,  false, true},
+    {key::alt_f7,  2,  "COURSE DIFFICULTIES",           true,  true,  true},
+    {key::alt_f8,  2,  "OBSTACLE RATINGS",              true,  false, true},
+    {key::alt_f9,  2,  "OBSTACLE RATINGS",              true,  false, true},
+    {key::alt_f10, 0,  "",                              true,  false, true},
 };
 // clang-format on
 
@@ -128,6 +129,21 @@ TEST_F(command_loop_test, with_five_rounds_every_command_opens_its_screen)
         else
             EXPECT_GT(keys.canvas_shows, pictures);
         EXPECT_EQ(keys.beeps, 0);
+    }
+}
+
+TEST_F(command_loop_test, esc_leaves_every_screen_but_the_editor)
+{
+    // Esc, then F10: the main menu's F10 when Esc left the screen, else the
+    // screen's own, after which the main menu waits for a key.
+    add_rounds_up_to(5);
+    for (const command_case& c : every_command) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command);
+        keys.push_keys({c.command, key::esc, key::f10});
+        if (c.esc_leaves)
+            EXPECT_NO_THROW(command_loop());
+        else
+            EXPECT_THROW(command_loop(), key_script_ended);
     }
 }
 

@@ -39,7 +39,8 @@ TEST_F(keyboard_test, the_clock_shows_the_time_in_row_1_and_keeps_the_colours)
 
 TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
 {
-    // A list of 50 with pages of 21 rows; PgUp and PgDn step a page or 20.
+    // A list of 50 with pages of 21 rows; PgUp and PgDn step a page or 20;
+    // F10 and Esc leave it where it is.
     struct scroll_case {
         int16_t key;
         int step;
@@ -48,6 +49,7 @@ TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
     const scroll_case cases[] = {
         {key::pgdn, 21, 31}, {key::pgup, 21, -11}, {key::end, 21, 29},  {key::home, 21, 0},
         {key::up, 21, 9},    {key::down, 21, 11},  {key::pgdn, 20, 30}, {key::end, 20, 29},
+        {key::f10, 21, 10},  {key::esc, 21, 10},
     };
     for (const scroll_case& c : cases) {
         int top = 10;

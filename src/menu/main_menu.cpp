@@ -81,6 +81,8 @@ void draw_left_column(const handicap_results& present)
     put_number(28, 10, index, number_format::tenths4, ' ', palette::highlight);
 }
 
+// Each average counts only the rounds entered with that value: a round kept
+// without a raw score, rating, slope or yardage is left out of it.
 void draw_averages(const handicap_results& present)
 {
     average_pair raw, rating, slope, yardage;
@@ -88,7 +90,7 @@ void draw_averages(const handicap_results& present)
     for (int i = 0; i < count; ++i) {
         const round_record& round = program.round_array[static_cast<size_t>(i)];
         const bool last_20 = i >= count - 20;
-        add(raw, round.raw_score, true, last_20);
+        add(raw, round.raw_score, round.raw_score != 0, last_20);
         add(rating, round.rating, round.rating != 0, last_20);
         add(slope, round.slope, round.slope != 0, last_20);
         add(yardage, round.yardage, round.yardage != 0, last_20);

@@ -142,7 +142,7 @@ void write_older_line(std::FILE* file, int j, const round_digest& digest, int& p
     const handicap_results results =
         compute_handicap(window_ending_at(program.rounds_on_file(), j, &digest));
     const history_row standing = history_row_of(results);
-    const int p = std::min(j, 19);
+    const int p = std::min(j, window_capacity - 1);
     const round_record& round = round_at(j);
     write_round_fields(file, round, results.rating_used[p]);
     std::fprintf(file, " %c%5.1f", flag_of(round), tenths(results.differential[p]));

@@ -165,8 +165,9 @@ int16_t round_editor()
 {
     enter_editor();
     try {
-        while (one_pass() != key::f10) {
-        }
+        int16_t code = key::none;
+        while (code != key::f10)
+            code = one_pass();
     } catch (const run_interrupted&) {
         keep_checked_rows();
         throw;

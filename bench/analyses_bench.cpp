@@ -6,6 +6,7 @@
 #include "analyses/analyses.h"
 #include "analyses/analysis_rows.h"
 #include "platform/headless.h"
+#include "program/program.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 
@@ -16,7 +17,7 @@ namespace {
 // and slopes that vary round by round, some rounds without rating or slope.
 void make_golfer_of_many_tees()
 {
-    program = program_state{};
+    reset_run_state();
     allocate_round_arrays();
     program.golfer_sex = 'M';
     program.this_year = 2026 - 1985;
@@ -36,14 +37,13 @@ void make_golfer_of_many_tees()
     }
 }
 
-void open_screen(benchmark::State& state, int16_t command, void (*screen)())
+void open_screen(benchmark::State& state, int16_t (*screen)())
 {
     make_golfer_of_many_tees();
     headless_backend keys;
     set_platform(&keys);
     for (auto _ : state) {
         keys.push_key(key::f10);
-        keyboard.command_key = command;
         screen();
     }
     set_platform(nullptr);
@@ -51,31 +51,31 @@ void open_screen(benchmark::State& state, int16_t command, void (*screen)())
 
 void open_effect_of_next_course(benchmark::State& s)
 {
-    open_screen(s, key::alt_f1, effect_of_next_course);
-    s.counters["rows"] = static_cast<double>(next_course_rows(rounds_on_file()).rows.size());
+    open_screen(s, analyses::effect_of_next_course);
+    s.counters["rows"] =
+        static_cast<double>(analyses::next_course_rows(program.rounds_on_file()).rows.size());
 }
 BENCHMARK(open_effect_of_next_course)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, best_rounds, key::alt_f2, best_rounds)
+BENCHMARK_CAPTURE(open_screen, best_rounds, analyses::best_rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, course_frequency, analyses::course_frequency)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_frequency, key::alt_f3, course_frequency)
+BENCHMARK_CAPTURE(open_screen, course_lengths, analyses::course_lengths)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_lengths, key::alt_f4, course_lengths)
+BENCHMARK_CAPTURE(open_screen, course_ratings, analyses::course_ratings)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_ratings, key::alt_f5, course_ratings)
+BENCHMARK_CAPTURE(open_screen, course_slopes, analyses::course_slopes)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_slopes, key::alt_f6, course_slopes)
+BENCHMARK_CAPTURE(open_screen, course_difficulties, analyses::course_difficulties)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, course_difficulties, key::alt_f7, course_difficulties)
+BENCHMARK_CAPTURE(open_screen, obstacles_by_date, analyses::obstacle_ratings_by_date)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, obstacles_by_date, key::alt_f8, obstacle_ratings)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open_screen, obstacles_by_rating, key::alt_f9, obstacle_ratings)
+BENCHMARK_CAPTURE(open_screen, obstacles_by_rating, analyses::obstacle_ratings_by_rating)
     ->Unit(benchmark::kMillisecond);
 
 // The screen is opened once per iteration, then 1000 Down and Up keys each
 // redraw its page; "per_key" is the time of one of them (the opening
 // shares out over the keys).
-void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
+void scrolling_keys(benchmark::State& state, int16_t (*screen)())
 {
     make_golfer_of_many_tees();
     headless_backend keys;
@@ -84,7 +84,6 @@ void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
         for (int i = 0; i < 500; ++i)
             keys.push_keys({key::down, key::up});
         keys.push_key(key::f10);
-        keyboard.command_key = command;
         screen();
     }
     state.counters["per_key"] =
@@ -93,9 +92,9 @@ void scrolling_keys(benchmark::State& state, int16_t command, void (*screen)())
     set_platform(nullptr);
 }
 
-BENCHMARK_CAPTURE(scrolling_keys, best_rounds, key::alt_f2, best_rounds)
+BENCHMARK_CAPTURE(scrolling_keys, best_rounds, analyses::best_rounds)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(scrolling_keys, obstacles_by_rating, key::alt_f9, obstacle_ratings)
+BENCHMARK_CAPTURE(scrolling_keys, obstacles_by_rating, analyses::obstacle_ratings_by_rating)
     ->Unit(benchmark::kMillisecond);
 
 }   // namespace

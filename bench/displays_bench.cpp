@@ -67,7 +67,6 @@ void history_display_redraws(benchmark::State& state)
         for (int i = 0; i < 100; ++i)
             keys.push_keys({key::up, key::down});
         keys.push_key(key::f10);
-        keyboard.command_key = key::f2;
         displays::history_display();
     }
     state.counters["per_page"] =

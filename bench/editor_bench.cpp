@@ -21,8 +21,7 @@ namespace {
 // every page change runs the date order check.
 void make_full_file(headless_backend& backend)
 {
-    program = program_state{};
-    screen = text_screen{};
+    reset_run_state();
     set_platform(&backend);
     allocate_round_arrays();
     set_dates_of_today(2026, 12, 22);

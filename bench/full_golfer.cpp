@@ -2,11 +2,12 @@
 #include "full_golfer.h"
 
 #include "graphs/date_arithmetic.h"
+#include "program/program.h"
 #include "records/program_state.h"
 
 void make_full_golfer(round_dates dates, bool all_tournaments_this_year)
 {
-    program = program_state{};
+    reset_run_state();
     allocate_round_arrays();
     program.golfer_sex = 'M';
     program.this_year = 2026 - 1985;

@@ -34,9 +34,9 @@ void summary_redraw(benchmark::State& state)
 {
     make_full_file();
     for (auto _ : state) {
-        history_view view;
-        draw_history(view);
-        benchmark::DoNotOptimize(graph_canvas().picture.pixels[240][320]);
+        graphs::history_view view;
+        graphs::draw_history(view);
+        benchmark::DoNotOptimize(graphs::graph_canvas().picture.pixels[240][320]);
     }
 }
 BENCHMARK(summary_redraw)->Unit(benchmark::kMillisecond);
@@ -44,10 +44,10 @@ BENCHMARK(summary_redraw)->Unit(benchmark::kMillisecond);
 void detail_redraw(benchmark::State& state)
 {
     make_full_file();
-    history_view view{false, add_days(program.round_array[1984].date, -604)};
+    graphs::history_view view{false, add_days(program.round_array[1984].date, -604)};
     for (auto _ : state) {
-        draw_history(view);
-        benchmark::DoNotOptimize(graph_canvas().picture.pixels[240][320]);
+        graphs::draw_history(view);
+        benchmark::DoNotOptimize(graphs::graph_canvas().picture.pixels[240][320]);
     }
 }
 BENCHMARK(detail_redraw)->Unit(benchmark::kMillisecond);
@@ -56,8 +56,8 @@ void slope_graph_redraw(benchmark::State& state)
 {
     make_full_file();
     for (auto _ : state) {
-        draw_slope_graph(1984);
-        benchmark::DoNotOptimize(graph_canvas().picture.pixels[240][320]);
+        graphs::draw_slope_graph(1984);
+        benchmark::DoNotOptimize(graphs::graph_canvas().picture.pixels[240][320]);
     }
 }
 BENCHMARK(slope_graph_redraw)->Unit(benchmark::kMillisecond);
@@ -65,9 +65,9 @@ BENCHMARK(slope_graph_redraw)->Unit(benchmark::kMillisecond);
 void summary_as_sixel(benchmark::State& state)
 {
     make_full_file();
-    history_view view;
-    draw_history(view);
-    const canvas_picture& picture = graph_canvas().picture;
+    graphs::history_view view;
+    graphs::draw_history(view);
+    const canvas_picture& picture = graphs::graph_canvas().picture;
     size_t bytes = 0;
     for (auto _ : state) {
         const indexed_image image =
@@ -82,13 +82,13 @@ BENCHMARK(summary_as_sixel)->Unit(benchmark::kMillisecond);
 void summary_saved_as_png(benchmark::State& state)
 {
     make_full_file();
-    history_view view;
-    draw_history(view);
+    graphs::history_view view;
+    graphs::draw_history(view);
     char pattern[] = "/tmp/tarvik_bench_XXXXXX";
     const std::string directory = mkdtemp(pattern);
     const std::string path = directory + "/BENCH-HISTORY.PNG";
     for (auto _ : state)
-        benchmark::DoNotOptimize(save_png(path, graph_canvas().picture));
+        benchmark::DoNotOptimize(save_png(path, graphs::graph_canvas().picture));
     std::remove(path.c_str());
     rmdir(directory.c_str());
 }

@@ -16,7 +16,7 @@ void handicap_present_window(benchmark::State& state)
 {
     make_full_golfer(round_dates::spread_over_1985_to_2026);
     program.round_count = static_cast<int16_t>(state.range(0));
-    const handicap_window window = present_window(program);
+    const handicap_window window = present_window(program.rounds_on_file());
     for (auto _ : state) {
         benchmark::DoNotOptimize(compute_handicap(window).index);
     }
@@ -27,7 +27,7 @@ void handicap_present_window_made(benchmark::State& state)
 {
     make_full_golfer(round_dates::spread_over_1985_to_2026);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(present_window(program).this_year_from);
+        benchmark::DoNotOptimize(present_window(program.rounds_on_file()).this_year_from);
     }
 }
 BENCHMARK(handicap_present_window_made);
@@ -37,10 +37,11 @@ BENCHMARK(handicap_present_window_made);
 void history_pass(benchmark::State& state, bool all_tournaments_this_year)
 {
     make_full_golfer(round_dates::spread_over_1985_to_2026, all_tournaments_this_year);
+    const golfer_rounds golfer = program.rounds_on_file();
     for (auto _ : state) {
-        const round_digest digest = digest_rounds(program, true);
-        for (int i = 0; i < program.round_count; ++i) {
-            benchmark::DoNotOptimize(compute_handicap(window_ending_at(program, i, &digest)).index);
+        const round_digest digest = digest_rounds(golfer, true);
+        for (int i = 0; i < golfer.count; ++i) {
+            benchmark::DoNotOptimize(compute_handicap(window_ending_at(golfer, i, &digest)).index);
         }
     }
 }

@@ -20,7 +20,7 @@ namespace {
 
 std::string make_largest_golfer(const std::string& dir)
 {
-    program = program_state{};
+    reset_run_state();
     allocate_round_arrays();
     std::memcpy(program.golfer_name, "BENCH GOLFER           ", 23);
     program.golfer_sex = 'M';
@@ -52,7 +52,7 @@ void start_up_to_first_menu(benchmark::State& state)
     headless_backend keys;
     set_platform(&keys);
     for (auto _ : state) {
-        program = program_state{};
+        reset_run_state();
         start_up(2, argv);
         keys.push_key(key::f10);
         menu::main_menu();

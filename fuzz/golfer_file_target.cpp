@@ -26,7 +26,6 @@ void enter_and_leave(int16_t command)
     set_platform(&keys);
     keys.push_key(command);
     keys.push_keys({key::pgdn, key::end, key::up, key::home, key::f10, key::f10});
-    keyboard.command_key = key::main_menu;
     try {
         command_loop();
     } catch (const key_script_ended&) {

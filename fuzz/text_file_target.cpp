@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const text_file_kind kinds[3] = {rules_file, help_file, about_file};
-    const int16_t commands[3] = {key::f6, key::f7, key::f9};
+    int16_t (*const viewers[3])() = {viewer::rules_viewer, viewer::help_viewer,
+                                     viewer::about_viewer};
     const int which = data[0] % 3;
     const std::string path = fuzz_folder() + "/TEXT";
     std::ofstream(path, std::ios::binary)
@@ -30,11 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     count_text_file(kinds[which], file);
     std::fclose(file);
     program.text_file_path[which] = path;
-    keyboard.command_key = commands[which];
     keys.push_keys({key::pgdn, key::pgdn, key::end, key::up, key::pgup, key::home, key::down,
                     key::f1, key::f2, key::f3, key::f10});
     try {
-        text_viewer();
+        viewers[which]();
     } catch (const key_script_ended&) {
     } catch (const program_exit&) {
     }

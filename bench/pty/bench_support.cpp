@@ -19,7 +19,7 @@ namespace {
 // A man's rounds from 1987 on, in date order, on forty courses.
 void fill_rounds()
 {
-    program = program_state{};
+    reset_run_state();
     allocate_round_arrays();
     std::memcpy(program.golfer_name, "BENCH GOLFER           ", golfer_name_length);
     program.golfer_sex = 'M';
@@ -205,7 +205,6 @@ std::vector<double> floor_bytes_of_session(bool any_colour)
         }
         key_count += static_cast<size_t>(run.count) * run.keys.size();
     }
-    keyboard.command_key = key::main_menu;
     try {
         command_loop();
     } catch (const key_script_ended&) {

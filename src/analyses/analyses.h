@@ -2,15 +2,22 @@
 // course played (ALT-F1), the best rounds (ALT-F2), the course playing
 // frequency, lengths, ratings and slopes (ALT-F3 .. ALT-F6), the course
 // difficulties (ALT-F7) and the obstacle ratings by date and by rating
-// (ALT-F8, ALT-F9, told apart by `command_key`). Each reads the rounds,
-// shows its list until F10 and changes nothing.
+// (ALT-F8, ALT-F9). Each reads the rounds, shows its list until F10 or Esc,
+// changes nothing, and returns the main menu.
 #pragma once
 
-void effect_of_next_course();
-void best_rounds();
-void course_frequency();
-void course_lengths();
-void course_ratings();
-void course_slopes();
-void course_difficulties();
-void obstacle_ratings();
+#include <cstdint>
+
+namespace analyses {
+
+int16_t effect_of_next_course();
+int16_t best_rounds();
+int16_t course_frequency();
+int16_t course_lengths();
+int16_t course_ratings();
+int16_t course_slopes();
+int16_t course_difficulties();
+int16_t obstacle_ratings_by_date();
+int16_t obstacle_ratings_by_rating();
+
+}   // namespace analyses

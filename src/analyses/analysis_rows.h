@@ -9,8 +9,7 @@
 #include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
-// The golfer's rounds on file.
-golfer_rounds rounds_on_file();
+namespace analyses {
 
 // Course names in the order the lists use: byte by byte over the 23
 // characters, a NUL ending a name early.
@@ -83,3 +82,5 @@ struct obstacle_list {
     int16_t largest = -32767, smallest = 32767;
 };
 obstacle_list obstacle_rows(const golfer_rounds& golfer, obstacle_order order);
+
+}   // namespace analyses

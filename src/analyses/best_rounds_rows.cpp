@@ -4,8 +4,9 @@
 #include <numeric>
 
 #include "analyses/analysis_rows.h"
-#include "analyses/present_handicap.h"
 #include "handicap/handicap.h"
+
+namespace analyses {
 
 best_rounds_list best_rounds_rows(const golfer_rounds& golfer)
 {
@@ -25,7 +26,7 @@ best_rounds_list best_rounds_rows(const golfer_rounds& golfer)
     });
     // The marker stands on the last round not worse than the index; with
     // fewer than 5 rounds there is no index to mark.
-    const handicap_results present = present_handicap(golfer);
+    const handicap_results present = compute_handicap(present_window(golfer));
     if (!present.has_index)
         return list;
     for (size_t p = 0; p < count; ++p)
@@ -33,3 +34,5 @@ best_rounds_list best_rounds_rows(const golfer_rounds& golfer)
             list.marker_position = static_cast<int>(p);
     return list;
 }
+
+}   // namespace analyses

@@ -5,7 +5,10 @@
 #include "analyses/analysis_rows.h"
 #include "analyses/list_screen.h"
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace analyses {
 
 namespace {
 
@@ -30,9 +33,9 @@ list_row best_round_text(const golfer_rounds& golfer, const best_rounds_list& li
 
 }   // namespace
 
-void best_rounds()
+int16_t best_rounds()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     const best_rounds_list rounds = best_rounds_rows(golfer);
     list_screen list;
     list.title = "YOUR BEST ROUNDS";
@@ -49,5 +52,7 @@ void best_rounds()
     };
     list.count = golfer.count;
     list.row = [&](int position) { return best_round_text(golfer, rounds, position); };
-    run_list_screen(list);
+    return run_list_screen(list);
 }
+
+}   // namespace analyses

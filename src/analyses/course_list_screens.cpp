@@ -7,7 +7,10 @@
 #include "analyses/analysis_rows.h"
 #include "analyses/list_screen.h"
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace analyses {
 
 namespace {
 
@@ -22,8 +25,8 @@ struct course_list {
     list_row (*row)(const golfer_rounds& golfer, const course_entry& entry);
 };
 
-void run_course_list(const course_list& shape, const golfer_rounds& golfer,
-                     const std::vector<course_entry>& entries, int band_last = 54)
+int16_t run_course_list(const course_list& shape, const golfer_rounds& golfer,
+                        const std::vector<course_entry>& entries, int band_last = 54)
 {
     list_screen list;
     list.title = shape.title;
@@ -36,7 +39,7 @@ void run_course_list(const course_list& shape, const golfer_rounds& golfer,
     list.row = [&](int position) {
         return shape.row(golfer, entries[static_cast<size_t>(position)]);
     };
-    run_list_screen(list);
+    return run_list_screen(list);
 }
 
 list_row frequency_row(const golfer_rounds& golfer, const course_entry& entry)
@@ -90,40 +93,44 @@ list_row difficulty_row(const golfer_rounds& golfer, const course_entry& entry)
 
 }   // namespace
 
-void course_frequency()
+int16_t course_frequency()
 {
-    const golfer_rounds golfer = rounds_on_file();
-    run_course_list(
+    const golfer_rounds golfer = program.rounds_on_file();
+    return run_course_list(
         {"COURSE PLAYING FREQUENCY", 27, "COURSE NAME     TIMES PLAYED", 27, 27, frequency_row},
         golfer, course_frequency_rows(golfer));
 }
 
-void course_lengths()
+int16_t course_lengths()
 {
-    const golfer_rounds golfer = rounds_on_file();
-    run_course_list({"COURSE LENGTHS", 33, "COURSE NAME            LENGTH", 26, 26, length_row},
-                    golfer, course_length_rows(golfer));
+    const golfer_rounds golfer = program.rounds_on_file();
+    return run_course_list(
+        {"COURSE LENGTHS", 33, "COURSE NAME            LENGTH", 26, 26, length_row}, golfer,
+        course_length_rows(golfer));
 }
 
-void course_ratings()
+int16_t course_ratings()
 {
-    const golfer_rounds golfer = rounds_on_file();
-    run_course_list({"COURSE RATINGS", 32, "COURSE NAME            RATING", 26, 26, rating_row},
-                    golfer, course_rating_rows(golfer));
+    const golfer_rounds golfer = program.rounds_on_file();
+    return run_course_list(
+        {"COURSE RATINGS", 32, "COURSE NAME            RATING", 26, 26, rating_row}, golfer,
+        course_rating_rows(golfer));
 }
 
-void course_slopes()
+int16_t course_slopes()
 {
-    const golfer_rounds golfer = rounds_on_file();
-    run_course_list({"COURSE SLOPES", 33, "COURSE NAME            SLOPE", 27, 27, slope_row},
-                    golfer, course_slope_rows(golfer));
+    const golfer_rounds golfer = program.rounds_on_file();
+    return run_course_list({"COURSE SLOPES", 33, "COURSE NAME            SLOPE", 27, 27, slope_row},
+                           golfer, course_slope_rows(golfer));
 }
 
-void course_difficulties()
+int16_t course_difficulties()
 {
-    const golfer_rounds golfer = rounds_on_file();
-    run_course_list({"COURSE DIFFICULTIES", 30,
-                     "COURSE NAME            SLOPE COURSE HANDICAP RATING TARGET SCORE", 9, 9,
-                     difficulty_row},
-                    golfer, course_difficulty_rows(golfer), 72);
+    const golfer_rounds golfer = program.rounds_on_file();
+    return run_course_list({"COURSE DIFFICULTIES", 30,
+                            "COURSE NAME            SLOPE COURSE HANDICAP RATING TARGET SCORE", 9,
+                            9, difficulty_row},
+                           golfer, course_difficulty_rows(golfer), 72);
 }
+
+}   // namespace analyses

@@ -6,8 +6,9 @@
 #include <numeric>
 
 #include "analyses/analysis_rows.h"
-#include "analyses/present_handicap.h"
 #include "handicap/handicap.h"
+
+namespace analyses {
 
 namespace {
 
@@ -99,8 +100,10 @@ int16_t course_handicap(int16_t index, int slope)
 
 std::vector<course_entry> course_difficulty_rows(const golfer_rounds& golfer)
 {
-    const int16_t index = present_handicap(golfer).index;
+    const int16_t index = compute_handicap(present_window(golfer)).index;
     return entries_by(golfer, [&](const round_record& round) {
         return rating_used(round, golfer.sex) + 10 * course_handicap(index, slope_used(round));
     });
 }
+
+}   // namespace analyses

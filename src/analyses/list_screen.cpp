@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "records/program_state.h"
 #include "screen/palette.h"
+
+namespace analyses {
 
 const char scroll_key_line[] =
     " CrUp, CrDn, PgUp, PgDn, Home, End= Scroll Display         F10=Exit this screen";
@@ -83,13 +84,14 @@ void list_row::put_date(int col, uint16_t date)
     put(col, date_text(date));
 }
 
-void run_list_screen(const list_screen& list)
+int16_t run_list_screen(const list_screen& list)
 {
     draw_frame(list);
     int top = list.first_top;
-    while (keyboard.command_key != key::f10) {
+    do
         draw_rows(list, top);
-        scroll_keys(top, list.count, list.page(), list.page());
-    }
-    keyboard.command_key = key::main_menu;
+    while (!leaves_screen(scroll_keys(top, list.count, list.page(), list.page())));
+    return key::main_menu;
 }
+
+}   // namespace analyses

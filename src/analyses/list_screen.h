@@ -13,6 +13,8 @@
 #include "records/round_record.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 // The key line that ends every analysis screen.
 extern const char scroll_key_line[];
 
@@ -52,6 +54,8 @@ struct list_screen {
     int page() const { return 26 - legend_rows - first_row(); }
 };
 
-// Draws the list and runs its keys until F10; returns with the main menu
+// Draws the list and runs its keys until F10 or Esc; returns the main menu
 // as the next command.
-void run_list_screen(const list_screen& list);
+int16_t run_list_screen(const list_screen& list);
+
+}   // namespace analyses

@@ -11,20 +11,20 @@
 #include <unordered_map>
 
 #include "analyses/analysis_rows.h"
-#include "analyses/present_handicap.h"
 #include "handicap/handicap.h"
+
+namespace analyses {
 
 namespace {
 
 constexpr int lowest_score = 50, highest_score = 198;   // the round editor's range
-constexpr int window_rounds = 20;
 
 class next_round_window {
 public:
     explicit next_round_window(const golfer_rounds& golfer)
         : sex(golfer.sex), this_year(golfer.this_year)
     {
-        const int kept = std::min(golfer.count, window_rounds - 1);
+        const int kept = std::min(golfer.count, window_capacity - 1);
         std::copy(golfer.rounds + golfer.count - kept, golfer.rounds + golfer.count, rounds);
         size = kept + 1;
     }
@@ -65,21 +65,16 @@ private:
         const auto found = known.find(differential);
         if (found != known.end())
             return found->second;
-        handicap_window window;
-        window.rounds = rounds;
-        window.round_count = size;
-        window.window_end = size - 1;
-        window.window_size = size;
-        window.sex = sex;
-        window.this_year = this_year;
-        const handicap_results results = compute_handicap(window);
+        const golfer_rounds with_next_round{rounds, size, sex, this_year};
+        const handicap_results results =
+            compute_handicap(window_ending_at(with_next_round, size - 1));
         const standing now{results.index, results.ns_handicap};
         index_by_differential.emplace(round_differential(round, rating_used(round, sex)), now);
         handicap_by_differential.emplace(10 * round.adjusted_score - rating_used(round, sex), now);
         return now;
     }
 
-    round_record rounds[window_rounds];
+    round_record rounds[window_capacity];
     int size = 0;
     char sex;
     int this_year;
@@ -139,7 +134,7 @@ std::vector<int> first_round_of_each_course(const golfer_rounds& golfer)
 next_course_effect next_course_rows(const golfer_rounds& golfer)
 {
     next_course_effect effect;
-    const handicap_results present = present_handicap(golfer);
+    const handicap_results present = compute_handicap(present_window(golfer));
     effect.index = present.index;
     effect.ns_handicap = present.ns_handicap;
     next_round_window next(golfer);
@@ -158,3 +153,5 @@ next_course_effect next_course_rows(const golfer_rounds& golfer)
     }
     return effect;
 }
+
+}   // namespace analyses

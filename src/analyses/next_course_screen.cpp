@@ -5,7 +5,10 @@
 #include "analyses/analysis_rows.h"
 #include "analyses/list_screen.h"
 #include "handicap/handicap.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace analyses {
 
 namespace {
 
@@ -33,9 +36,9 @@ list_row next_course_row_text(const golfer_rounds& golfer, const next_course_row
 
 }   // namespace
 
-void effect_of_next_course()
+int16_t effect_of_next_course()
 {
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     const next_course_effect effect = next_course_rows(golfer);
     list_screen list;
     list.title = "EFFECT OF NEXT COURSE PLAYED";
@@ -61,5 +64,7 @@ void effect_of_next_course()
     list.row = [&](int position) {
         return next_course_row_text(golfer, effect.rows[static_cast<size_t>(position)]);
     };
-    run_list_screen(list);
+    return run_list_screen(list);
 }
+
+}   // namespace analyses

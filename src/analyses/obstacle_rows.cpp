@@ -6,6 +6,8 @@
 #include "analyses/analysis_rows.h"
 #include "handicap/handicap.h"
 
+namespace analyses {
+
 namespace {
 
 // By name, yardage, rating and then date (packed dates compare unsigned),
@@ -55,3 +57,5 @@ obstacle_list obstacle_rows(const golfer_rounds& golfer, obstacle_order order)
     }
     return list;
 }
+
+}   // namespace analyses

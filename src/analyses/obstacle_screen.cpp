@@ -12,6 +12,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace analyses {
+
 namespace {
 
 // Columns 2 .. 79: cyan through column obstacle + 40, the rest grey; from
@@ -47,14 +49,11 @@ list_row obstacle_row(const golfer_rounds& golfer, const obstacle_list& list,
     return row;
 }
 
-}   // namespace
-
-void obstacle_ratings()
+// The one screen of both orders.
+int16_t obstacle_ratings(obstacle_order order)
 {
-    const bool by_date = keyboard.command_key == key::alt_f8;
-    const golfer_rounds golfer = rounds_on_file();
-    const obstacle_list entries =
-        obstacle_rows(golfer, by_date ? obstacle_order::by_date : obstacle_order::by_rating);
+    const golfer_rounds golfer = program.rounds_on_file();
+    const obstacle_list entries = obstacle_rows(golfer, order);
     list_screen list;
     list.title = "OBSTACLE RATINGS";
     list.title_col = 31;
@@ -67,11 +66,26 @@ void obstacle_ratings()
         {1, 25, scroll_key_line},
     };
     list.count = static_cast<int>(entries.entries.size());
-    list.first_top = by_date ? list.count - list.page() : 0;   // the last page by date
+    // By date the list opens on its last page.
+    list.first_top = order == obstacle_order::by_date ? list.count - list.page() : 0;
     list.row = [&](int position) {
         return obstacle_row(golfer, entries, entries.entries[static_cast<size_t>(position)]);
     };
     list.blank.attrs.assign(80, palette::grey_band);
     list.blank.attrs.front() = list.blank.attrs.back() = 0;
-    run_list_screen(list);
+    return run_list_screen(list);
 }
+
+}   // namespace
+
+int16_t obstacle_ratings_by_date()
+{
+    return obstacle_ratings(obstacle_order::by_date);
+}
+
+int16_t obstacle_ratings_by_rating()
+{
+    return obstacle_ratings(obstacle_order::by_rating);
+}
+
+}   // namespace analyses

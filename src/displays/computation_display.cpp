@@ -60,18 +60,11 @@ void clear_page()
         paint(7, 3, 8, answer_attr);
 }
 
-// The selected round: the computation shown is the one after it.
-int selected_round = 0;
-
-void keep_selection_in_range()
+// One row of counting differentials: rank `rank` by each method, in the
+// window of the `n` rounds that ends at the selected round.
+void draw_ranked_row(const handicap_results& results, int rank, int selected, int n)
 {
-    selected_round = std::max(std::min(selected_round, program.round_count - 1), 0);
-}
-
-// One row of counting differentials: rank `rank` by each method.
-void draw_ranked_row(const handicap_results& results, int rank, int n)
-{
-    const int first = selected_round - n + 1;
+    const int first = selected - n + 1;
     const int row = rank + 5;
     const int p = results.best_order[rank][0];
     const round_record& round = round_at(first + p);
@@ -171,12 +164,13 @@ void draw_tournament_part(const handicap_results& results)
     put_t4(45, used + 10, results.index, false, answer_attr);
 }
 
-void draw_computation(int n)
+void draw_computation(int selected, int n)
 {
-    const handicap_results results = compute_handicap(window_ending_at(program, selected_round));
+    const handicap_results results =
+        compute_handicap(window_ending_at(program.rounds_on_file(), selected));
     const int used = results.used_count;
     put_text(1, 3, "As of         ,    best Differentials out of last   :", 0, 0);
-    put_date(7, 3, round_at(selected_round).date, 0);
+    put_date(7, 3, round_at(selected).date, 0);
     put_whole(17, 3, used, number_format::whole2, true);
     put_whole(51, 3, n, number_format::whole2, true);
     put_text(1, 4, "Slope Method:", 0, 0);
@@ -184,38 +178,38 @@ void draw_computation(int n)
     for (int row = 5; row <= 24; ++row)
         put_text(56, row, "\xba", 0, 0);
     for (int rank = 0; rank < used; ++rank)
-        draw_ranked_row(results, rank, n);
+        draw_ranked_row(results, rank, selected, n);
     draw_totals(results);
     draw_tournament_part(results);
 }
 
-void draw_selected_round()
+// The computation after round `selected`, brought within the rounds first.
+void draw_selected_round(int& selected)
 {
     clear_page();
-    keep_selection_in_range();
-    const int n = std::min(selected_round + 1, 20);
+    selected = std::max(std::min(selected, program.round_count - 1), 0);
+    const int n = std::min(selected + 1, window_capacity);
     if (program.round_count == 0) {
         put_text(1, 3, "There are no rounds, no handicap", 0, 0);
     } else if (n < fewest_rounds_for_index) {
         put_text(1, 3, "As of         , there are only   rounds, no handicap", 0, 0);
-        put_date(7, 3, round_at(selected_round).date, 0);
+        put_date(7, 3, round_at(selected).date, 0);
         put_whole(31, 3, n, number_format::whole2, false);
     } else {
-        draw_computation(n);
+        draw_computation(selected, n);
     }
 }
 
 }   // namespace
 
-void computation_display()
+int16_t computation_display()
 {
     draw_frame();
-    selected_round = program.round_count - 1;
-    while (keyboard.command_key != key::f10) {
-        draw_selected_round();
-        scroll_keys(selected_round, program.round_count, 1, 20);
-    }
-    keyboard.command_key = key::main_menu;
+    int selected = program.round_count - 1;   // the computation shown is the one after it
+    do
+        draw_selected_round(selected);
+    while (!leaves_screen(scroll_keys(selected, program.round_count, 1, 20)));
+    return key::main_menu;
 }
 
 }   // namespace displays

@@ -4,13 +4,16 @@
 // rounds and the handicap engine and changes nothing of the golfer's data.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace displays {
 
-void history_display();
-void computation_display();
-void history_report();
+// The two displays run until F10 or Esc, the report until the key that
+// closes its message; each returns the main menu.
+int16_t history_display();
+int16_t computation_display();
+int16_t history_report();
 // "N rounds have been written to NAME.TVX", with its folder when that is not
 // the current one.
 std::string report_written_message();

@@ -35,14 +35,6 @@ void draw_frame()
     set_cursor_shape(cursor_shape::hidden);
 }
 
-// The round of the first list row.
-int list_top = 0;
-
-void keep_list_in_range()
-{
-    list_top = std::max(std::min(list_top, program.round_count - 20), 0);
-}
-
 // The round's own data and both differentials of its window position.
 void draw_round(int row, const history_page& page)
 {
@@ -99,10 +91,11 @@ void draw_stroke_control_line(const history_page& page)
     put_text(1, 24, line, 0, 0);   // padded: a shorter maximum leaves nothing behind
 }
 
-void draw_page()
+// The page whose first row is round `top`, brought within the list first.
+void draw_page(int& top)
 {
-    keep_list_in_range();
-    const history_page page = run_history_page(list_top);
+    top = std::max(std::min(top, program.round_count - window_capacity), 0);
+    const history_page page = run_history_page(top);
     for (int row = 0; row < page.rows; ++row) {
         draw_round(row, page);
         draw_standing(row, page);
@@ -113,15 +106,14 @@ void draw_page()
 
 }   // namespace
 
-void history_display()
+int16_t history_display()
 {
     draw_frame();
-    list_top = program.round_count - 20;
-    while (keyboard.command_key != key::f10) {
-        draw_page();
-        scroll_keys(list_top, program.round_count, 20, 20);
-    }
-    keyboard.command_key = key::main_menu;
+    int top = program.round_count - window_capacity;   // the round of the first list row
+    do
+        draw_page(top);
+    while (!leaves_screen(scroll_keys(top, program.round_count, window_capacity, window_capacity)));
+    return key::main_menu;
 }
 
 }   // namespace displays

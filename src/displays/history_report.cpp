@@ -27,9 +27,6 @@ double tenths(int value)
     return value / 10.0;
 }
 
-// The non-slope handicap of the line written last, for the change column.
-int previous_handicap = 0;
-
 // The report is written under a new name beside NAME.TVX and renamed over
 // it when complete, so that a link planted at either name is never written
 // through and a failed write leaves the old report as it was.
@@ -56,11 +53,11 @@ std::string finish_report(std::FILE* file)
     return why;
 }
 
-void report_failure(const std::string& why)
+int16_t report_failure(const std::string& why)
 {
     show_message("Can't write " + program.report_path + ": " + why + ".  Strike a key.", true);
     wait_key();
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }
 
 // What the report shows of a name: bytes outside printable ASCII become
@@ -128,19 +125,22 @@ char flag_of(const round_record& round)
     return round.tournament >= 32 && round.tournament <= 126 ? round.tournament : ' ';
 }
 
-void write_change(std::FILE* file, int handicap)
+// The change column against the non-slope handicap of the line written last.
+void write_change(std::FILE* file, int handicap, int previous_handicap)
 {
     if (handicap != previous_handicap)
         std::fprintf(file, "%+3d", handicap - previous_handicap);
 }
 
 // The line of round j before the last 20, from its own window: the window
-// position of round j is the window's last.
-void write_older_line(std::FILE* file, int j, const round_digest& digest)
+// position of round j is the window's last. `previous_handicap` is the
+// handicap of the line before, and becomes this line's.
+void write_older_line(std::FILE* file, int j, const round_digest& digest, int& previous_handicap)
 {
-    const handicap_results results = compute_handicap(window_ending_at(program, j, &digest));
+    const handicap_results results =
+        compute_handicap(window_ending_at(program.rounds_on_file(), j, &digest));
     const history_row standing = history_row_of(results);
-    const int p = std::min(j, 19);
+    const int p = std::min(j, window_capacity - 1);
     const round_record& round = round_at(j);
     write_round_fields(file, round, results.rating_used[p]);
     std::fprintf(file, " %c%5.1f", flag_of(round), tenths(results.differential[p]));
@@ -154,13 +154,13 @@ void write_older_line(std::FILE* file, int j, const round_digest& digest)
     // Here the change is written from the seventh round on (the display and
     // the last rounds below write it from the sixth).
     if (standing.has_index && j > fewest_rounds_for_index)
-        write_change(file, standing.ns_handicap);
+        write_change(file, standing.ns_handicap, previous_handicap);
     previous_handicap = standing.ns_handicap;
 }
 
 // The line of list row k of the last rounds, with its star marks; the first
 // part's index and handicap fields are one narrower here to make room.
-void write_last_line(std::FILE* file, int k, const history_page& page)
+void write_last_line(std::FILE* file, int k, const history_page& page, int& previous_handicap)
 {
     const handicap_results& results = page.bottom;
     const history_row& standing = page.row[k];
@@ -177,27 +177,27 @@ void write_last_line(std::FILE* file, int k, const history_page& page)
     if (standing.has_index)
         std::fprintf(file, "%3d", standing.ns_handicap);
     if (r >= fewest_rounds_for_index)
-        write_change(file, standing.ns_handicap);
+        write_change(file, standing.ns_handicap, previous_handicap);
     previous_handicap = standing.ns_handicap;
 }
 
 // Every round before the last 20, oldest first.
-void write_older_rounds(std::FILE* file)
+void write_older_rounds(std::FILE* file, int& previous_handicap)
 {
-    const round_digest digest = digest_rounds(program, true);
+    const round_digest digest = digest_rounds(program.rounds_on_file(), true);
     for (int j = 0; j < program.round_count - 20; ++j) {
-        write_older_line(file, j, digest);
+        write_older_line(file, j, digest, previous_handicap);
         show_progress(j + 1, "Writing history to %s,%3ld%% complete. Please wait...");
     }
 }
 
 // The last 20 rounds (all when there are fewer), as the history display
 // shows them when it starts.
-history_page write_last_rounds(std::FILE* file)
+history_page write_last_rounds(std::FILE* file, int& previous_handicap)
 {
     const history_page page = run_history_page(std::max(program.round_count - 20, 0));
     for (int k = 0; k < page.rows; ++k) {
-        write_last_line(file, k, page);
+        write_last_line(file, k, page, previous_handicap);
         show_progress(page.top + k + 1, "Writing history to %s,%3ld%% complete.  Please wait...");
     }
     return page;
@@ -231,29 +231,25 @@ std::string report_written_message()
     return before + folder_that_fits(slash == 0 ? "/" : path.substr(0, slash), room) + after;
 }
 
-void history_report()
+int16_t history_report()
 {
     owned_file report = open_report();
     std::FILE* file = report.get();
-    if (file == nullptr) {
-        report_failure(system_error_text(last_system_error()));
-        return;
-    }
-    previous_handicap = 0;
+    if (file == nullptr)
+        return report_failure(system_error_text(last_system_error()));
+    int previous_handicap = 0;   // of the line written last, for the change column
     write_header(file);
-    write_older_rounds(file);
+    write_older_rounds(file, previous_handicap);
     if (program.round_count > 20)
         std::fprintf(file, "\n%s", std::string(80, '=').c_str());
-    const history_page page = write_last_rounds(file);
+    const history_page page = write_last_rounds(file, previous_handicap);
     write_report_computation(file, page);
     const std::string failure = finish_report(report.release());
-    if (!failure.empty()) {
-        report_failure(failure);
-        return;
-    }
+    if (!failure.empty())
+        return report_failure(failure);
     show_message(report_written_message(), false);
     wait_key();
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }
 
 }   // namespace displays

@@ -15,8 +15,8 @@ namespace {
 // for each method by its own ranking; none when the bottom row has no index.
 void mark_counting_differentials(history_page& page)
 {
-    std::fill(page.slope_mark, page.slope_mark + 20, ' ');
-    std::fill(page.ns_mark, page.ns_mark + 20, ' ');
+    std::fill(page.slope_mark, page.slope_mark + window_capacity, ' ');
+    std::fill(page.ns_mark, page.ns_mark + window_capacity, ' ');
     const handicap_results& results = page.bottom;
     for (int rank = 0; rank < results.used_count; ++rank) {
         page.slope_mark[results.best_order[rank][0]] = '*';
@@ -43,10 +43,11 @@ history_page run_history_page(int top)
 {
     history_page page;
     page.top = top;
-    page.rows = std::min(static_cast<int>(program.round_count), 20);
-    const round_digest digest = digest_rounds(program, false);
+    const golfer_rounds golfer = program.rounds_on_file();
+    page.rows = std::min(golfer.count, window_capacity);
+    const round_digest digest = digest_rounds(golfer, false);
     for (int row = 0; row < page.rows; ++row) {
-        page.bottom = compute_handicap(window_ending_at(program, top + row, &digest));
+        page.bottom = compute_handicap(window_ending_at(golfer, top + row, &digest));
         page.row[row] = history_row_of(page.bottom);
     }
     mark_counting_differentials(page);

@@ -21,10 +21,10 @@ struct history_row {
 
 struct history_page {
     int top = 0;    // the round of the first row
-    int rows = 0;   // list rows: min(round_count, 20)
-    history_row row[20];
-    char slope_mark[20] = {};   // '*' or blank, by window position
-    char ns_mark[20] = {};      // '*' or blank, by window position
+    int rows = 0;   // list rows: min(round_count, window_capacity)
+    history_row row[window_capacity];
+    char slope_mark[window_capacity] = {};   // '*' or blank, by window position
+    char ns_mark[window_capacity] = {};      // '*' or blank, by window position
     // The bottom row's window, which holds exactly the rounds of the list
     // rows in the same order: its per-position results are the rows'.
     handicap_results bottom;

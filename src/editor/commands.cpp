@@ -63,13 +63,13 @@ void insert_round()
 // row is ever checked for a round that is gone.
 void delete_round()
 {
-    keyboard.command_key = 0;
-    do {
+    int16_t code = key::none;
+    while (code != key::alt_f3 && code != key::esc) {
         show_message(
             "Warning!  Round will be deleted!  Key another ALT-F3 to delete, Esc to forget.", true);
-        wait_key();
-    } while (keyboard.command_key != key::alt_f3 && keyboard.command_key != key::esc);
-    if (keyboard.command_key == key::alt_f3) {
+        code = wait_key();
+    }
+    if (code == key::alt_f3) {
         remove_round(state.current_round);
         state.row_changed = false;
     }
@@ -110,17 +110,16 @@ void put_date_of(uint16_t date)
 
 }   // namespace
 
-void refuse_when_full()
+int16_t refuse_when_full(int16_t code)
 {
-    const int16_t code = keyboard.command_key;
     if ((code != key::alt_f1 && code != key::alt_f2) || program.round_count < program.max_rounds)
-        return;
+        return code;
     show_message("No more rounds can be added: TARVIK keeps at most " +
                      std::to_string(program.max_rounds) + " rounds.  Strike a key.",
                  true);
     wait_key();
     clear_message();
-    keyboard.command_key = 0;
+    return key::none;
 }
 
 void run_command(int16_t code)

@@ -69,14 +69,15 @@ void course_prompt()
 {
     show_message("Key course name and Enter.  Esc to forget:", false);
     int k = 0;
-    do {
+    int16_t code = key::none;
+    while (code != key::enter && code != key::esc) {
         place_cursor(input_first + k, message_row);
-        wait_key();
-        prompt_key(keyboard.command_key, k);
-    } while (keyboard.command_key != key::enter && keyboard.command_key != key::esc);
+        code = wait_key();
+        prompt_key(code, k);
+    }
     place_cursor(editing.cursor_col, editing.cursor_row);
     state.found_round = -1;
-    if (keyboard.command_key == key::esc) {
+    if (code == key::esc) {
         clear_message();
         return;
     }

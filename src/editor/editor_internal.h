@@ -1,10 +1,12 @@
 // What the files of the round editor share among themselves: the fields of
-// a list row, the state of one editor pass, and the operations each file
-// gives the others (drawing, typing, reading, checking, searching).
+// a list row and the operations each file gives the others (drawing, typing,
+// reading, checking, moving, searching). The editor's state is in
+// round_editor.h, with the run's.
 #pragma once
 
 #include <cstdint>
 
+#include "editor/round_editor.h"
 #include "records/round_record.h"
 #include "screen/screen.h"
 
@@ -31,18 +33,6 @@ extern const field_descriptor field_columns[field_count];
 int field_at(int col);
 bool is_first_column(int col);
 bool is_last_column(int col);
-
-// The round editor's own state. The search text and the round found last
-// are its memory from one entry to the next; the rest is set on entry.
-struct editor_state {
-    int list_top = 0;            // the round shown on list row 4
-    bool redraw = false;         // the 21 list rows must be drawn from the rounds
-    int current_round = 0;       // edit_row + list_top - 4
-    bool row_changed = false;    // a field of the cursor's row was typed into
-    char search_text[24] = {};   // the course prompt's text
-    int found_round = -1;        // the round Find Next found last
-};
-extern editor_state state;
 
 // Drawing (editor_screen.cpp).
 void draw_editor_frame();
@@ -72,12 +62,15 @@ void remove_round(int index);
 // A round with no date and every other field empty: a new row as it was added.
 bool is_blank_round(const round_record& round);
 
-// Cursor moves and the Backspace and Del keys (movement.cpp).
+// Cursor moves within a row, between rows and by pages, and the list
+// scrolled by a round when the cursor leaves it (movement.cpp). Backspace
+// and Del are edits of the field (field_entry.cpp).
 void move_cursor(int16_t code);
 void keep_cursor_on_list();
 
-// The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp).
-void refuse_when_full();
+// The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp):
+// the key to act on, key::none when ALT-F1 or ALT-F2 was refused.
+int16_t refuse_when_full(int16_t code);
 void run_command(int16_t code);
 
 // The course prompt and Find Next (course_search.cpp).

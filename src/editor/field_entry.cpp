@@ -3,7 +3,6 @@
 // keys. Each change of a cell marks the row changed, so that it is read back
 // and checked when it is left.
 #include "editor/editor_internal.h"
-#include "records/program_state.h"
 
 namespace editor {
 

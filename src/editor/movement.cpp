@@ -88,14 +88,9 @@ void move_cursor(int16_t code)
     }
 }
 
-// A cursor moved off the list scrolls it by one round. After a failed check
-// the key that caused it has no further effect.
+// A cursor moved off the list scrolls it by one round.
 void keep_cursor_on_list()
 {
-    if (!editing.entry_ok) {
-        keyboard.command_key = 0;
-        return;
-    }
     if (editing.cursor_row < first_list_row) {
         editing.cursor_row = first_list_row;
         --state.list_top;

@@ -10,8 +10,6 @@
 
 namespace editor {
 
-editor_state state;
-
 namespace {
 
 bool is_printable(int16_t code)
@@ -94,16 +92,14 @@ void show_page()
 }
 
 // An empty list reads no key: it always gets a new blank round.
-void next_key()
+int16_t next_key()
 {
-    if (program.round_count == 0) {
-        keyboard.command_key = key::alt_f1;
-        return;
-    }
+    if (program.round_count == 0)
+        return key::alt_f1;
     editing.cursor_row = std::min(editing.cursor_row, program.round_count + 3);
     place_cursor(editing.cursor_col, editing.cursor_row);
     editing.edit_row = editing.cursor_row;
-    wait_key();
+    return wait_key();
 }
 
 void edit_or_move(int16_t code)
@@ -116,29 +112,35 @@ void edit_or_move(int16_t code)
         move_cursor(code);
 }
 
-void one_pass()
+// One key of the editor, as it was acted on: a typed character moves on as
+// Right does, and a key whose checks failed is dropped (key::none), so that
+// F10 leaves only when the row and the date order passed.
+int16_t one_pass()
 {
     show_page();
-    next_key();
+    int16_t code = next_key();
     clear_message();
     state.current_round = editing.edit_row + state.list_top - first_list_row;
-    if (is_printable(keyboard.command_key)) {
-        if (type_separator(keyboard.command_key)) {
-            keyboard.command_key = key::none;
+    if (is_printable(code)) {
+        if (type_separator(code)) {
+            code = key::none;
         } else {
-            type_character(keyboard.command_key);
-            keyboard.command_key = key::right;
+            type_character(code);
+            code = key::right;
         }
     }
     editing.entry_ok = true;
-    if (state.row_changed && program.round_count > 0 && leaves_row(keyboard.command_key))
+    if (state.row_changed && program.round_count > 0 && leaves_row(code))
         leave_row();
-    if (editing.entry_ok && program.golfer_modified && may_change_page(keyboard.command_key))
+    if (editing.entry_ok && program.golfer_modified && may_change_page(code))
         check_date_order();
-    edit_or_move(keyboard.command_key);
+    if (!editing.entry_ok)
+        return key::none;
+    edit_or_move(code);
     keep_cursor_on_list();
-    refuse_when_full();
-    run_command(keyboard.command_key);
+    code = refuse_when_full(code);
+    run_command(code);
+    return code;
 }
 
 // When the run is ended from outside (a hang-up), the row under edit is kept
@@ -159,18 +161,18 @@ void keep_checked_rows()
 
 }   // namespace
 
-void round_editor()
+int16_t round_editor()
 {
     enter_editor();
     try {
-        do
-            one_pass();
-        while (keyboard.command_key != key::f10);
+        int16_t code = key::none;
+        while (code != key::f10)
+            code = one_pass();
     } catch (const run_interrupted&) {
         keep_checked_rows();
         throw;
     }
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }
 
 }   // namespace editor

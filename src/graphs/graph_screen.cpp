@@ -13,6 +13,8 @@
 #include "records/program_state.h"
 #include "screen/screen.h"
 
+namespace graphs {
+
 namespace {
 
 constexpr uint8_t key_help_colour = canvas_colour::yellow;
@@ -140,11 +142,12 @@ void show_graph()
     platform().show_canvas(c.picture, c.take_changes());
 }
 
-void wait_graph_key()
+int16_t wait_graph_key()
 {
-    wait_key();
+    const int16_t code = wait_key();
     if (take_message_down())
         show_graph();
+    return code;
 }
 
 void close_graphics()
@@ -212,3 +215,5 @@ void draw_save_key_in_widest_gap(int top, int y)
     c.justify(h_justify::centre, v_justify::bottom);
     c.text(best_left + best_width / 2, y, "F2=Save");
 }
+
+}   // namespace graphs

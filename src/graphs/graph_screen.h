@@ -8,6 +8,8 @@
 
 #include "graphs/canvas.h"
 
+namespace graphs {
+
 canvas& graph_canvas();
 
 // Opens the canvas on the display with the clock drawn on it; false (after
@@ -17,7 +19,7 @@ void show_graph();       // sends what was drawn since the last showing
 void close_graphics();   // the text screen comes back as it was
 // wait_key for the graph screens: a message on the key-help strip is taken
 // down (the strip drawn again) before the key is acted on.
-void wait_graph_key();
+int16_t wait_graph_key();   // the key struck
 
 // The PNG file beside the golfer file: NAME-HISTORY.PNG for the suffix
 // "HISTORY", NAME-SLOPE.PNG for "SLOPE".
@@ -36,3 +38,5 @@ void draw_graph_heading(const std::string& title, int title_y, int name_y);
 // "F2=Save" in yellow, centre/bottom at y, in the middle of the widest gap
 // between the texts that stand on the rows from top to y - 1.
 void draw_save_key_in_widest_gap(int top, int y);
+
+}   // namespace graphs

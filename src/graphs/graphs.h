@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-#include "records/program_state.h"
+namespace graphs {
 
-void playing_history_graph();
-void slope_graph();
+// Each runs until F10 or Esc and returns the main menu.
+int16_t playing_history_graph();
+int16_t slope_graph();
 
 // The playing history graph's own state while it is open: which view shows,
 // and the first day of the detail view's 605-day window.
@@ -27,3 +28,5 @@ history_view history_after_key(const history_view& view, int16_t key);
 void draw_slope_graph(int round);
 // The round the search for the typed text ends on, from the round shown.
 int slope_search(int shown, const char* typed, int typed_count);
+
+}   // namespace graphs

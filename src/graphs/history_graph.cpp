@@ -11,7 +11,10 @@
 #include "handicap/handicap.h"
 #include "platform/keys.h"
 #include "records/golfer_file.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace graphs {
 
 namespace {
 
@@ -31,7 +34,8 @@ struct round_levels {
 round_levels levels_after(int i, const round_digest& digest)
 {
     round_levels levels;
-    const handicap_results results = compute_handicap(window_ending_at(program, i, &digest));
+    const handicap_results results =
+        compute_handicap(window_ending_at(program.rounds_on_file(), i, &digest));
     if (!results.has_index)
         return levels;
     levels.known = true;
@@ -85,7 +89,8 @@ void draw_summary()
     int x = 28, largest = 0;
     bool score_drawn = false;
     round_levels last;
-    const round_digest digest = digest_rounds(program, true);   // once for the pass
+    const round_digest digest =
+        digest_rounds(program.rounds_on_file(), true);   // once for the pass
     for (int i = first; i < count; ++i, ++x) {
         last = levels_after(i, digest);
         const int raw_score = program.round_array[static_cast<size_t>(i)].raw_score;
@@ -214,7 +219,8 @@ void draw_detail(history_view& view)
 
     int previous_x = 32, previous[2] = {-1, -1};
     int leftmost = 640, rightmost = -1, largest = -1, highest = 480;
-    const round_digest digest = digest_rounds(program, true);   // once for the pass
+    const round_digest digest =
+        digest_rounds(program.rounds_on_file(), true);   // once for the pass
     int j = 0;
     while (j < count && date_of(j) < start)
         ++j;
@@ -287,8 +293,22 @@ bool is_history_key(int16_t code)
     case key::home:
     case key::end:
     case key::f1:
-    case key::f10: return true;
+    case key::f10:
+    case key::esc: return true;
     default: return false;
+    }
+}
+
+// The next key of the screen that redraws it or leaves it. Other keys are
+// ignored; F2 saves the picture without a redraw.
+int16_t next_history_key()
+{
+    for (;;) {
+        const int16_t code = wait_graph_key();
+        if (code == key::f2)
+            save_graph("HISTORY");
+        else if (is_history_key(code))
+            return code;
     }
 }
 
@@ -340,28 +360,21 @@ history_view history_after_key(const history_view& view, int16_t code)
     return next;
 }
 
-void playing_history_graph()
+int16_t playing_history_graph()
 {
-    if (!start_graphics()) {
-        keyboard.command_key = key::main_menu;
-        return;
-    }
+    if (!start_graphics())
+        return key::main_menu;
     history_view view;
     for (;;) {
         draw_history(view);
         show_graph();
-        // Other keys are ignored; F2 saves without a redraw.
-        for (;;) {
-            wait_graph_key();
-            if (keyboard.command_key == key::f2)
-                save_graph("HISTORY");
-            else if (is_history_key(keyboard.command_key))
-                break;
-        }
-        if (keyboard.command_key == key::f10)
+        const int16_t code = next_history_key();
+        if (leaves_screen(code))
             break;
-        view = history_after_key(view, keyboard.command_key);
+        view = history_after_key(view, code);
     }
     close_graphics();
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }
+
+}   // namespace graphs

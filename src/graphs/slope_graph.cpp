@@ -12,7 +12,10 @@
 #include "handicap/handicap.h"
 #include "platform/keys.h"
 #include "records/golfer_file.h"
+#include "records/program_state.h"
 #include "screen/screen.h"
+
+namespace graphs {
 
 namespace {
 
@@ -163,6 +166,21 @@ void draw_key_help()
     c.text(left + 8 * gap, 470, "F2=Save");
 }
 
+// The initial letters typed until Enter or a key that leaves the screen,
+// which it returns; F2 saves the picture meanwhile.
+int16_t read_search_text(char typed[course_length + 1], int& typed_count)
+{
+    for (;;) {
+        const int16_t code = wait_graph_key();
+        if (code == key::enter || leaves_screen(code))
+            return code;
+        if (code >= 32 && code <= 126 && typed_count < course_length)
+            typed[typed_count++] = static_cast<char>(code);
+        else if (code == key::f2)
+            save_graph("SLOPE");
+    }
+}
+
 }   // namespace
 
 void draw_slope_graph(int shown)
@@ -197,29 +215,22 @@ int slope_search(int shown, const char* typed, int typed_count)
     return shown;
 }
 
-void slope_graph()
+int16_t slope_graph()
 {
-    if (!start_graphics()) {
-        keyboard.command_key = key::main_menu;
-        return;
-    }
+    if (!start_graphics())
+        return key::main_menu;
     int shown = program.round_count - 1;
-    while (keyboard.command_key != key::f10) {
+    for (;;) {
         draw_slope_graph(shown);
         show_graph();
         char typed[course_length + 1] = {};
         int typed_count = 0;
-        keyboard.command_key = 0;
-        while (keyboard.command_key != key::f10 && keyboard.command_key != key::enter) {
-            wait_graph_key();
-            const int16_t code = keyboard.command_key;
-            if (code >= 32 && code <= 126 && typed_count < course_length)
-                typed[typed_count++] = static_cast<char>(code);
-            else if (code == key::f2)
-                save_graph("SLOPE");
-        }
+        if (leaves_screen(read_search_text(typed, typed_count)))
+            break;
         shown = slope_search(shown, typed, typed_count);
     }
     close_graphics();
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }
+
+}   // namespace graphs

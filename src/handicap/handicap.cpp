@@ -47,9 +47,9 @@ void fill_differentials(handicap_results& results, const round_record* first, in
 // stable sort). Each key holds the value above its position, so that keys
 // differ and their plain order is the stable one; a position's rank is the
 // number of keys below its own, counted without branches.
-void sort_best_order(int16_t order[20][2], int column, const int16_t values[], int n)
+void sort_best_order(int16_t order[window_capacity][2], int column, const int16_t values[], int n)
 {
-    int32_t keys[20];
+    int32_t keys[window_capacity];
     for (int k = 0; k < n; ++k)
         keys[k] = (static_cast<int32_t>(values[k]) + 32768) * 32 + k;
     for (int k = 0; k < n; ++k) {
@@ -61,7 +61,8 @@ void sort_best_order(int16_t order[20][2], int column, const int16_t values[], i
 }
 
 // The 16-bit sum of the `count` lowest values by one column of `best_order`.
-int16_t sum_of_lowest(const int16_t order[20][2], int column, const int16_t values[], int count)
+int16_t sum_of_lowest(const int16_t order[window_capacity][2], int column, const int16_t values[],
+                      int count)
 {
     int16_t sum = 0;
     for (int k = 0; k < count; ++k)
@@ -101,7 +102,7 @@ handicap_results compute_handicap(const handicap_window& window)
 {
     const int n = window.window_size;
     const int first = window.window_end - n + 1;
-    assert(n >= 0 && n <= 20);
+    assert(n >= 0 && n <= window_capacity);
     assert(n == 0 || (first >= 0 && window.window_end < window.round_count));
 
     handicap_results results;

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
-struct program_state;
+// The most rounds a window holds: the last 20 scores make the index.
+constexpr int window_capacity = 20;
 
 // The fewest rounds a window must hold to give a handicap index.
 constexpr int fewest_rounds_for_index = 5;
@@ -20,15 +22,16 @@ constexpr int fewest_rounds_for_index = 5;
 constexpr int16_t no_reduction = 9999;
 constexpr int16_t no_tournament_differential = 999;
 
-// One window of rounds for the engine. `rounds` is the golfer's rounds in
-// file order (or a caller's own array, e.g. the last 19 rounds on file plus
-// one round not on file); the tournament rule looks at the rounds before the
-// window too, counting "the last 20 rounds" back from round_count.
+// One window of rounds for the engine, made from a golfer_rounds view by the
+// window builders below. `rounds` is the golfer's rounds in file order (or a
+// caller's own array, e.g. the last 19 rounds on file plus one round not on
+// file); the tournament rule looks at the rounds before the window too,
+// counting "the last 20 rounds" back from round_count.
 struct handicap_window {
     const round_record* rounds = nullptr;
     int round_count = 0;   // rounds held in `rounds`
     int window_end = -1;   // position in `rounds` of the window's newest round
-    int window_size = 0;   // 0 .. 20 rounds ending at window_end
+    int window_size = 0;   // 0 .. window_capacity rounds ending at window_end
     char sex = ' ';        // 'M' men, anything else women (yardage rating)
     int this_year = 0;     // year field of today (years after 1985)
     // What a caller that asks for many windows of the same rounds may work
@@ -43,9 +46,10 @@ constexpr int32_t not_this_years_tournament = INT32_MAX;
 // What the engine gives for one window. Every 16-bit sum wraps at 16 bits.
 struct handicap_results {
     // Per window position, 0 = the oldest round of the window (tenths):
-    int16_t rating_used[20] = {}, differential[20] = {}, ns_differential[20] = {};
-    int16_t best_order[20][2] = {};   // by rank: [0] slope, [1] non-slope position
-    bool has_index = false;           // window_size >= fewest_rounds_for_index
+    int16_t rating_used[window_capacity] = {}, differential[window_capacity] = {},
+            ns_differential[window_capacity] = {};
+    int16_t best_order[window_capacity][2] = {};   // by rank: [0] slope, [1] non-slope position
+    bool has_index = false;                        // window_size >= fewest_rounds_for_index
     // Only meaningful when has_index (zero otherwise):
     int16_t used_count = 0, differential_sum = 0, ns_differential_sum = 0;
     int16_t index = 0;         // handicap index, tenths, before any tournament reduction
@@ -61,7 +65,7 @@ handicap_results compute_handicap(const handicap_window& window);
 
 // The window of the present handicap: the last 20 rounds of the golfer
 // (all of them when there are fewer), as of today.
-handicap_window present_window(const program_state& state);
+handicap_window present_window(const golfer_rounds& golfer);
 
 // What every window of the golfer's rounds shares, worked out once for the
 // windows of one page or one pass: where this year's rounds start, and (when
@@ -70,15 +74,15 @@ struct round_digest {
     int this_year_from = 0;
     std::vector<int32_t> this_years_tournaments;
 };
-round_digest digest_rounds(const program_state& state, bool with_differentials);
+round_digest digest_rounds(const golfer_rounds& golfer, bool with_differentials);
 
 // The position of the first round of `year` in file order (`count` when
 // there is none), whatever the order of the rounds.
 int first_round_of_year(const round_record* rounds, int count, int year);
 
-// The window that ends at round `window_end` of the golfer's file and holds
-// up to 20 rounds: the handicap as it stood after that round.
-handicap_window window_ending_at(const program_state& state, int window_end,
+// The window that ends at round `window_end` of the golfer's rounds and
+// holds up to 20 of them: the handicap as it stood after that round.
+handicap_window window_ending_at(const golfer_rounds& golfer, int window_end,
                                  const round_digest* digest = nullptr);
 
 // A course rating from a yardage, by sex ('M' men, any other value women),

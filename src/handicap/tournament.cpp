@@ -103,7 +103,8 @@ void find_tournament_reduction(handicap_results& results, const handicap_window&
     // the last 20 only this year's rounds can count: the scan starts where
     // the caller says they start, and tests the year first.
     const int looked_at = std::min(window.window_end + 1, window.round_count);
-    const int first_recent = std::clamp(window.round_count - 20, 0, std::max(looked_at, 0));
+    const int first_recent =
+        std::clamp(window.round_count - window_capacity, 0, std::max(looked_at, 0));
     scan_rounds(results, window, std::clamp(window.this_year_from, 0, first_recent), first_recent,
                 true);
     scan_rounds(results, window, first_recent, looked_at, false);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int name_first = 28, name_last = 50, sex_col = 56, field_row = 4;
 
-std::string notice;   // shown once on the next drawing of the menu
-
 // Sums and counts of one quantity over all rounds and over the last 20.
 struct average_pair {
     long sum_all = 0, count_all = 0, sum_last = 0, count_last = 0;
@@ -83,6 +81,8 @@ void draw_left_column(const handicap_results& present)
     put_number(28, 10, index, number_format::tenths4, ' ', palette::highlight);
 }
 
+// Each average counts only the rounds entered with that value: a round kept
+// without a raw score, rating, slope or yardage is left out of it.
 void draw_averages(const handicap_results& present)
 {
     average_pair raw, rating, slope, yardage;
@@ -90,7 +90,7 @@ void draw_averages(const handicap_results& present)
     for (int i = 0; i < count; ++i) {
         const round_record& round = program.round_array[static_cast<size_t>(i)];
         const bool last_20 = i >= count - 20;
-        add(raw, round.raw_score, true, last_20);
+        add(raw, round.raw_score, round.raw_score != 0, last_20);
         add(rating, round.rating, round.rating != 0, last_20);
         add(slope, round.slope, round.slope != 0, last_20);
         add(yardage, round.yardage, round.yardage != 0, last_20);
@@ -176,7 +176,7 @@ void draw_command_list()
 void draw_menu()
 {
     draw_frame();
-    const handicap_results present = compute_handicap(present_window(program));
+    const handicap_results present = compute_handicap(present_window(program.rounds_on_file()));
     draw_left_column(present);
     draw_averages(present);
     draw_year_box();
@@ -236,18 +236,19 @@ void act_on_key(int& col, int16_t code)
 }
 
 // The name and sex on the screen are the working copy; they reach the
-// golfer header when a command is chosen after a change.
-void take_name_and_sex()
+// golfer header when a command is chosen after a change. False (with the
+// message) when the sex is not M or F: the command is not taken.
+bool take_name_and_sex()
 {
     editing.edit_row = field_row;
     read_field({name_first, name_last}, program.golfer_name);
     char sex = ' ';
     read_field({sex_col, sex_col}, &sex);
     program.golfer_sex = sex;
-    if (sex != 'M' && sex != 'F') {
-        show_message("Sex is not M or F.", true);
-        keyboard.command_key = 0;
-    }
+    if (sex == 'M' || sex == 'F')
+        return true;
+    show_message("Sex is not M or F.", true);
+    return false;
 }
 
 // When the run is ended from outside, the name keyed is kept, and the sex
@@ -264,28 +265,28 @@ void keep_name_and_sex()
 
 void set_main_menu_notice(const std::string& text)
 {
-    notice = text;
+    main_menu_notice = text;
 }
 
-void main_menu()
+int16_t main_menu()
 {
     draw_menu();
-    if (!notice.empty()) {
-        show_message(notice, true);
-        notice.clear();
+    if (!main_menu_notice.empty()) {
+        show_message(main_menu_notice, true);
+        main_menu_notice.clear();
     }
     int col = name_first;
     editing.cursor_col = name_first;
     editing.cursor_row = field_row;
     try {
-        do {
+        for (;;) {
             place_cursor(col, field_row);
-            wait_key();
-            act_on_key(col, keyboard.command_key);
+            const int16_t code = wait_key();
+            act_on_key(col, code);
             editing.cursor_col = col;
-            if (program.golfer_modified && is_command_key(keyboard.command_key))
-                take_name_and_sex();
-        } while (!is_command_key(keyboard.command_key));
+            if (is_command_key(code) && (!program.golfer_modified || take_name_and_sex()))
+                return code;
+        }
     } catch (const run_interrupted&) {
         if (program.golfer_modified)
             keep_name_and_sex();

@@ -1,6 +1,7 @@
-// The command loop: the main menu returns the command chosen, the loop runs
-// the screen for it, and the screen returns to the menu, until F10. Two kinds
-// of command are refused when there are too few rounds.
+// The command loop: each screen returns the command to run next, the main
+// menu the one chosen, every other screen the main menu, until F10. The
+// dispatch table gives each command its screen and what it needs of the
+// rounds; a command that needs more rounds than there are is refused.
 #include "analyses/analyses.h"
 #include "displays/displays.h"
 #include "editor/round_editor.h"
@@ -14,76 +15,68 @@
 
 namespace {
 
-struct screen_entry {
+struct command_entry {
     int16_t command;
-    void (*screen)();
+    int16_t (*screen)();   // runs the screen; returns the command to run next
+    bool needs_rounds;     // refused when there are no rounds
+    bool needs_index;      // refused below five rounds: it works from the present index
 };
 
-// The screen behind each command of the main menu.
-const screen_entry dispatch_table[] = {
-    {key::main_menu, menu::main_menu},
-    {key::f1, editor::round_editor},
-    {key::f2, displays::history_display},
-    {key::f3, displays::computation_display},
-    {key::f4, playing_history_graph},
-    {key::f5, displays::history_report},
-    {key::f6, text_viewer},
-    {key::f7, text_viewer},
-    {key::f9, text_viewer},
-    {key::alt_f1, effect_of_next_course},
-    {key::alt_f2, best_rounds},
-    {key::alt_f3, course_frequency},
-    {key::alt_f4, course_lengths},
-    {key::alt_f5, course_ratings},
-    {key::alt_f6, course_slopes},
-    {key::alt_f7, course_difficulties},
-    {key::alt_f8, obstacle_ratings},
-    {key::alt_f9, obstacle_ratings},
-    {key::alt_f10, slope_graph},
+// The screen behind each command of the main menu. With no rounds, only the
+// round editor, the text viewers and F10 can run.
+// clang-format off
+const command_entry dispatch_table[] = {
+    {key::main_menu, menu::main_menu,                      false, false},
+    {key::f1,        editor::round_editor,                 false, false},
+    {key::f2,        displays::history_display,            true,  false},
+    {key::f3,        displays::computation_display,        true,  false},
+    {key::f4,        graphs::playing_history_graph,        true,  false},
+    {key::f5,        displays::history_report,             true,  false},
+    {key::f6,        viewer::rules_viewer,                 false, false},
+    {key::f7,        viewer::help_viewer,                  false, false},
+    {key::f9,        viewer::about_viewer,                 false, false},
+    {key::alt_f1,    analyses::effect_of_next_course,      true,  true},
+    {key::alt_f2,    analyses::best_rounds,                true,  false},
+    {key::alt_f3,    analyses::course_frequency,           true,  false},
+    {key::alt_f4,    analyses::course_lengths,             true,  false},
+    {key::alt_f5,    analyses::course_ratings,             true,  false},
+    {key::alt_f6,    analyses::course_slopes,              true,  false},
+    {key::alt_f7,    analyses::course_difficulties,        true,  true},
+    {key::alt_f8,    analyses::obstacle_ratings_by_date,   true,  false},
+    {key::alt_f9,    analyses::obstacle_ratings_by_rating, true,  false},
+    {key::alt_f10,   graphs::slope_graph,                  true,  false},
 };
+// clang-format on
 
-// With no rounds, only the round editor, the text viewers and F10 can run.
-bool needs_rounds(int16_t code)
-{
-    return code < key::f10 || (code >= key::f5 && code != key::f1);
-}
-
-// The effect of the next course and the course difficulties work from the
-// present index, which needs five rounds.
-bool needs_index(int16_t code)
-{
-    return code == key::alt_f1 || code == key::alt_f7;
-}
-
-void refuse(const char* message)
+// The message with a beep over the main menu; the key that closes it is dropped.
+int16_t refuse(const char* message)
 {
     show_message(message, true);
     wait_key();
-    keyboard.command_key = key::main_menu;
+    return key::main_menu;
 }
 
-void run_screen(int16_t code)
+// The refusals are tried in this order, so that with no rounds a command
+// that needs an index is told there are no rounds.
+int16_t run_command(int16_t command)
 {
-    for (const screen_entry& entry : dispatch_table) {
-        if (entry.command == code) {
-            entry.screen();
-            return;
-        }
+    for (const command_entry& entry : dispatch_table) {
+        if (entry.command != command)
+            continue;
+        if (entry.needs_rounds && program.round_count == 0)
+            return refuse("No rounds.  Strike a key.");
+        if (entry.needs_index && program.round_count < fewest_rounds_for_index)
+            return refuse("Not enough rounds.  No handicap.  Strike a key.");
+        return entry.screen();
     }
-    keyboard.command_key = key::main_menu;   // a command with no screen yet
+    return key::main_menu;   // a command with no screen
 }
 
 }   // namespace
 
 void command_loop()
 {
-    while (keyboard.command_key != key::f10) {
-        const int16_t code = keyboard.command_key;
-        if (code != key::main_menu && program.round_count == 0 && needs_rounds(code))
-            refuse("No rounds.  Strike a key.");
-        else if (needs_index(code) && program.round_count < fewest_rounds_for_index)
-            refuse("Not enough rounds.  No handicap.  Strike a key.");
-        else
-            run_screen(code);
-    }
+    int16_t command = key::main_menu;
+    while (command != key::f10)
+        command = run_command(command);
 }

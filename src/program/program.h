@@ -8,13 +8,14 @@
 int run_program(int argc, char** argv);
 
 void start_up(int argc, char** argv);
+// The main menu and the screens it chooses, until F10 on the main menu.
 void command_loop();
 void end_of_run();
 
 // today, yesterday, this_year and today_text from a calendar date.
 void set_dates_of_today(int year, int month, int day);
 
-// The shared state of a run as it is before the start: the program state,
-// the text screen, the key reader, field editing and the text-file tables
-// (tests and the fuzz targets begin every case with it).
+// Every part of the run's state (run_state.cpp) as it is before the start,
+// with no system error noted and no ending signal (tests, benchmarks and the
+// fuzz targets begin every case with it).
 void reset_run_state();

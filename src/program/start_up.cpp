@@ -273,8 +273,7 @@ void load_golfer()
 bool leave_without_saving()
 {
     show_message("Leave without saving? (Y/N)", true);
-    wait_key();
-    return keyboard.command_key == 'Y';
+    return wait_key() == 'Y';
 }
 
 bool save_failed_before = false;
@@ -315,18 +314,6 @@ void end_interrupted_run()
 }
 
 }   // namespace
-
-void reset_run_state()
-{
-    program = program_state{};
-    screen = text_screen{};
-    keyboard = key_reader{};
-    editing = field_editing{};
-    for (text_file_table& table : text_files)
-        table = text_file_table{};
-    note_system_error(0);
-    forget_ending_signal();
-}
 
 void start_up(int argc, char** argv)
 {
@@ -377,10 +364,9 @@ int run_program(int argc, char** argv)
     start_up(argc, argv);
     platform().start_screen();
     try {
-        do {
-            keyboard.command_key = key::main_menu;
+        do
             command_loop();
-        } while (!may_leave());
+        while (!may_leave());
     } catch (const run_interrupted&) {
         end_interrupted_run();
     }

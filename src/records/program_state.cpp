@@ -1,7 +1,5 @@
-// The one instance of the shared program state.
+// The round array of the shared program state, made once at start-up.
 #include "records/program_state.h"
-
-program_state program;
 
 void allocate_round_arrays()
 {

@@ -1,13 +1,14 @@
 // The program state that every screen shares: the golfer and the rounds,
 // the dates of the run and the file names. Each screen keeps its own state
-// in its own folder. There is one instance, `program`, for the whole run;
-// tests make a fresh one for every case with `program = program_state{}`.
+// in its own folder. There is one instance, `program`, for the whole run,
+// held with the rest of the run's state and reset with it (reset_run_state).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
 constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
@@ -31,9 +32,16 @@ struct program_state {
 
     // Where the rules, help and about files were found at start.
     std::string text_file_path[3];
+
+    // The view of the rounds on file that the engine and the screens read;
+    // valid until the rounds change.
+    golfer_rounds rounds_on_file() const
+    {
+        return {round_array.data(), round_count, golfer_sex, this_year};
+    }
 };
 
-extern program_state program;
+extern program_state& program;
 
 // The round array sized to `max_rounds`, zero-filled; done once at start-up
 // (and by tests that load rounds).

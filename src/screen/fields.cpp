@@ -2,11 +2,8 @@
 // a field back from the row being edited.
 #include <cstdio>
 
-#include "records/program_state.h"
 #include "records/round_record.h"
 #include "screen/screen.h"
-
-field_editing editing;
 
 namespace {
 

@@ -4,14 +4,10 @@
 #include <cstdio>
 
 #include "platform/signals.h"
-#include "records/program_state.h"
+#include "records/round_record.h"
 #include "screen/screen.h"
 
-key_reader keyboard;
-
 namespace {
-
-canvas_clock_drawer canvas_clock = nullptr;
 
 std::string two_digit_text(const char* format, int a, int b, int c)
 {
@@ -28,8 +24,8 @@ void draw_clock(const clock_reading& now)
     const std::string time_text =
         two_digit_text("%2.2d:%2.2d:%2.2d", now.hour, now.minute, now.second);
     if (time_text != keyboard.clock_text) {
-        if (canvas_clock != nullptr)
-            canvas_clock(keyboard.clock_text, time_text);
+        if (keyboard.canvas_clock != nullptr)
+            keyboard.canvas_clock(keyboard.clock_text, time_text);
         else
             put_text(73, 1, time_text.c_str(), 0, 0);
         keyboard.clock_text = time_text;
@@ -48,18 +44,18 @@ int16_t upper_cased(int16_t code)
 
 bool is_scroll_key(int16_t code)
 {
-    return code == key::f10 || code == key::up || code == key::down || code == key::pgup ||
-           code == key::pgdn || code == key::home || code == key::end;
+    return code == key::up || code == key::down || code == key::pgup || code == key::pgdn ||
+           code == key::home || code == key::end;
 }
 
 }   // namespace
 
 void set_canvas_clock(canvas_clock_drawer drawer)
 {
-    canvas_clock = drawer;
+    keyboard.canvas_clock = drawer;
 }
 
-void wait_key()
+int16_t wait_key()
 {
     int16_t code = 0;
     while (code == 0) {
@@ -70,22 +66,27 @@ void wait_key()
         if (ending_signal() != 0)
             throw run_interrupted{ending_signal()};
     }
-    keyboard.command_key = upper_cased(code);
+    code = upper_cased(code);
     // Ins flips insert mode; the cursor shows it as a block, except on the
     // screens that keep the cursor hidden.
-    if (keyboard.command_key == key::ins) {
+    if (code == key::ins) {
         editing.insert_mode = !editing.insert_mode;
         if (screen.shape != cursor_shape::hidden)
             set_cursor_shape(editing.insert_mode ? cursor_shape::block : cursor_shape::underline);
     }
+    return code;
 }
 
-void scroll_keys(int& top, int count, int page, int step)
+bool leaves_screen(int16_t code)
 {
-    keyboard.command_key = 0;
-    while (!is_scroll_key(keyboard.command_key)) {
-        wait_key();
-        switch (keyboard.command_key) {
+    return code == key::f10 || code == key::esc;
+}
+
+int16_t scroll_keys(int& top, int count, int page, int step)
+{
+    for (;;) {
+        const int16_t code = wait_key();
+        switch (code) {
         case key::up: --top; break;
         case key::down: ++top; break;
         case key::pgup: top -= step; break;
@@ -94,5 +95,7 @@ void scroll_keys(int& top, int count, int page, int step)
         case key::end: top = count - page; break;
         default: break;
         }
+        if (is_scroll_key(code) || leaves_screen(code))
+            return code;
     }
 }

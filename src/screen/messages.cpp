@@ -23,7 +23,6 @@ void field_error(const std::string& text, int col)
     editing.entry_ok = false;
     editing.cursor_col = col;
     editing.cursor_row = editing.edit_row;
-    keyboard.command_key = 0;
 }
 
 void clear_message()

@@ -11,21 +11,29 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 
+// The three parts of the kit that live for the whole run; they are held with
+// the rest of the run's state and reset with it (reset_run_state).
+
 // The cells as the program holds them; the platform only shows them.
 struct text_screen {
     screen_cell cells[screen_cell_count];
     int cursor_col = 1, cursor_row = 1;
     cursor_shape shape = cursor_shape::underline;
 };
-extern text_screen screen;
+extern text_screen& screen;
 
-// The key reader's memory: the last key read, which is the command every
-// screen acts on, and the time and date texts the clock drew last.
+// While a graph screen shows, the clock's time goes onto its picture through
+// this drawer, which erases the previous text and draws the new one, instead
+// of into row 1 (nullptr: the text screen).
+using canvas_clock_drawer = void (*)(const std::string& previous, const std::string& now);
+
+// The key reader's memory: the time and date texts the clock drew last, and
+// where it draws the time.
 struct key_reader {
-    int16_t command_key = key::main_menu;
     std::string clock_text, clock_date_text;
+    canvas_clock_drawer canvas_clock = nullptr;
 };
-extern key_reader keyboard;
+extern key_reader& keyboard;
 
 // The editing of fields on a row, shared by the main menu's name and sex
 // fields, the round editor and the field error report.
@@ -35,7 +43,7 @@ struct field_editing {
     bool entry_ok = true;                 // no field check failed on this key
     bool insert_mode = false;             // Ins: typing shifts the field right
 };
-extern field_editing editing;
+extern field_editing& editing;
 
 // First and last column of a field on one row (the row is `edit_row`).
 struct field_descriptor {
@@ -81,21 +89,25 @@ void shift_right(int first, int last, int row);
 std::string number_text(int16_t value, number_format format, char blank);
 
 // Keyboard, clock and title line.
-void wait_key();
-// While a graph screen shows, the clock's time goes onto its picture through
-// this drawer, which erases the previous text and draws the new one, instead
-// of into row 1 (nullptr: the text screen again).
-using canvas_clock_drawer = void (*)(const std::string& previous, const std::string& now);
+// Waits for one key with the clock running and returns its code: letters
+// upper-cased, extended keys as the negative of their scan code.
+int16_t wait_key();
+// The time drawn by `drawer` from now on (nullptr: into row 1 again).
 void set_canvas_clock(canvas_clock_drawer drawer);
-// The key loop of a list screen: reads keys until F10 or one that moves the
-// list, and moves `top`, the first of `page` rows of a list of `count`: Up
-// and Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page.
-// The screen keeps `top` within the list itself.
-void scroll_keys(int& top, int count, int page, int step);
+// F10 and Esc: the keys that leave a list, a graph or a text viewer.
+bool leaves_screen(int16_t code);
+// The key loop of a list screen: reads keys until one that leaves the screen
+// or moves the list, moves `top`, the first of `page` rows of a list of
+// `count` (Up and Down by one, PgUp and PgDn by `step`, Home to 0, End to
+// count - page), and returns that key. The screen keeps `top` within the
+// list itself.
+int16_t scroll_keys(int& top, int count, int page, int step);
 void draw_title();
 
 // Messages and fatal errors.
 void show_message(const std::string& text, bool beep);
+// A failed field check: the message with a beep, entry_ok cleared, and the
+// cursor sent to column `col` of edit_row.
 void field_error(const std::string& text, int col);
 void clear_message();
 // The kinds of error after which a screen cannot go on.

@@ -2,8 +2,6 @@
 // (row - 1) * 80 + (col - 1); a run past column 80 goes on at the next row.
 #include "screen/screen.h"
 
-text_screen screen;
-
 namespace {
 
 int cell_index(int col, int row)

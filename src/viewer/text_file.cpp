@@ -8,8 +8,6 @@
 #include <cstring>
 #include <unistd.h>
 
-text_file_table text_files[3];
-
 namespace {
 
 const char* const extensions[3] = {"RUL", "HLP", "ABO"};

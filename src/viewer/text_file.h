@@ -4,11 +4,10 @@
 // function, so that they always agree on what a line is.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "records/program_state.h"
 
 enum text_file_kind { rules_file = 0, help_file = 1, about_file = 2 };
 
@@ -19,8 +18,9 @@ struct text_file_table {
     int16_t topic_line[20] = {};
     char topic_title[15][20] = {};
 };
-// The tables of the three files, by text_file_kind, built at start.
-extern text_file_table text_files[3];
+// The tables of the three files, by text_file_kind, built at start; held
+// with the rest of the run's state and reset with it (reset_run_state).
+extern std::array<text_file_table, 3>& text_files;
 
 // "TARVIK.RUL", "TARVIK.HLP" or "TARVIK.ABO".
 std::string text_file_name(text_file_kind kind);

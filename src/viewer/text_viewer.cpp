@@ -14,6 +14,8 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 
+namespace viewer {
+
 namespace {
 
 constexpr int page_lines = 22;
@@ -29,14 +31,9 @@ struct viewer_layout {
     const char* screen_label;   // for the fatal error report
 };
 
-viewer_layout layout_for(int16_t command)
-{
-    if (command == key::f6)
-        return {rules_file, "RULES", 39, 1, 64, "RulesHelp"};
-    if (command == key::f7)
-        return {help_file, "HELP", 39, 1, 64, "RulesHelp"};
-    return {about_file, "ABOUT TARVIK", 32, 5, 72, "RegisterAbout"};
-}
+const viewer_layout rules_layout{rules_file, "RULES", 39, 1, 64, "RulesHelp"};
+const viewer_layout help_layout{help_file, "HELP", 39, 1, 64, "RulesHelp"};
+const viewer_layout about_layout{about_file, "ABOUT TARVIK", 32, 5, 72, "RegisterAbout"};
 
 bool has_topics(const viewer_layout& v)
 {
@@ -80,9 +77,6 @@ void write_labels(const viewer_layout& v)
     }
 }
 
-// The line of the file shown first on the page (1 = the first line).
-int first_line = 1;
-
 int last_page_start(const viewer_layout& v)
 {
     const int lines = text_files[v.kind].line_count - 1;
@@ -90,14 +84,14 @@ int last_page_start(const viewer_layout& v)
 }
 
 // A wanted first line brought onto the last page and to at least line 1.
-void move_to(const viewer_layout& v, int top)
+int line_on_a_page(const viewer_layout& v, int top)
 {
     const int last = last_page_start(v);
     if (top > last)
         top = last;
     if (top < 1)
         top = 1;
-    first_line = top;
+    return top;
 }
 
 // The next line as the screen shows it: a topic line ends after column 47,
@@ -121,7 +115,8 @@ std::string next_shown_line(std::FILE* file, int width)
     return text;
 }
 
-void draw_page(std::FILE* file, const viewer_layout& v)
+// The page whose first line is `first_line` (1 = the first line of the file).
+void draw_page(std::FILE* file, const viewer_layout& v, int first_line)
 {
     const int line_count = text_files[v.kind].line_count;
     std::rewind(file);
@@ -150,38 +145,36 @@ int topic_for_key(const viewer_layout& v, int16_t code)
     return 0;
 }
 
-// Waits for F10 or a key that moves the page, and moves it. Esc leaves as
-// F10 does; Up and Down move the text by one line.
-void read_page_key(const viewer_layout& v)
+// Waits for a key that leaves the screen (F10, Esc) or moves the page, moves
+// `first_line` for it and returns the key. Up and Down move the text by one
+// line.
+int16_t read_page_key(const viewer_layout& v, int& first_line)
 {
-    keyboard.command_key = 0;
     for (;;) {
-        wait_key();
+        const int16_t code = wait_key();
         const int top = first_line;
-        switch (keyboard.command_key) {
-        case key::esc: keyboard.command_key = key::f10; return;
-        case key::f10: return;
-        case key::up: move_to(v, top - 1); return;
-        case key::down: move_to(v, top + 1); return;
-        case key::pgup: move_to(v, top - page_lines); return;
-        case key::pgdn: move_to(v, top + page_lines); return;
-        case key::home: move_to(v, 0); return;
-        case key::end: move_to(v, last_page_start(v)); return;
-        default: break;
+        if (leaves_screen(code))
+            return code;
+        int wanted = 0;
+        switch (code) {
+        case key::up: wanted = top - 1; break;
+        case key::down: wanted = top + 1; break;
+        case key::pgup: wanted = top - page_lines; break;
+        case key::pgdn: wanted = top + page_lines; break;
+        case key::home: wanted = 1; break;
+        case key::end: wanted = last_page_start(v); break;
+        default:
+            wanted = topic_for_key(v, code);
+            if (wanted == 0)
+                continue;   // neither a page key nor a topic
         }
-        const int topic = topic_for_key(v, keyboard.command_key);
-        if (topic > 0) {
-            move_to(v, topic);
-            return;
-        }
+        first_line = line_on_a_page(v, wanted);
+        return code;
     }
 }
 
-}   // namespace
-
-void text_viewer()
+int16_t text_viewer(const viewer_layout& v)
 {
-    const viewer_layout v = layout_for(keyboard.command_key);
     draw_title();
     paint_frame(v);
     write_labels(v);
@@ -196,13 +189,30 @@ void text_viewer()
             !not_regular.empty() ? "it is " + not_regular : system_error_text(errno);
         show_message("Can't open " + path + ": " + why + ".  Strike a key.", true);
         wait_key();
-        keyboard.command_key = key::main_menu;
-        return;
+        return key::main_menu;
     }
-    move_to(v, 1);
-    while (keyboard.command_key != key::f10) {
-        draw_page(file.get(), v);
-        read_page_key(v);
-    }
-    keyboard.command_key = key::main_menu;
+    int first_line = line_on_a_page(v, 1);
+    do
+        draw_page(file.get(), v, first_line);
+    while (!leaves_screen(read_page_key(v, first_line)));
+    return key::main_menu;
 }
+
+}   // namespace
+
+int16_t rules_viewer()
+{
+    return text_viewer(rules_layout);
+}
+
+int16_t help_viewer()
+{
+    return text_viewer(help_layout);
+}
+
+int16_t about_viewer()
+{
+    return text_viewer(about_layout);
+}
+
+}   // namespace viewer

@@ -3,8 +3,16 @@
 // text; striking the first character of a topic's title goes to it.
 #pragma once
 
+#include <cstdint>
+
 #include "viewer/text_file.h"
 
-// Entered with `command_key` F6 (rules), F7 (help) or F9 (about); returns
-// with `command_key` set to show the main menu after F10.
-void text_viewer();
+namespace viewer {
+
+// The rules (F6), the help (F7) and the about text (F9); each runs until F10
+// or Esc and returns the main menu.
+int16_t rules_viewer();
+int16_t help_viewer();
+int16_t about_viewer();
+
+}   // namespace viewer

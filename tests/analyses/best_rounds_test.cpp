@@ -17,8 +17,7 @@ protected:
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        keyboard.command_key = key::alt_f2;
-        best_rounds();
+        EXPECT_EQ(analyses::best_rounds(), key::main_menu);
     }
     // The screen row (5 .. 24) that carries the marker, 0 when none.
     int marker_row()
@@ -44,7 +43,7 @@ TEST_F(best_rounds_test, equal_differentials_by_course_name_then_file_order)
     add_differential(120, "ASH");
     add_differential(120, "PINE");
     add_differential(95, "ASH");
-    const best_rounds_list list = best_rounds_rows(rounds_on_file());
+    const analyses::best_rounds_list list = analyses::best_rounds_rows(program.rounds_on_file());
     EXPECT_EQ(list.order, (std::vector<int>{1, 4, 2, 0, 3}));
 }
 
@@ -83,7 +82,7 @@ TEST_F(best_rounds_test, no_marker_without_an_index)
         add_differential(d);
     run({});
     EXPECT_EQ(marker_row(), 0);
-    EXPECT_EQ(best_rounds_rows(rounds_on_file()).marker_position, -1);
+    EXPECT_EQ(analyses::best_rounds_rows(program.rounds_on_file()).marker_position, -1);
     EXPECT_EQ(row_text(8, 10, 14), "  8.0");
     EXPECT_EQ(attr_at(10, 5), 0x70);
     EXPECT_EQ(attr_at(10, 8), 0x30);

@@ -9,10 +9,10 @@ namespace {
 
 using course_lists_test = program_test;
 
-std::vector<int> rounds_of(const std::vector<course_entry>& entries)
+std::vector<int> rounds_of(const std::vector<analyses::course_entry>& entries)
 {
     std::vector<int> rounds;
-    for (const course_entry& entry : entries)
+    for (const analyses::course_entry& entry : entries)
         rounds.push_back(entry.round);
     return rounds;
 }
@@ -30,24 +30,27 @@ TEST_F(course_lists_test, each_list_collapses_groups_into_their_latest_round)
     add_round(pack_date(2026, 1, 4), 88, 0, 118, 6200, "ASH");
     add_round(pack_date(2026, 1, 5), 89, 712, 125, 6800, "PINE");
     add_round(pack_date(2026, 1, 6), 90, 700, 131, 6300, "OAK");
-    const golfer_rounds golfer = rounds_on_file();
+    const golfer_rounds golfer = program.rounds_on_file();
     struct test_case {
         const char* list;
-        std::vector<course_entry> entries;
+        std::vector<analyses::course_entry> entries;
         std::vector<int> rounds, values;
     };
     const test_case cases[] = {
-        {"frequency", course_frequency_rows(golfer), {4, 5, 3}, {3, 2, 1}},
-        {"lengths", course_length_rows(golfer), {4, 1, 5, 3, 2}, {6800, 6500, 6300, 6200, 0}},
+        {"frequency", analyses::course_frequency_rows(golfer), {4, 5, 3}, {3, 2, 1}},
+        {"lengths",
+         analyses::course_length_rows(golfer),
+         {4, 1, 5, 3, 2},
+         {6800, 6500, 6300, 6200, 0}},
         // ASH's 6200 yards rate 69.1 for a man.
-        {"ratings", course_rating_rows(golfer), {4, 5, 3}, {712, 700, 691}},
-        {"slopes", course_slope_rows(golfer), {5, 4, 3, 2}, {131, 125, 118, 0}},
+        {"ratings", analyses::course_rating_rows(golfer), {4, 5, 3}, {712, 700, 691}},
+        {"slopes", analyses::course_slope_rows(golfer), {5, 4, 3, 2}, {131, 125, 118, 0}},
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.list);
         EXPECT_EQ(rounds_of(c.entries), c.rounds);
         std::vector<int> values;
-        for (const course_entry& entry : c.entries)
+        for (const analyses::course_entry& entry : c.entries)
             values.push_back(entry.value);
         EXPECT_EQ(values, c.values);
     }
@@ -60,28 +63,28 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
     add_round(pack_date(2026, 1, 3), 87, 700, 120, 6500, "ELM");
     add_round(pack_date(2026, 1, 4), 87, 700, 120, 6500, "BIRCH");
     struct test_case {
-        void (*screen)();
+        int16_t (*screen)();
         const char* title;
         std::vector<std::string> rows;   // screen rows 4 .. from the band's first column
         int band_first;
     };
     const test_case cases[] = {
-        {course_frequency,
+        {analyses::course_frequency,
          "COURSE PLAYING FREQUENCY",
          {"ASH                        2", "BIRCH                      1",
           "ELM                        1"},
          27},
-        {course_lengths,
+        {analyses::course_lengths,
          "COURSE LENGTHS",
          {"BIRCH                    6500", "ELM                      6500",
           "ASH                      6200", "ASH                          "},
          26},
-        {course_ratings,
+        {analyses::course_ratings,
          "COURSE RATINGS",
          {"BIRCH                   70.0 ", "ELM                     70.0 ",
           "ASH                     69.1y", "ASH                     69.0 "},
          26},
-        {course_slopes,
+        {analyses::course_slopes,
          "COURSE SLOPES",
          {"BIRCH                    120", "ELM                      120",
           "ASH                         "},
@@ -90,8 +93,7 @@ TEST_F(course_lists_test, screens_show_names_values_and_marks)
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         keys.push_key(key::f10);
-        c.screen();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(c.screen(), key::main_menu);
         EXPECT_NE(screen_row(2).find(c.title), std::string::npos);
         for (size_t k = 0; k < c.rows.size(); ++k)
             EXPECT_EQ(row_text(4 + static_cast<int>(k), c.band_first, 54), c.rows[k]);
@@ -108,11 +110,11 @@ TEST_F(course_lists_test, more_than_a_page_scrolls_and_stops_at_the_last_page)
     for (int i = 0; i < 30; ++i)
         add_round(pack_date(2026, 1, 1), 85, 0, 0, 6000 + 10 * i, "ELM");
     keys.push_keys({key::pgdn, key::pgdn, key::f10});
-    course_lengths();
+    analyses::course_lengths();
     EXPECT_EQ(row_text(4, 51, 54), "6200");   // the last 21 of 30
     EXPECT_EQ(row_text(24, 51, 54), "6000");
     keys.push_keys({key::end, key::up, key::f10});
-    course_lengths();
+    analyses::course_lengths();
     EXPECT_EQ(row_text(4, 51, 54), "6210");
 }
 
@@ -126,7 +128,8 @@ TEST_F(course_lists_test, course_handicap_rounds_a_half_and_truncates_toward_zer
     const test_case cases[] = {{44, 113, 4},   {45, 113, 5},   {-12, 113, 0},
                                {-20, 113, -1}, {150, 130, 17}, {150, 55, 7}};
     for (const test_case& c : cases)
-        EXPECT_EQ(course_handicap(c.index, c.slope), c.handicap) << c.index << " on " << c.slope;
+        EXPECT_EQ(analyses::course_handicap(c.index, c.slope), c.handicap)
+            << c.index << " on " << c.slope;
 }
 
 TEST_F(course_lists_test, course_difficulties_by_target_score)
@@ -138,7 +141,7 @@ TEST_F(course_lists_test, course_difficulties_by_target_score)
     add_round(pack_date(2026, 2, 10), 95, 0, 0, 6000, "ASH");       // 68.2y, handicap 10
     add_round(pack_date(2026, 2, 11), 95, 0, 0, 6000, "ASH");
     keys.push_key(key::f10);
-    course_difficulties();
+    analyses::course_difficulties();
     EXPECT_EQ(row_text(2, 30, 48), "COURSE DIFFICULTIES");
     EXPECT_EQ(row_text(4, 9, 72),
               "ELM                      113       10         72.0      82.0    ");

@@ -43,7 +43,7 @@ protected:
         round.tournament = ' ';
         program.round_array[static_cast<size_t>(program.round_count)] = round;
         ++program.round_count;
-        const handicap_results results = compute_handicap(present_window(program));
+        const handicap_results results = compute_handicap(present_window(program.rounds_on_file()));
         --program.round_count;
         return results;
     }
@@ -79,11 +79,13 @@ TEST_F(next_course_test, every_score_is_a_threshold_of_the_engine)
         for (const unsigned seed : {1u, 7u, 42u}) {
             SetUp();
             make_golfer(count, seed);
-            const next_course_effect effect = next_course_rows(rounds_on_file());
-            const handicap_results present = compute_handicap(present_window(program));
+            const analyses::next_course_effect effect =
+                analyses::next_course_rows(program.rounds_on_file());
+            const handicap_results present =
+                compute_handicap(present_window(program.rounds_on_file()));
             ASSERT_EQ(effect.index, present.index);
             ASSERT_EQ(effect.ns_handicap, present.ns_handicap);
-            for (const next_course_row& row : effect.rows) {
+            for (const analyses::next_course_row& row : effect.rows) {
                 SCOPED_TRACE(testing::Message()
                              << count << " rounds, seed " << seed << ", round " << row.round);
                 const round_record course = program.round_array[static_cast<size_t>(row.round)];
@@ -107,9 +109,10 @@ TEST_F(next_course_test, one_row_per_course_yardage_rating_and_slope)
 {
     for (int i = 0; i < 5; ++i)
         add_round(pack_date(2026, 3, 1 + i), 85 + i, 712, 125, 6500, "PINE VALLEY");
-    EXPECT_EQ(next_course_rows(rounds_on_file()).rows.size(), 1u);
+    EXPECT_EQ(analyses::next_course_rows(program.rounds_on_file()).rows.size(), 1u);
     add_round(pack_date(2026, 3, 9), 88, 712, 131, 6500, "PINE VALLEY");
-    const next_course_effect effect = next_course_rows(rounds_on_file());
+    const analyses::next_course_effect effect =
+        analyses::next_course_rows(program.rounds_on_file());
     ASSERT_EQ(effect.rows.size(), 2u);
     EXPECT_EQ(effect.rows[0].round, 0);   // the first round of each combination
     EXPECT_EQ(effect.rows[1].round, 5);
@@ -125,9 +128,7 @@ TEST_F(next_course_test, screen_shows_the_heading_values_and_cant)
         add_round(pack_date(2026, 3, 1 + i), 82 + i, 720, 113, 6500, "ELM");
     add_round(pack_date(2026, 3, 9), 84, 0, 0, 6000, "ASH");
     keys.push_key(key::f10);
-    keyboard.command_key = key::alt_f1;
-    effect_of_next_course();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(analyses::effect_of_next_course(), key::main_menu);
     EXPECT_EQ(row_text(2, 25, 52), "EFFECT OF NEXT COURSE PLAYED");
     EXPECT_EQ(row_text(5),
               "NEXT COURSE PLAYED      YARD  RATE  SLP  DICAP    TO  9.5  TO  9.7  TO  9  TO 11");

@@ -9,13 +9,15 @@ namespace {
 
 class obstacle_ratings_test : public program_test {
 protected:
+    // The screen of ALT-F8 (by date) or ALT-F9 (by rating) on the keys
+    // given, then F10.
     void run(int16_t command, std::initializer_list<int16_t> codes = {})
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        keyboard.command_key = command;
-        obstacle_ratings();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        const int16_t next = command == key::alt_f8 ? analyses::obstacle_ratings_by_date()
+                                                    : analyses::obstacle_ratings_by_rating();
+        EXPECT_EQ(next, key::main_menu);
     }
     // The bar of a row, columns 2 .. 79: 'c' cyan, 'g' grey.
     std::string bar(int row)
@@ -92,7 +94,8 @@ TEST_F(obstacle_ratings_test, one_row_per_tees_dated_when_first_played)
     add_round(pack_date(2027, 5, 1), 85, 712, 0, 6500, "PINE");
     add_round(pack_date(2026, 6, 1), 85, 720, 0, 6500, "PINE");
     add_round(pack_date(2026, 7, 1), 85, 720, 0, 6500, "ASH");
-    const obstacle_list list = obstacle_rows(rounds_on_file(), obstacle_order::by_date);
+    const analyses::obstacle_list list =
+        analyses::obstacle_rows(program.rounds_on_file(), analyses::obstacle_order::by_date);
     ASSERT_EQ(list.entries.size(), 3u);
     EXPECT_EQ(list.entries[0].round, 1);
     run(key::alt_f8);

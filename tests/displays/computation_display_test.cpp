@@ -21,12 +21,12 @@ protected:
                   tournament);
     }
 
-    void run(std::initializer_list<int16_t> codes = {})
+    // Runs the screen on the keys given, then F10; returns its next command.
+    int16_t run(std::initializer_list<int16_t> codes = {})
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        keyboard.command_key = key::f3;
-        displays::computation_display();
+        return displays::computation_display();
     }
 
     // The slope side of a row (columns 1 to 55) without trailing blanks.
@@ -39,9 +39,8 @@ protected:
 
 TEST_F(computation_display_test, no_rounds_and_fewer_than_five)
 {
-    run();
+    EXPECT_EQ(key::main_menu, run());
     EXPECT_EQ("There are no rounds, no handicap", left(3));
-    EXPECT_EQ(key::main_menu, keyboard.command_key);
 
     add_round(pack_date(1993, 1, 2), 90, 700);
     add_round(pack_date(1993, 3, 4), 90, 700);

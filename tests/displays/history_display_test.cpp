@@ -28,13 +28,12 @@ protected:
             add_differential(program.round_count, d);
     }
 
-    // Runs the screen on the keys given, then F10.
-    void run(std::initializer_list<int16_t> codes = {})
+    // Runs the screen on the keys given, then F10; returns its next command.
+    int16_t run(std::initializer_list<int16_t> codes = {})
     {
         keys.push_keys(codes);
         keys.push_key(key::f10);
-        keyboard.command_key = key::f2;
-        displays::history_display();
+        return displays::history_display();
     }
 
     std::string star_columns(int row) { return row_text(row, 62, 62) + row_text(row, 74, 74); }
@@ -58,9 +57,8 @@ TEST_F(history_display_test, frame_rows_and_stroke_control_line_of_three_rounds)
         add_round(pack_date(1991, 3, 21), 90, 712, 125, 6500, "PINE VALLEY", 'T', 95);
         add_round(pack_date(1991, 4, 2), 90, 0, 0, 6000, "OAK HILL", ' ', 0);
         add_round(pack_date(2026, 12, 1), 99, 700, 113, 0, "ELM", ' ', 101);
-        run();
         SCOPED_TRACE(c.sex);
-        EXPECT_EQ(key::main_menu, keyboard.command_key);
+        EXPECT_EQ(key::main_menu, run());
         EXPECT_EQ("HANDICAP HISTORY DISPLAY", row_text(2, 29, 52));
         EXPECT_EQ(
             "DATE     COURSE NAME             YARD RAW ADJ RATE SLP T DIFF INDEX  DIFF HCP  \xf1",
@@ -200,7 +198,6 @@ TEST_F(history_display_scroll_test, keys_move_the_list_within_the_rounds)
         {{key::up, 'X', key::f1}, "R04"},   // other keys change nothing
     };
     for (const test_case& c : cases) {
-        keyboard.command_key = key::f2;
         run(c.codes);
         EXPECT_EQ(c.top_course, row_text(4, 10, 12));
     }

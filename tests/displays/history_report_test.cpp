@@ -85,11 +85,12 @@ protected:
         program_test::TearDown();
     }
 
+    // Writes the report (a key closes its message) and reads it back; the
+    // screen's next command goes to `returned`.
     std::string run_report()
     {
         recorder.push_key('X');
-        keyboard.command_key = key::f5;
-        displays::history_report();
+        returned = displays::history_report();
         return read_file(program.report_path);
     }
 
@@ -102,6 +103,7 @@ protected:
 
     std::string directory;
     recording_backend recorder;
+    int16_t returned = key::none;
 };
 
 const char header[] =
@@ -147,7 +149,7 @@ TEST_F(history_report_test, three_rounds_have_no_handicap)
         const std::string closing =
             "3 rounds have been written to SMITH.TVX in " + directory + ".  Strike a key.";
         EXPECT_EQ(closing + std::string(80 - closing.size(), ' '), screen_row(25));
-        EXPECT_EQ(key::main_menu, keyboard.command_key);
+        EXPECT_EQ(key::main_menu, returned);
     }
 }
 
@@ -398,7 +400,7 @@ TEST_F(history_report_test, a_report_that_cannot_be_written_says_so_and_returns)
         }
         run_report();
         setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(returned, key::main_menu);
         const std::string message =
             "Can't write " + c.report_path + ": " + c.reason + ".  Strike a key.";
         const std::string shown = message.substr(0, 80);

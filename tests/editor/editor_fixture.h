@@ -11,12 +11,6 @@
 
 class editor_test : public program_test {
 protected:
-    void SetUp() override
-    {
-        program_test::SetUp();
-        editor::state = editor::editor_state{};
-    }
-
     // True when the editor returned (after F10), false when the script ran
     // out while it waited for the next key.
     bool run_editor()

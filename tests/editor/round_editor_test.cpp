@@ -23,9 +23,8 @@ TEST_F(editor_test, an_empty_file_opens_with_one_blank_row)
 TEST_F(editor_test, f10_removes_the_untouched_blank_row_and_returns)
 {
     press(key::f10);
-    EXPECT_TRUE(run_editor());
+    EXPECT_EQ(editor::round_editor(), key::main_menu);
     EXPECT_EQ(program.round_count, 0);
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
     EXPECT_EQ(keys.beeps, 0);
     EXPECT_EQ(message(), "");
 }

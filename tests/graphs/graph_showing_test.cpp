@@ -16,9 +16,9 @@ TEST_F(graph_showing_test, a_clock_tick_sends_only_its_strip_in_every_way)
     uint16_t date = pack_date(2023, 1, 2);
     for (int i = 0; i < 300; ++i, date = add_days(date, 3))
         add_round(date, 80 + i % 9, 705, 125, 6500, "OAK HILL", ' ', 84 + i % 11);
-    history_view view;
-    draw_history(view);
-    canvas& c = graph_canvas();
+    graphs::history_view view;
+    graphs::draw_history(view);
+    canvas& c = graphs::graph_canvas();
     c.take_changes();
     for (const char* way : {"cells", "sixel", "kitty"}) {
         frame_writer writer(xterm_caps(16, true));

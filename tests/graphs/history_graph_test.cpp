@@ -27,7 +27,7 @@ protected:
         for (int i = 0; i < count; ++i, date = add_days(date, step))
             add_round(date, 80 + i % 7, 700, 113, 6500, "OAK HILL", ' ', 85 + i % 5);
     }
-    canvas& c() { return graph_canvas(); }
+    canvas& c() { return graphs::graph_canvas(); }
     const canvas_text* text_of(const std::string& text)
     {
         for (const canvas_text& t : c().picture.texts)
@@ -42,10 +42,10 @@ protected:
             n += t.text == text && t.left == left && t.top == top;
         return n;
     }
-    history_view summary()
+    graphs::history_view summary()
     {
-        history_view view;
-        draw_history(view);
+        graphs::history_view view;
+        graphs::draw_history(view);
         return view;
     }
 };
@@ -99,7 +99,7 @@ TEST_F(history_graph_test, labels_pinned_at_the_right_edge_stand_on_row_468)
 TEST_F(history_graph_test, close_handicap_and_index_labels_are_pushed_apart)
 {
     add_rounds(30);
-    const handicap_results last = compute_handicap(window_ending_at(program, 29));
+    const handicap_results last = compute_handicap(window_ending_at(program.rounds_on_file(), 29));
     const int handicap_y = 460 - 3 * last.ns_handicap;
     const int index_y = 460 - 3 * ((effective_index(last.index, last.reduced_index) + 5) / 10);
     ASSERT_LT(std::abs(index_y - handicap_y), 8);
@@ -117,11 +117,11 @@ TEST_F(history_graph_test, each_round_plots_its_effective_index_and_no_score_whe
         add_round(pack_date(2026, 1, 1 + i), 90, 700, 113, 6500, "OAK HILL", ' ', 92);
     add_round(pack_date(2026, 2, 1), 72, 750, 113, 6500, "OAK HILL", 'T', 72);
     add_round(pack_date(2026, 2, 2), 73, 750, 113, 6500, "OAK HILL", 'T', 0);
-    const handicap_results last = compute_handicap(window_ending_at(program, 21));
+    const handicap_results last = compute_handicap(window_ending_at(program.rounds_on_file(), 21));
     ASSERT_TRUE(reduction_applies(last.index, last.reduced_index));
     summary();
     for (int i = 4; i < program.round_count; ++i) {
-        const handicap_results r = compute_handicap(window_ending_at(program, i));
+        const handicap_results r = compute_handicap(window_ending_at(program.rounds_on_file(), i));
         const int y = 460 - 3 * ((effective_index(r.index, r.reduced_index) + 5) / 10);
         EXPECT_EQ(c().pixel(28 + i, y), 12) << i;
     }
@@ -131,8 +131,8 @@ TEST_F(history_graph_test, each_round_plots_its_effective_index_and_no_score_whe
     const canvas_text* score = text_of("SCORE");
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->top + score->height / 2, 460 - 3 * 72);
-    history_view detail = history_after_key(summary(), key::end);
-    draw_history(detail);
+    graphs::history_view detail = graphs::history_after_key(summary(), key::end);
+    graphs::draw_history(detail);
     const int x = 33 + static_cast<int>(days_between(pack_date(2026, 2, 2), detail.graph_start));
     EXPECT_NE(c().pixel(x, 449), 10);   // no point on the bottom line
     EXPECT_NE(c().pixel(x + 1, 450), 10);
@@ -145,18 +145,19 @@ TEST_F(history_graph_test, without_a_handicap_yet_neither_view_shows_the_curve_l
 {
     add_rounds(3, pack_date(2026, 3, 1), 2);
     for (bool detail : {false, true}) {
-        history_view view = detail ? history_after_key(summary(), key::end) : history_view{};
-        draw_history(view);
+        graphs::history_view view =
+            detail ? graphs::history_after_key(summary(), key::end) : graphs::history_view{};
+        graphs::draw_history(view);
         EXPECT_EQ(text_of("HANDICAP"), nullptr) << detail;
         EXPECT_EQ(text_of("INDEX"), nullptr) << detail;
         EXPECT_NE(text_of("SCORE"), nullptr) << detail;
     }
     program.round_count = 0;
     add_rounds(30, pack_date(2026, 3, 1), 2);
-    history_view view = history_after_key(summary(), key::end);
-    draw_history(view);
+    graphs::history_view view = graphs::history_after_key(summary(), key::end);
+    graphs::draw_history(view);
     ASSERT_NE(text_of("HANDICAP"), nullptr);
-    const handicap_results last = compute_handicap(window_ending_at(program, 29));
+    const handicap_results last = compute_handicap(window_ending_at(program.rounds_on_file(), 29));
     EXPECT_LT(text_of("HANDICAP")->top, 450 - 3 * last.ns_handicap);
 }
 
@@ -169,10 +170,10 @@ TEST_F(history_graph_test, the_save_key_stands_clear_of_every_other_text_for_any
         program.round_count = 0;
         add_rounds(count);
         for (bool detail : {false, true}) {
-            history_view view;
+            graphs::history_view view;
             view.summary = !detail;
             view.graph_start = program.round_array[0].date;
-            draw_history(view);
+            graphs::draw_history(view);
             const canvas_text* save = text_of("F2=Save");
             ASSERT_NE(save, nullptr);
             for (const canvas_text& t : c().picture.texts) {
@@ -199,8 +200,8 @@ TEST_F(history_graph_test, the_save_key_stands_clear_of_every_other_text_for_any
 TEST_F(history_graph_test, in_cells_the_bottom_rows_hold_months_years_and_the_key_help_in_order)
 {
     add_rounds(400, pack_date(2019, 6, 10), 5);
-    history_view view = history_after_key(summary(), key::end);
-    draw_history(view);
+    graphs::history_view view = graphs::history_after_key(summary(), key::end);
+    graphs::draw_history(view);
     std::string months, years;
     for (const canvas_text& t : c().picture.texts) {
         if (t.top == 457 - 4)
@@ -266,28 +267,29 @@ TEST_F(history_graph_test, detail_keys_move_the_window_within_the_history)
         {false, pack_date(2021, 3, 4), key::end, latest},
     };
     for (const row& r : cases) {
-        history_view view{r.summary, r.start};
-        history_view next = history_after_key(view, r.key);
+        graphs::history_view view{r.summary, r.start};
+        graphs::history_view next = graphs::history_after_key(view, r.key);
         EXPECT_FALSE(next.summary);
-        draw_history(next);
+        graphs::draw_history(next);
         EXPECT_EQ(next.graph_start, r.expected) << mmddyy_text(r.start) << " key " << r.key;
     }
-    history_view detail{false, first};
-    EXPECT_TRUE(history_after_key(detail, key::f1).summary);
+    graphs::history_view detail{false, first};
+    EXPECT_TRUE(graphs::history_after_key(detail, key::f1).summary);
 }
 
 TEST_F(history_graph_test, a_short_history_has_a_fixed_window)
 {
     add_rounds(50, pack_date(2026, 3, 1), 2);   // ends 4/9/26, within 604 days of today
     for (int16_t k : {key::home, key::end, key::left, key::right, key::ctrl_left}) {
-        history_view view = history_after_key(history_view{false, program.round_array[0].date}, k);
-        draw_history(view);
+        graphs::history_view view =
+            graphs::history_after_key(graphs::history_view{false, program.round_array[0].date}, k);
+        graphs::draw_history(view);
         EXPECT_EQ(view.graph_start, add_days(program.today, -604)) << k;
     }
     program.round_count = 0;
     add_rounds(50, pack_date(2020, 3, 1), 2);   // long before today: starts at the first round
-    history_view view = history_after_key(history_view{}, key::end);
-    draw_history(view);
+    graphs::history_view view = graphs::history_after_key(graphs::history_view{}, key::end);
+    graphs::draw_history(view);
     EXPECT_EQ(view.graph_start, pack_date(2020, 3, 1));
     EXPECT_NE(text_of("FROM 03/01/20 TO " + mmddyy_text(program.round_array[49].date)), nullptr);
 }
@@ -296,10 +298,11 @@ TEST_F(history_graph_test, curves_enter_the_window_at_x_32_from_the_round_before
 {
     add_rounds(700, pack_date(2020, 1, 1), 1);
     const uint16_t start = add_days(program.round_array[50].date, 1);
-    history_view view{false, start};
-    draw_history(view);
+    graphs::history_view view{false, start};
+    graphs::draw_history(view);
     ASSERT_EQ(view.graph_start, start);
-    const handicap_results before = compute_handicap(window_ending_at(program, 50));
+    const handicap_results before =
+        compute_handicap(window_ending_at(program.rounds_on_file(), 50));
     const int index_y = 450 - 3 * ((effective_index(before.index, before.reduced_index) + 5) / 10);
     EXPECT_EQ(c().pixel(32, index_y), 12);
     EXPECT_EQ(c().pixel(33, index_y), 12);   // on to the first round inside, at x = 33
@@ -322,9 +325,7 @@ TEST_F(history_graph_test, the_screen_runs_on_its_keys_saves_with_f2_and_leaves_
     keys.push_keys({'X', key::f1, key::home, key::f2, 'X'});
     keys.push_tick();
     keys.push_key(key::f10);
-    keyboard.command_key = key::f4;
-    playing_history_graph();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(graphs::playing_history_graph(), key::main_menu);
     EXPECT_FALSE(keys.canvas_is_open);
     EXPECT_TRUE(file_ops().file_exists(png));
     EXPECT_EQ(text_of("Saved SMITH-HISTORY.PNG"), nullptr);   // gone at the key after F2
@@ -344,9 +345,7 @@ TEST_F(history_graph_test, without_a_way_to_show_pictures_the_screen_says_so)
     add_rounds(3);
     keys.canvas_available = false;
     keys.push_key('A');
-    keyboard.command_key = key::f4;
-    playing_history_graph();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(graphs::playing_history_graph(), key::main_menu);
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(keys.messages_shown.back(),
               "VGA graphics are not available on this system.  Strike a key");

@@ -13,13 +13,13 @@
 namespace {
 
 struct graph_screen_case {
-    void (*screen)();
+    int16_t (*screen)();
     const char* saved_name;
 };
 
 const graph_screen_case graph_screens[] = {
-    {playing_history_graph, "SMITH-HISTORY.PNG"},
-    {slope_graph, "SMITH-SLOPE.PNG"},
+    {graphs::playing_history_graph, "SMITH-HISTORY.PNG"},
+    {graphs::slope_graph, "SMITH-SLOPE.PNG"},
 };
 
 class save_message_test : public program_test {
@@ -40,14 +40,14 @@ protected:
     }
     // The screen on the keys pushed, up to where they end; each run draws
     // the clock afresh, so that every picture holds its time.
-    void run_until_the_keys_end(void (*screen)())
+    void run_until_the_keys_end(int16_t (*screen)())
     {
         keyboard.clock_text.clear();
         try {
             screen();
         } catch (const key_script_ended&) {
         }
-        close_graphics();
+        graphs::close_graphics();
     }
     std::string saved_bytes(const char* name)
     {

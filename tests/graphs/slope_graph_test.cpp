@@ -13,7 +13,7 @@ namespace {
 
 class slope_graph_test : public program_test {
 protected:
-    canvas& c() { return graph_canvas(); }
+    canvas& c() { return graphs::graph_canvas(); }
     bool has_text(const std::string& text)
     {
         for (const canvas_text& t : c().picture.texts)
@@ -40,7 +40,7 @@ TEST_F(slope_graph_test, the_column_of_slope_113_is_band_0_for_every_round)
     add_round(pack_date(2026, 5, 2), 62, 745, 98, 6500, "BLUE LAKE");
     add_round(pack_date(2026, 5, 3), 88, 0, 0, 6100, "SHORT ONE");
     for (int round = 0; round < program.round_count; ++round) {
-        draw_slope_graph(round);
+        graphs::draw_slope_graph(round);
         const round_record& r = program.round_array[static_cast<size_t>(round)];
         const int cross_y = 725 - 5 * r.adjusted_score;
         const int cross_x = r.slope != 0 ? 14 * r.slope - 1340 : 242;
@@ -56,7 +56,7 @@ TEST_F(slope_graph_test, the_column_of_slope_113_is_band_0_for_every_round)
 TEST_F(slope_graph_test, a_score_equal_to_the_rating_is_band_0_across_with_its_labels)
 {
     add_round(pack_date(2026, 5, 1), 72, 720, 140, 6500, "EVEN PAR");
-    draw_slope_graph(0);
+    graphs::draw_slope_graph(0);
     const int y = 725 - 5 * 72;
     for (int x = 60; x <= 620; ++x) {
         const bool grid_column = (x - 60) % 70 == 0 && x != 60 && x != 620;
@@ -76,7 +76,7 @@ TEST_F(slope_graph_test, the_cross_marks_slope_and_score_and_no_slope_leaves_the
 {
     add_round(pack_date(2026, 5, 1), 90, 715, 125, 6500, "HILLS");
     add_round(pack_date(2026, 5, 2), 90, 0, 0, 6100, "NO SLOPE");
-    draw_slope_graph(0);
+    graphs::draw_slope_graph(0);
     const int y = 725 - 5 * 90, x = 14 * 125 - 1340;
     EXPECT_EQ(c().pixel(x - 1, y - 30), 15);
     EXPECT_EQ(c().pixel(x + 1, y + 30), 15);
@@ -84,7 +84,7 @@ TEST_F(slope_graph_test, the_cross_marks_slope_and_score_and_no_slope_leaves_the
     EXPECT_EQ(c().pixel(x + 30, y - 1), 15);
     EXPECT_NE(c().pixel(x, y - 31), 15);
     EXPECT_EQ(round_line(), "STROKES FOR 05/01/26 HILLS,71.5  RATING,125 SLOPE, 90 SCORE");
-    draw_slope_graph(1);
+    graphs::draw_slope_graph(1);
     EXPECT_EQ(c().pixel(242 - 30, y), 15);
     EXPECT_EQ(c().pixel(242 + 30, y + 1), 15);
     EXPECT_NE(c().pixel(242, y - 10), 15);   // no vertical bar
@@ -110,7 +110,7 @@ TEST_F(slope_graph_test, search_steps_back_to_the_latest_course_with_the_letters
         {5, "ASPENX", 0}, {3, "ASPEN", 0},
     };
     for (const row& r : cases)
-        EXPECT_EQ(slope_search(r.shown, r.typed, static_cast<int>(std::strlen(r.typed))),
+        EXPECT_EQ(graphs::slope_search(r.shown, r.typed, static_cast<int>(std::strlen(r.typed))),
                   r.expected)
             << r.shown << " " << r.typed;
 }
@@ -128,9 +128,9 @@ TEST_F(slope_graph_test, the_first_pass_frames_the_map_in_white_after_another_gr
     std::snprintf(time_text, sizeof time_text, "%02d:%02d:%02d", now.hour, now.minute, now.second);
     keyboard.clock_text = time_text;
     keys.push_key(key::f10);
-    playing_history_graph();
+    graphs::playing_history_graph();
     keys.push_key(key::f10);
-    slope_graph();
+    graphs::slope_graph();
     ASSERT_NE(keys.canvas_shown, nullptr);
     EXPECT_EQ(keys.canvas_shown->pixels[240][0], 15);
     EXPECT_EQ(keys.canvas_shown->pixels[479][320], 15);
@@ -143,10 +143,8 @@ TEST_F(slope_graph_test, the_screen_types_a_search_and_shows_in_cells)
     add_round(pack_date(2026, 5, 3), 87, 720, 130, 6500, "MAPLES");
     keys.type_text("oak");
     keys.push_keys({key::f1, key::enter});
-    keyboard.command_key = key::alt_f10;
     keys.push_key(key::f10);
-    slope_graph();
-    EXPECT_EQ(keyboard.command_key, key::main_menu);
+    EXPECT_EQ(graphs::slope_graph(), key::main_menu);
     EXPECT_NE(round_line().find("OAKS"), std::string::npos);
     // The cell way writes the texts as characters over the braille picture.
     std::string rows;

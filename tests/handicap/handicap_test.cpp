@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "handicap/handicap.h"
-#include "records/program_state.h"
 
 namespace {
 
@@ -62,17 +61,16 @@ void add_rounds(int count, int differential)
         add_round(round_with_differential(differential));
 }
 
+// The case's golfer with `rounds` as the rounds on file.
+golfer_rounds view_of(const std::vector<round_record>& rounds)
+{
+    return {rounds.data(), static_cast<int>(rounds.size()), golfer.sex, golfer.this_year};
+}
+
 // The window of up to 20 rounds ending at round `window_end` of `rounds`.
 handicap_window window_of(const std::vector<round_record>& rounds, int window_end)
 {
-    handicap_window window;
-    window.rounds = rounds.data();
-    window.round_count = static_cast<int>(rounds.size());
-    window.window_end = window_end;
-    window.window_size = std::min(window_end + 1, 20);
-    window.sex = golfer.sex;
-    window.this_year = golfer.this_year;
-    return window;
+    return window_ending_at(view_of(rounds), window_end);
 }
 
 handicap_results run_window(int window_end)
@@ -527,30 +525,28 @@ TEST(round_digest, worked_out_once_it_changes_no_result_whatever_the_order_of_th
     // 150 rounds of three years, this year's first met at round 39 and then
     // again among older ones (out of date order), tournaments every third
     // round, equal differentials among them, some rounds without a rating.
-    program_state state;
-    state.golfer_sex = 'M';
-    state.this_year = static_cast<uint8_t>(present_year - 1985);
+    reset_golfer();
     for (int i = 0; i < 150; ++i) {
         const int year = i == 39 || i == 78 || i >= 120 ? present_year : 2024 + i % 2;
         round_record round = round_with_differential(
             100 + (i * 37) % 90, pack_date(year, 1 + i % 12, 1 + i % 28), i % 3 == 0 ? 'T' : ' ');
         if (i % 11 == 0)
             round.rating = 0;
-        state.round_array.push_back(round);
+        add_round(round);
     }
-    state.round_count = 150;
-    EXPECT_EQ(first_round_of_year(state.round_array.data(), 150, state.this_year), 39);
+    const golfer_rounds rounds = view_of(golfer.rounds);
+    EXPECT_EQ(first_round_of_year(rounds.rounds, 150, rounds.this_year), 39);
 
-    const round_digest plain = digest_rounds(state, false);
-    const round_digest full = digest_rounds(state, true);
-    for (int end = 0; end < state.round_count; ++end) {
+    const round_digest plain = digest_rounds(rounds, false);
+    const round_digest full = digest_rounds(rounds, true);
+    for (int end = 0; end < rounds.count; ++end) {
         SCOPED_TRACE(testing::Message() << "window ending at " << end);
-        const handicap_results alone = compute_handicap(window_ending_at(state, end));
-        expect_same_results(alone, compute_handicap(window_ending_at(state, end, &plain)));
-        expect_same_results(alone, compute_handicap(window_ending_at(state, end, &full)));
-        handicap_window small = window_ending_at(state, end, &full);
+        const handicap_results alone = compute_handicap(window_ending_at(rounds, end));
+        expect_same_results(alone, compute_handicap(window_ending_at(rounds, end, &plain)));
+        expect_same_results(alone, compute_handicap(window_ending_at(rounds, end, &full)));
+        handicap_window small = window_ending_at(rounds, end, &full);
         small.window_size = std::min(end + 1, 7);
-        handicap_window small_alone = window_ending_at(state, end);
+        handicap_window small_alone = window_ending_at(rounds, end);
         small_alone.window_size = small.window_size;
         expect_same_results(compute_handicap(small_alone), compute_handicap(small));
     }

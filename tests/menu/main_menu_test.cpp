@@ -10,15 +10,15 @@ namespace {
 using main_menu_test = program_test;
 
 // Runs the menu until it returns a command (F10 ends every script).
-void run_menu(headless_backend& keys, std::initializer_list<int16_t> script)
+int16_t run_menu(headless_backend& keys, std::initializer_list<int16_t> script)
 {
     keys.push_keys(script);
-    menu::main_menu();
+    return menu::main_menu();
 }
 
 TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
 {
-    run_menu(keys, {key::f10});
+    EXPECT_EQ(run_menu(keys, {key::f10}), key::f10);
     EXPECT_EQ(row_text(6, 2, 31), "NUMBER OF ROUNDS PLAYED=     0");
     EXPECT_EQ(row_text(7, 2, 31), "MAXIMUM NUMBER OF ROUNDS= 1985");
     EXPECT_EQ(row_text(8, 2, 31), "FIRST ROUND PLAYED=           ");
@@ -32,7 +32,6 @@ TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
     EXPECT_EQ(attr_at(56, 4), 0x74);
     EXPECT_EQ(attr_at(1, 20), 0x24);
     EXPECT_EQ(attr_at(1, 25), 0x4f);
-    EXPECT_EQ(keyboard.command_key, key::f10);
 }
 
 // The count has four digits: a full file of 1985 rounds shows 1985, not 985.
@@ -77,7 +76,7 @@ TEST_F(main_menu_test, averages_count_what_was_entered_and_round_halves_up)
     add_round(pack_date(2026, 5, 1), 88, 712, 0, 0, "A", ' ', 90);
     add_round(pack_date(2026, 5, 2), 88, 0, 120, 6400, "A", ' ', 0);
     run_menu(keys, {key::f10});
-    EXPECT_EQ(row_text(6, 56, 58), " 45");    // 90 and 0: every round counts
+    EXPECT_EQ(row_text(6, 56, 58), " 90");    // only the raw score entered
     EXPECT_EQ(row_text(7, 57, 60), "71.2");   // only the rating entered
     EXPECT_EQ(row_text(8, 56, 58), "120");
     EXPECT_EQ(row_text(9, 55, 58), "6400");
@@ -89,6 +88,37 @@ TEST_F(main_menu_test, averages_count_what_was_entered_and_round_halves_up)
     add_round(pack_date(2026, 5, 2), 88, 712, 0, 6000, "A", ' ', 91);
     run_menu(keys, {key::f10});
     EXPECT_EQ(row_text(6, 56, 58), " 91");
+}
+
+// The raw score averages count only the rounds entered with a raw score,
+// over all rounds and over the last 20 records alike.
+TEST_F(main_menu_test, raw_score_averages_leave_out_rounds_without_one)
+{
+    struct raw_case {
+        const char* name;
+        int rounds;
+        int (*raw_of)(int i);   // the raw score of round i, 0 for none
+        const char *all, *last_20;
+    };
+    const raw_case cases[] = {
+        // 89 .. 108 on the 14 rounds that have one: 1379 / 14 = 98.5, halves up.
+        {"every third without", 21, [](int i) { return i % 3 == 0 ? 0 : 88 + i; }, " 99", " 99"},
+        // (5 x 60 + 10 x 100) / 15 = 86.7; the last 20 hold the ten of 100.
+        {"half the last 20 without", 25, [](int i) { return i < 5        ? 60
+                                                            : i % 2 == 0 ? 100
+                                                                         : 0; },
+         " 87", "100"},
+        {"none has one", 3, [](int) { return 0; }, "   ", "   "},
+    };
+    for (const raw_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.round_count = 0;
+        for (int i = 0; i < c.rounds; ++i)
+            add_round(pack_date(2026, 1, 1 + i), 80, 700, 113, 6000, "A", ' ', c.raw_of(i));
+        run_menu(keys, {key::f10});
+        EXPECT_EQ(row_text(6, 56, 58), c.all);
+        EXPECT_EQ(row_text(6, 75, 77), c.last_20);
+    }
 }
 
 TEST_F(main_menu_test, the_last_20_averages_cover_the_last_20_records)
@@ -224,14 +254,12 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
 {
     program.golfer_sex = ' ';
     keys.push_key(key::f10);
-    menu::main_menu();
-    EXPECT_EQ(keyboard.command_key, key::f10);   // nothing changed: the menu may be left
+    EXPECT_EQ(menu::main_menu(), key::f10);   // nothing changed: the menu may be left
     EXPECT_EQ(keys.beeps, 0);
 
     keys.push_keys(
         {'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
-    menu::main_menu();
-    EXPECT_EQ(keyboard.command_key, key::f2);
+    EXPECT_EQ(menu::main_menu(), key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
     EXPECT_EQ(keys.beeps, 3);   // F10, F1 and F10 after X were refused; F8 is no command
     EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");

@@ -56,10 +56,8 @@ TEST_F(key_decoder_test, terminal_keys_become_command_keys)
     long at = 0;
     for (const decode_case& c : cases)
         keys.push_terminal_event(c.event, at += 10);
-    for (const decode_case& c : cases) {
-        wait_key();
-        EXPECT_EQ(keyboard.command_key, c.command_key) << c.event.code;
-    }
+    for (const decode_case& c : cases)
+        EXPECT_EQ(wait_key(), c.command_key) << c.event.code;
 }
 
 TEST_F(key_decoder_test, esc_and_a_digit_are_alt_keys_in_a_burst_and_f_keys_after_a_pause)
@@ -76,10 +74,8 @@ TEST_F(key_decoder_test, esc_and_a_digit_are_alt_keys_in_a_burst_and_f_keys_afte
     keys.push_terminal_event(ch('x'), 9100);   // Esc, then the letter
     keys.push_terminal_event(ch(27), 10000);   // a lone Esc, at the end of its second
     const int16_t expected[] = {-104, -68, 27, '5', 27, 27, 'X', 27};
-    for (int16_t code : expected) {
-        wait_key();
-        EXPECT_EQ(keyboard.command_key, code);
-    }
+    for (int16_t code : expected)
+        EXPECT_EQ(wait_key(), code);
     EXPECT_THROW(wait_key(), key_script_ended);
 }
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         program_test::SetUp();
-        program = program_state{};
+        reset_run_state();   // a whole run starts from nothing
         dir = make_scratch_folder("run");
         path = dir + "/SMITH.TVG";
     }

@@ -12,10 +12,8 @@ TEST_F(keyboard_test, keys_arrive_upper_cased_and_ins_flips_the_cursor)
 {
     keys.push_keys({'a', 'Z', '1', key::f1, key::alt_f10, key::shift_tab, key::ins, key::ins});
     const int16_t expected[] = {'A', 'Z', '1', -59, -113, -15};
-    for (int16_t code : expected) {
-        wait_key();
-        EXPECT_EQ(keyboard.command_key, code);
-    }
+    for (int16_t code : expected)
+        EXPECT_EQ(wait_key(), code);
     wait_key();
     EXPECT_TRUE(editing.insert_mode);
     EXPECT_EQ(screen.shape, cursor_shape::block);
@@ -41,7 +39,8 @@ TEST_F(keyboard_test, the_clock_shows_the_time_in_row_1_and_keeps_the_colours)
 
 TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
 {
-    // A list of 50 with pages of 21 rows; PgUp and PgDn step a page or 20.
+    // A list of 50 with pages of 21 rows; PgUp and PgDn step a page or 20;
+    // F10 and Esc leave it where it is.
     struct scroll_case {
         int16_t key;
         int step;
@@ -50,13 +49,13 @@ TEST_F(keyboard_test, scroll_keys_move_the_list_top_without_bounds)
     const scroll_case cases[] = {
         {key::pgdn, 21, 31}, {key::pgup, 21, -11}, {key::end, 21, 29},  {key::home, 21, 0},
         {key::up, 21, 9},    {key::down, 21, 11},  {key::pgdn, 20, 30}, {key::end, 20, 29},
+        {key::f10, 21, 10},  {key::esc, 21, 10},
     };
     for (const scroll_case& c : cases) {
         int top = 10;
         keys.push_keys({'A', key::enter, c.key});
-        scroll_keys(top, 50, 21, c.step);
+        EXPECT_EQ(scroll_keys(top, 50, 21, c.step), c.key);
         EXPECT_EQ(top, c.top_after) << c.key << " by " << c.step;
-        EXPECT_EQ(keyboard.command_key, c.key);
     }
 }
 
@@ -98,11 +97,9 @@ TEST_F(keyboard_test, messages_write_row_25_and_keep_its_colours)
 TEST_F(keyboard_test, a_field_error_sends_the_cursor_back_to_the_field)
 {
     editing.edit_row = 7;
-    keyboard.command_key = key::enter;
     field_error("Slope not 55 - 155", 43);
     EXPECT_EQ(editing.cursor_col, 43);
     EXPECT_EQ(editing.cursor_row, 7);
-    EXPECT_EQ(keyboard.command_key, 0);
     EXPECT_FALSE(editing.entry_ok);
     EXPECT_EQ(keys.beeps, 1);
     EXPECT_EQ(row_text(25, 1, 18), "Slope not 55 - 155");

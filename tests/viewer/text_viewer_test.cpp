@@ -72,15 +72,21 @@ protected:
         program.text_file_path[kind] = path;
     }
 
+    // The viewer of a file, as the main menu's F6, F7 and F9 open it.
+    static int16_t open_viewer(text_file_kind kind)
+    {
+        return kind == rules_file  ? viewer::rules_viewer()
+               : kind == help_file ? viewer::help_viewer()
+                                   : viewer::about_viewer();
+    }
+
     // Runs the viewer with the keys, then F10.
-    void view(int16_t command, const std::vector<int16_t>& script)
+    void view(text_file_kind kind, const std::vector<int16_t>& script)
     {
         for (int16_t code : script)
             keys.push_key(code);
         keys.push_key(key::f10);
-        keyboard.command_key = command;
-        text_viewer();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(open_viewer(kind), key::main_menu);
     }
 
     // The text rows show lines top.. of a file of numbered lines.
@@ -127,7 +133,7 @@ TEST_F(text_viewer_test, paging_keys_keep_the_page_inside_the_file)
         SCOPED_TRACE("lines " + std::to_string(c.lines) + ", case to line " +
                      std::to_string(c.top));
         install(help_file, numbered_lines(c.lines));
-        view(key::f7, c.keys);
+        view(help_file, c.keys);
         expect_numbered_page(c.top, c.lines);
     }
 }
@@ -137,11 +143,9 @@ TEST_F(text_viewer_test, esc_leaves_the_viewer)
 {
     for (text_file_kind kind : {rules_file, help_file, about_file})
         install(kind, numbered_lines(30));
-    for (int16_t command : {key::f6, key::f7, key::f9}) {
+    for (text_file_kind kind : {rules_file, help_file, about_file}) {
         keys.push_keys({key::pgdn, key::esc});   // the script ends here: only Esc can leave
-        keyboard.command_key = command;
-        text_viewer();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(open_viewer(kind), key::main_menu);
     }
 }
 
@@ -174,7 +178,7 @@ TEST_F(text_viewer_test, a_topic_key_goes_to_the_first_title_with_that_initial)
     };
     install(rules_file, text);
     for (const topic_case& c : cases) {
-        view(key::f6, c.keys);
+        view(rules_file, c.keys);
         expect_numbered_page(c.top, 50);
     }
 }
@@ -183,7 +187,7 @@ TEST_F(text_viewer_test, topic_lines_show_their_heading_and_the_panel_their_titl
 {
     install(help_file, "INTRO\n" + topic("FIRST HEADING", "FIRST") + "\n" +
                            topic(std::string(47, 'X'), "SECOND TOPIC") + "\n");
-    view(key::f7, {key_of('S'), key_of('F')});   // one page: topic keys stay on line 1
+    view(help_file, {key_of('S'), key_of('F')});   // one page: topic keys stay on line 1
     EXPECT_EQ(row_text(3, 1, 64), padded("INTRO", 64));
     EXPECT_EQ(row_text(4, 1, 64), padded("FIRST HEADING", 64));
     EXPECT_EQ(row_text(5, 1, 64), padded(std::string(47, 'X'), 64));
@@ -196,21 +200,20 @@ TEST_F(text_viewer_test, topic_lines_show_their_heading_and_the_panel_their_titl
 TEST_F(text_viewer_test, screens_are_laid_out_for_their_file)
 {
     struct layout_case {
-        int16_t command;
         text_file_kind kind;
         const char* title;
         int title_col, text_col, width;
     };
     const layout_case cases[] = {
-        {key::f6, rules_file, "RULES", 39, 1, 64},
-        {key::f7, help_file, "HELP", 39, 1, 64},
-        {key::f9, about_file, "ABOUT TARVIK", 32, 5, 72},
+        {rules_file, "RULES", 39, 1, 64},
+        {help_file, "HELP", 39, 1, 64},
+        {about_file, "ABOUT TARVIK", 32, 5, 72},
     };
     const std::string line(80, 'w');   // read as a piece of 75 and one of 5
     for (const layout_case& c : cases) {
         SCOPED_TRACE(c.title);
         install(c.kind, line + "\n");
-        view(c.command, {});
+        view(c.kind, {});
         const int last_col = c.text_col + c.width - 1;
         const size_t width = static_cast<size_t>(c.width);
         const int title_len = static_cast<int>(std::string(c.title).size());
@@ -240,7 +243,7 @@ TEST_F(text_viewer_test, the_about_text_has_margins_and_no_topic_keys)
     text_files[about_file].topic_count = 1;
     text_files[about_file].topic_line[0] = 25;
     std::snprintf(text_files[about_file].topic_title[0], 20, "ZEBRA");
-    view(key::f9, {key_of('Z')});
+    view(about_file, {key_of('Z')});
     expect_numbered_page(1, 30, 5, 72);
     EXPECT_EQ(row_text(3, 1, 4), "    ");
     EXPECT_EQ(row_text(3, 77, 80), "    ");
@@ -249,7 +252,7 @@ TEST_F(text_viewer_test, the_about_text_has_margins_and_no_topic_keys)
     EXPECT_EQ(row_text(6, 66, 80), std::string(15, ' '));
     EXPECT_EQ(screen_row(25), padded("PgDn, PgUp,    Home, End,", 60) + "F10=Exit this screen");
 
-    view(key::f9, {key::end});   // the backquote line ends after column 47 here too
+    view(about_file, {key::end});   // the backquote line ends after column 47 here too
     EXPECT_EQ(row_text(11, 5, 76), padded("HEADING", 72));   // line 31 of 31
 }
 
@@ -258,7 +261,7 @@ TEST_F(text_viewer_test, the_last_character_of_a_line_shows_only_when_printable)
     const std::string box_end = "BOX\xb3";   // a box character before the line end
     install(rules_file, box_end + "\nTAB\t\n" + topic("CUT\x01", "T") + "\n" +
                             std::string(46, 'c') + "\x01`TITLE\nEND\x01");
-    view(key::f6, {});
+    view(rules_file, {});
     EXPECT_EQ(row_text(3, 1, 4), box_end);
     EXPECT_EQ(row_text(4, 1, 4), "TAB\t");
     EXPECT_EQ(row_text(5, 1, 4), "CUT\x01");
@@ -272,14 +275,13 @@ TEST_F(text_viewer_test, a_long_line_is_shown_as_the_pieces_the_count_made)
     for (text_file_kind kind : {help_file, about_file}) {
         install(kind, piece1 + piece2 + "\n" + numbered_lines(22));
         EXPECT_EQ(text_files[kind].line_count, 25);
-        const int16_t command = kind == help_file ? key::f7 : key::f9;
         const int col = kind == help_file ? 1 : 5;
         const size_t width = kind == help_file ? 64 : 72;
-        view(command, {});
+        view(kind, {});
         EXPECT_EQ(row_text(3, col, col + static_cast<int>(width) - 1), piece1.substr(0, width));
         EXPECT_EQ(row_text(4, col, col + static_cast<int>(width) - 1), padded(piece2, width));
         EXPECT_EQ(row_text(24, col, col + 5), "LINE 2");
-        view(command, {key::end});   // lines 23 and 24 of 24 are LINE 21 and LINE 22
+        view(kind, {key::end});   // lines 23 and 24 of 24 are LINE 21 and LINE 22
         EXPECT_EQ(row_text(3, col, col + 6), "LINE 21");
         EXPECT_EQ(row_text(4, col, col + 6), "LINE 22");
         EXPECT_EQ(row_text(5, col, col + static_cast<int>(width) - 1), std::string(width, ' '));
@@ -294,24 +296,21 @@ TEST_F(text_viewer_test, a_file_gone_or_not_a_file_returns_to_the_menu_with_a_me
     ASSERT_EQ(mkdir((dir + "/DIR").c_str(), 0700), 0);
     ASSERT_EQ(mkfifo((dir + "/FIFO").c_str(), 0600), 0);
     struct missing_case {
-        int16_t command;
         text_file_kind kind;
         const char* name;
         const char* reason;
     };
     const missing_case cases[] = {
-        {key::f6, rules_file, "GONE", "No such file or directory"},
-        {key::f7, help_file, "DIR", "it is a directory"},
-        {key::f9, about_file, "FIFO", "it is a FIFO"},
+        {rules_file, "GONE", "No such file or directory"},
+        {help_file, "DIR", "it is a directory"},
+        {about_file, "FIFO", "it is a FIFO"},
     };
     for (const missing_case& c : cases) {
         const std::string path = dir + "/" + c.name;
         program.text_file_path[c.kind] = path;
-        keyboard.command_key = c.command;
         keys.push_key('x');
         const int beeps = keys.beeps;
-        text_viewer();
-        EXPECT_EQ(keyboard.command_key, key::main_menu);
+        EXPECT_EQ(open_viewer(c.kind), key::main_menu);
         EXPECT_EQ(keys.beeps, beeps + 1);
         ASSERT_FALSE(keys.messages_shown.empty());
         EXPECT_NE(

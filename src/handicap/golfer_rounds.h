@@ -19,3 +19,7 @@ struct golfer_rounds {
         return rounds[i];
     }
 };
+
+struct program_state;
+// The rounds on file in the shared program state, with its sex and this year.
+golfer_rounds rounds_of(const program_state& state);

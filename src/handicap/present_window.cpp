@@ -1,8 +1,10 @@
 // The windows of the golfer's own file that the screens ask the engine for:
 // the present one and the one that ends at a given round, with what the
-// windows of one page or pass share worked out once.
+// windows of one page or pass share worked out once; and the rounds on file
+// as the WHS index reads them.
 #include <algorithm>
 
+#include "handicap/golfer_rounds.h"
 #include "handicap/handicap.h"
 #include "records/program_state.h"
 
@@ -56,4 +58,9 @@ handicap_window present_window(const program_state& state)
 {
     const round_digest digest = digest_rounds(state, false);
     return window_ending_at(state, state.round_count - 1, &digest);
+}
+
+golfer_rounds rounds_of(const program_state& state)
+{
+    return {state.round_array.data(), state.round_count, state.golfer_sex, state.this_year};
 }

@@ -29,6 +29,7 @@ const screen_entry dispatch_table[] = {
     {key::f5, displays::history_report},
     {key::f6, text_viewer},
     {key::f7, text_viewer},
+    {key::f8, displays::whs_history_display},
     {key::f9, text_viewer},
     {key::alt_f1, effect_of_next_course},
     {key::alt_f2, best_rounds},
@@ -45,7 +46,7 @@ const screen_entry dispatch_table[] = {
 // With no rounds, only the round editor, the text viewers and F10 can run.
 bool needs_rounds(int16_t code)
 {
-    return code < key::f10 || (code >= key::f5 && code != key::f1);
+    return code < key::f10 || (code >= key::f5 && code != key::f1) || code == key::f8;
 }
 
 // The effect of the next course and the course difficulties work from the

@@ -80,19 +80,24 @@ void wait_key()
     }
 }
 
+bool move_list_top(int16_t code, int& top, int count, int page, int step)
+{
+    switch (code) {
+    case key::up: --top; return true;
+    case key::down: ++top; return true;
+    case key::pgup: top -= step; return true;
+    case key::pgdn: top += step; return true;
+    case key::home: top = 0; return true;
+    case key::end: top = count - page; return true;
+    default: return false;
+    }
+}
+
 void scroll_keys(int& top, int count, int page, int step)
 {
     keyboard.command_key = 0;
     while (!is_scroll_key(keyboard.command_key)) {
         wait_key();
-        switch (keyboard.command_key) {
-        case key::up: --top; break;
-        case key::down: ++top; break;
-        case key::pgup: top -= step; break;
-        case key::pgdn: top += step; break;
-        case key::home: top = 0; break;
-        case key::end: top = count - page; break;
-        default: break;
-        }
+        move_list_top(keyboard.command_key, top, count, page, step);
     }
 }

@@ -92,6 +92,9 @@ void set_canvas_clock(canvas_clock_drawer drawer);
 // and Down by one, PgUp and PgDn by `step`, Home to 0, End to count - page.
 // The screen keeps `top` within the list itself.
 void scroll_keys(int& top, int count, int page, int step);
+// One key of such a list: moves `top` as scroll_keys does and tells whether
+// the key was one that moves the list (for screens with keys of their own).
+bool move_list_top(int16_t code, int& top, int count, int page, int step);
 void draw_title();
 
 // Messages and fatal errors.

@@ -24,7 +24,7 @@ TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
     EXPECT_EQ(row_text(8, 2, 31), "FIRST ROUND PLAYED=           ");
     EXPECT_EQ(row_text(10, 2, 35), "PRESENT HANDICAP INDEX=           ");
     EXPECT_EQ(row_text(6, 37, 80), "AVERAGE RAW SCORE=       IN LAST 20=        ");
-    EXPECT_EQ(row_text(10, 37, 80), "PRESENT NON-SLOPE HANDICAP=" + std::string(17, ' '));
+    EXPECT_EQ(row_text(10, 37, 80), "PRESENT NON-SLOPE HANDICAP=     WHS=    NH  ");
     EXPECT_EQ(row_text(13, 10, 14), "   0\xb3");
     EXPECT_EQ(attr_at(31, 6), 0x1c);
     EXPECT_EQ(attr_at(2, 6), 0x1f);
@@ -67,7 +67,7 @@ TEST_F(main_menu_test, the_layout_stands_as_drawn)
     EXPECT_EQ(row_text(15, 1, 80),
               "F1= ROUND EDITING                       ALT-F1= EFFECT OF NEXT COURSE PLAYED    ");
     EXPECT_EQ(row_text(22, 1, 80),
-              std::string(40, ' ') + "ALT-F8= OBSTACLE RATINGS BY DATE        ");
+              "F8= WHS INDEX HISTORY                   ALT-F8= OBSTACLE RATINGS BY DATE        ");
     EXPECT_EQ(row_text(24, 1, 80),
               "F10=EXIT TARVIK                         ALT-F10=EFFECT OF SLOPE GRAPH           ");
 }
@@ -233,7 +233,7 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
     menu::main_menu();
     EXPECT_EQ(keyboard.command_key, key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
-    EXPECT_EQ(keys.beeps, 3);   // F10, F1 and F10 after X were refused; F8 is no command
+    EXPECT_EQ(keys.beeps, 4);   // F10, F1, F8 and F10 after X were refused
     EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");
 }
 

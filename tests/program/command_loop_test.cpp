@@ -19,7 +19,8 @@ bool was_shown(const headless_backend& keys, const std::string& message)
 
 TEST_F(command_loop_test, commands_that_need_rounds_are_refused_without_them)
 {
-    for (int16_t command : {key::f2, key::f3, key::f4, key::f5, key::alt_f1, key::alt_f10}) {
+    for (int16_t command :
+         {key::f2, key::f3, key::f4, key::f5, key::f8, key::alt_f1, key::alt_f10}) {
         keys.beeps = 0;
         keys.messages_shown.clear();
         keyboard.command_key = key::main_menu;

@@ -2,6 +2,9 @@
 // rounds per year, and the name and sex fields with their keys.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "menu/main_menu.h"
 #include "test_support.h"
 
@@ -68,6 +71,8 @@ TEST_F(main_menu_test, the_layout_stands_as_drawn)
               "F1= ROUND EDITING                       ALT-F1= EFFECT OF NEXT COURSE PLAYED    ");
     EXPECT_EQ(row_text(22, 1, 80),
               "F8= WHS INDEX HISTORY                   ALT-F8= OBSTACLE RATINGS BY DATE        ");
+    for (int col : {1, 21, 40})
+        EXPECT_EQ(attr_at(col, 22), attr_at(col, 21)) << col;   // as F7's line
     EXPECT_EQ(row_text(24, 1, 80),
               "F10=EXIT TARVIK                         ALT-F10=EFFECT OF SLOPE GRAPH           ");
 }
@@ -142,6 +147,36 @@ TEST_F(main_menu_test, the_present_index_shows_the_reduced_index_with_a_t)
         EXPECT_EQ(row_text(10, 28, 32), c.shown);
         EXPECT_EQ(attr_at(28, 10), 0x1c);
         EXPECT_EQ(attr_at(32, 10), 0x1f);
+    }
+}
+
+TEST_F(main_menu_test, row_10_ends_with_the_present_whs_index)
+{
+    // Slope 113, so each differential is 10 x adjusted - rating; with three
+    // scores the index is the lowest less 2.0 (too few for the classic one).
+    struct whs_case {
+        std::vector<std::pair<int, int>> adjusted_and_rating;
+        const char* shown;   // columns 74 to 78
+    };
+    const whs_case cases[] = {
+        {{}, "   NH"},
+        {{{85, 706}, {90, 700}}, "   NH"},
+        {{{85, 706}, {90, 700}, {95, 700}}, " 12.4"},   // 14.4 - 2.0
+        {{{90, 700}, {70, 695}, {95, 700}}, " +1.5"},   // 0.5 - 2.0
+    };
+    for (const whs_case& c : cases) {
+        program.round_count = 0;
+        for (const auto& [adjusted, rating] : c.adjusted_and_rating)
+            add_round(pack_date(2026, 3, 1 + program.round_count), adjusted, rating, 113);
+        run_menu(keys, {key::f10});
+        EXPECT_EQ(row_text(10, 1, 80), " PRESENT HANDICAP INDEX=" + std::string(12, ' ') +
+                                           "PRESENT NON-SLOPE HANDICAP=     WHS= " + c.shown +
+                                           "  ");
+        EXPECT_EQ(attr_at(69, 10), 0x1f);
+        EXPECT_EQ(attr_at(73, 10), 0x1f);
+        EXPECT_EQ(attr_at(74, 10), 0x1c);
+        EXPECT_EQ(attr_at(78, 10), 0x1c);
+        EXPECT_EQ(attr_at(79, 10), 0x1f);
     }
 }
 

@@ -73,6 +73,18 @@ TEST_F(command_loop_test, every_course_analysis_key_opens_its_screen)
     }
 }
 
+TEST_F(command_loop_test, f8_opens_the_whs_index_history_and_returns_to_the_menu)
+{
+    add_round(pack_date(2026, 3, 1), 85, 700, 113);
+    keyboard.command_key = key::f8;   // as the menu returns it
+    EXPECT_THROW(command_loop(), key_script_ended);
+    EXPECT_NE(screen_row(2).find("WHS INDEX HISTORY"), std::string::npos);
+    keys.push_keys({key::f10, key::f10});   // the list, then the menu
+    command_loop();
+    EXPECT_NE(screen_row(2).find("MAIN MENU"), std::string::npos);
+    EXPECT_EQ(keys.beeps, 0);
+}
+
 TEST_F(command_loop_test, f10_in_the_main_menu_ends_the_loop_at_once)
 {
     keyboard.command_key = key::main_menu;

@@ -1,6 +1,7 @@
 // Timing of the handicap displays and the report on a full golfer file: the
 // history report of 1985 rounds, the engine pass of one history page (20
-// engine runs) and a whole redraw of the history display for one key.
+// engine runs), and a whole redraw for one key of the history display and of
+// the WHS index history.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -76,5 +77,25 @@ void history_display_redraws(benchmark::State& state)
     set_platform(nullptr);
 }
 BENCHMARK(history_display_redraws)->Unit(benchmark::kMillisecond);
+
+// The same for the WHS index history: its history made once on entry, then
+// a page laid out for each of 200 keys.
+void whs_history_display_redraws(benchmark::State& state)
+{
+    make_full_file();
+    headless_backend keys;
+    set_platform(&keys);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            keys.push_keys({key::up, key::down});
+        keys.push_key(key::f10);
+        benchmark::DoNotOptimize(displays::whs_history_screen());
+    }
+    state.counters["per_page"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 201,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    set_platform(nullptr);
+}
+BENCHMARK(whs_history_display_redraws)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -57,9 +57,9 @@ void history_page_engine_pass(benchmark::State& state)
 }
 BENCHMARK(history_page_engine_pass)->Unit(benchmark::kMicrosecond);
 
-// The display drawn once on entry and redrawn for each of 200 keys; the
-// time per iteration divided by 201 is the time of one page.
-void history_display_redraws(benchmark::State& state)
+// A display drawn once on entry and redrawn for each of 200 keys; the time
+// per iteration divided by 201 is the time of one page.
+void page_redraws(benchmark::State& state, int16_t command, void (*display)())
 {
     make_full_file();
     headless_backend keys;
@@ -68,33 +68,26 @@ void history_display_redraws(benchmark::State& state)
         for (int i = 0; i < 100; ++i)
             keys.push_keys({key::up, key::down});
         keys.push_key(key::f10);
-        keyboard.command_key = key::f2;
-        displays::history_display();
+        keyboard.command_key = command;
+        display();
     }
     state.counters["per_page"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 201,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     set_platform(nullptr);
 }
+
+void history_display_redraws(benchmark::State& state)
+{
+    page_redraws(state, key::f2, displays::history_display);
+}
 BENCHMARK(history_display_redraws)->Unit(benchmark::kMillisecond);
 
-// The same for the WHS index history: its history made once on entry, then
-// a page laid out for each of 200 keys.
+// The WHS index history makes its history once on entry; a key only lays out
+// another page of it.
 void whs_history_display_redraws(benchmark::State& state)
 {
-    make_full_file();
-    headless_backend keys;
-    set_platform(&keys);
-    for (auto _ : state) {
-        for (int i = 0; i < 100; ++i)
-            keys.push_keys({key::up, key::down});
-        keys.push_key(key::f10);
-        benchmark::DoNotOptimize(displays::whs_history_screen());
-    }
-    state.counters["per_page"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 201,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    set_platform(nullptr);
+    page_redraws(state, key::f8, displays::whs_history_display);
 }
 BENCHMARK(whs_history_display_redraws)->Unit(benchmark::kMillisecond);
 

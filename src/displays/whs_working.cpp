@@ -10,8 +10,6 @@ namespace displays {
 
 namespace {
 
-constexpr int32_t soft_cap_start = 30;   // tenths above the low index
-
 // A value of tenths or hundredths with its decimals, a minus sign below zero.
 std::string signed_text(int32_t value, int32_t per_unit)
 {
@@ -95,7 +93,7 @@ std::string soft_cap_line(const whs_index& index)
 void add_cap_lines(std::vector<std::string>& lines, const whs_index& index)
 {
     const whs_capped& c = index.capped;
-    if (c.above_low <= soft_cap_start) {
+    if (c.soft_excess == 0) {   // not more than 3.0 above: the soft cap does not start
         lines.push_back("No cap: " + tenths(index.table_value) + " - " + operand(index.low_index) +
                         " = " + tenths(c.above_low) + ", not more than 3.0 above the low index");
         return;

@@ -1,6 +1,7 @@
 // Timing of the handicap displays and the report on a full golfer file: the
 // history report of 1985 rounds, the engine pass of one history page (20
-// engine runs) and a whole redraw of the history display for one key.
+// engine runs), and a whole redraw for one key of the history display and of
+// the WHS index history.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,9 +57,9 @@ void history_page_engine_pass(benchmark::State& state)
 }
 BENCHMARK(history_page_engine_pass)->Unit(benchmark::kMicrosecond);
 
-// The display drawn once on entry and redrawn for each of 200 keys; the
-// time per iteration divided by 201 is the time of one page.
-void history_display_redraws(benchmark::State& state)
+// A display drawn once on entry and redrawn for each of 200 keys; the time
+// per iteration divided by 201 is the time of one page.
+void page_redraws(benchmark::State& state, int16_t (*display)())
 {
     make_full_file();
     headless_backend keys;
@@ -67,13 +68,26 @@ void history_display_redraws(benchmark::State& state)
         for (int i = 0; i < 100; ++i)
             keys.push_keys({key::up, key::down});
         keys.push_key(key::f10);
-        displays::history_display();
+        benchmark::DoNotOptimize(display());
     }
     state.counters["per_page"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 201,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     set_platform(nullptr);
 }
+
+void history_display_redraws(benchmark::State& state)
+{
+    page_redraws(state, displays::history_display);
+}
 BENCHMARK(history_display_redraws)->Unit(benchmark::kMillisecond);
+
+// The WHS index history makes its history once on entry; a key only lays out
+// another page of it.
+void whs_history_display_redraws(benchmark::State& state)
+{
+    page_redraws(state, displays::whs_history_display);
+}
+BENCHMARK(whs_history_display_redraws)->Unit(benchmark::kMillisecond);
 
 }   // namespace

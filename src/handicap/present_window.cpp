@@ -4,6 +4,7 @@
 // here, from a golfer_rounds view.
 #include <algorithm>
 
+#include "handicap/golfer_rounds.h"
 #include "handicap/handicap.h"
 
 int first_round_of_year(const round_record* rounds, int count, int year)

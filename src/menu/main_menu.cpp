@@ -2,8 +2,10 @@
 #include "menu/main_menu.h"
 
 #include <cstring>
+#include <vector>
 
 #include "handicap/handicap.h"
+#include "handicap/whs.h"
 #include "platform/signals.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
@@ -111,6 +113,15 @@ void draw_averages(const handicap_results& present)
     put_number(65, 10, present.ns_handicap, number_format::whole2, ' ', palette::highlight);
 }
 
+// The WHS index after the last round, or NH.
+void draw_whs_index()
+{
+    const std::vector<whs_round> history = whs_history(program.rounds_on_file());
+    const whs_index present = history.empty() ? whs_index{} : history.back().index;
+    put_text(69, 10, "WHS=", 0, 0);
+    put_text(74, 10, whs_index_text(present, 5).c_str(), 5, palette::highlight);
+}
+
 void put_codes(int col, int row, const char* codes)
 {
     put_text(col, row, codes, 0, 0);
@@ -154,7 +165,7 @@ void draw_command_list()
                                          "F5= WRITE HANDICAP HISTORY TO A FILE",
                                          "F6= RULES",
                                          "F7= HELP",
-                                         "",
+                                         "F8= WHS INDEX HISTORY",
                                          "F9= ABOUT TARVIK",
                                          "F10=EXIT TARVIK"};
     static const char* const right[10] = {"ALT-F1= EFFECT OF NEXT COURSE PLAYED",
@@ -179,6 +190,7 @@ void draw_menu()
     const handicap_results present = compute_handicap(present_window(program.rounds_on_file()));
     draw_left_column(present);
     draw_averages(present);
+    draw_whs_index();
     draw_year_box();
     draw_command_list();
     set_cursor_shape(cursor_shape::underline);
@@ -187,8 +199,7 @@ void draw_menu()
 
 bool is_command_key(int16_t code)
 {
-    return (code <= key::f1 && code >= key::f7) || code == key::f9 || code == key::f10 ||
-           (code <= key::alt_f1 && code >= key::alt_f10);
+    return (code <= key::f1 && code >= key::f10) || (code <= key::alt_f1 && code >= key::alt_f10);
 }
 
 void type_character(int& col, int16_t code)

@@ -1,6 +1,6 @@
-// The main menu: the golfer's summary (rounds, present handicap index,
-// averages, rounds per year), the command list, and the golfer's name and
-// sex keyed in place. Returns the command chosen.
+// The main menu: the golfer's summary (rounds, present handicap index and
+// WHS index, averages, rounds per year), the command list, and the golfer's
+// name and sex keyed in place. Returns the command chosen.
 #pragma once
 
 #include <cstdint>

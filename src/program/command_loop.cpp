@@ -34,6 +34,7 @@ const command_entry dispatch_table[] = {
     {key::f5,        displays::history_report,             true,  false},
     {key::f6,        viewer::rules_viewer,                 false, false},
     {key::f7,        viewer::help_viewer,                  false, false},
+    {key::f8,        displays::whs_history_display,        true,  false},
     {key::f9,        viewer::about_viewer,                 false, false},
     {key::alt_f1,    analyses::effect_of_next_course,      true,  true},
     {key::alt_f2,    analyses::best_rounds,                true,  false},

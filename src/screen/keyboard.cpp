@@ -42,12 +42,6 @@ int16_t upper_cased(int16_t code)
     return code >= 'a' && code <= 'z' ? static_cast<int16_t>(code - 'a' + 'A') : code;
 }
 
-bool is_scroll_key(int16_t code)
-{
-    return code == key::up || code == key::down || code == key::pgup || code == key::pgdn ||
-           code == key::home || code == key::end;
-}
-
 }   // namespace
 
 void set_canvas_clock(canvas_clock_drawer drawer)
@@ -82,20 +76,24 @@ bool leaves_screen(int16_t code)
     return code == key::f10 || code == key::esc;
 }
 
+bool move_list_top(int16_t code, int& top, int count, int page, int step)
+{
+    switch (code) {
+    case key::up: --top; return true;
+    case key::down: ++top; return true;
+    case key::pgup: top -= step; return true;
+    case key::pgdn: top += step; return true;
+    case key::home: top = 0; return true;
+    case key::end: top = count - page; return true;
+    default: return false;
+    }
+}
+
 int16_t scroll_keys(int& top, int count, int page, int step)
 {
     for (;;) {
         const int16_t code = wait_key();
-        switch (code) {
-        case key::up: --top; break;
-        case key::down: ++top; break;
-        case key::pgup: top -= step; break;
-        case key::pgdn: top += step; break;
-        case key::home: top = 0; break;
-        case key::end: top = count - page; break;
-        default: break;
-        }
-        if (is_scroll_key(code) || leaves_screen(code))
+        if (move_list_top(code, top, count, page, step) || leaves_screen(code))
             return code;
     }
 }

@@ -102,6 +102,9 @@ bool leaves_screen(int16_t code);
 // count - page), and returns that key. The screen keeps `top` within the
 // list itself.
 int16_t scroll_keys(int& top, int count, int page, int step);
+// One key of such a list: moves `top` as scroll_keys does and tells whether
+// the key was one that moves the list (for screens with keys of their own).
+bool move_list_top(int16_t code, int& top, int count, int page, int step);
 void draw_title();
 
 // Messages and fatal errors.

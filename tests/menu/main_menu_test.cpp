@@ -2,6 +2,9 @@
 // rounds per year, and the name and sex fields with their keys.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "menu/main_menu.h"
 #include "test_support.h"
 
@@ -24,7 +27,7 @@ TEST_F(main_menu_test, with_no_rounds_the_values_are_blank_and_the_count_is_0)
     EXPECT_EQ(row_text(8, 2, 31), "FIRST ROUND PLAYED=           ");
     EXPECT_EQ(row_text(10, 2, 35), "PRESENT HANDICAP INDEX=           ");
     EXPECT_EQ(row_text(6, 37, 80), "AVERAGE RAW SCORE=       IN LAST 20=        ");
-    EXPECT_EQ(row_text(10, 37, 80), "PRESENT NON-SLOPE HANDICAP=" + std::string(17, ' '));
+    EXPECT_EQ(row_text(10, 37, 80), "PRESENT NON-SLOPE HANDICAP=     WHS=    NH  ");
     EXPECT_EQ(row_text(13, 10, 14), "   0\xb3");
     EXPECT_EQ(attr_at(31, 6), 0x1c);
     EXPECT_EQ(attr_at(2, 6), 0x1f);
@@ -66,7 +69,9 @@ TEST_F(main_menu_test, the_layout_stands_as_drawn)
     EXPECT_EQ(row_text(15, 1, 80),
               "F1= ROUND EDITING                       ALT-F1= EFFECT OF NEXT COURSE PLAYED    ");
     EXPECT_EQ(row_text(22, 1, 80),
-              std::string(40, ' ') + "ALT-F8= OBSTACLE RATINGS BY DATE        ");
+              "F8= WHS INDEX HISTORY                   ALT-F8= OBSTACLE RATINGS BY DATE        ");
+    for (int col : {1, 21, 40})
+        EXPECT_EQ(attr_at(col, 22), attr_at(col, 21)) << col;   // as F7's line
     EXPECT_EQ(row_text(24, 1, 80),
               "F10=EXIT TARVIK                         ALT-F10=EFFECT OF SLOPE GRAPH           ");
 }
@@ -175,6 +180,36 @@ TEST_F(main_menu_test, the_present_index_shows_the_reduced_index_with_a_t)
     }
 }
 
+TEST_F(main_menu_test, row_10_ends_with_the_present_whs_index)
+{
+    // Slope 113, so each differential is 10 x adjusted - rating; with three
+    // scores the index is the lowest less 2.0 (too few for the classic one).
+    struct whs_case {
+        std::vector<std::pair<int, int>> adjusted_and_rating;
+        const char* shown;   // columns 74 to 78
+    };
+    const whs_case cases[] = {
+        {{}, "   NH"},
+        {{{85, 706}, {90, 700}}, "   NH"},
+        {{{85, 706}, {90, 700}, {95, 700}}, " 12.4"},   // 14.4 - 2.0
+        {{{90, 700}, {70, 695}, {95, 700}}, " +1.5"},   // 0.5 - 2.0
+    };
+    for (const whs_case& c : cases) {
+        program.round_count = 0;
+        for (const auto& [adjusted, rating] : c.adjusted_and_rating)
+            add_round(pack_date(2026, 3, 1 + program.round_count), adjusted, rating, 113);
+        run_menu(keys, {key::f10});
+        EXPECT_EQ(row_text(10, 1, 80), " PRESENT HANDICAP INDEX=" + std::string(12, ' ') +
+                                           "PRESENT NON-SLOPE HANDICAP=     WHS= " + c.shown +
+                                           "  ");
+        EXPECT_EQ(attr_at(69, 10), 0x1f);
+        EXPECT_EQ(attr_at(73, 10), 0x1f);
+        EXPECT_EQ(attr_at(74, 10), 0x1c);
+        EXPECT_EQ(attr_at(78, 10), 0x1c);
+        EXPECT_EQ(attr_at(79, 10), 0x1f);
+    }
+}
+
 TEST_F(main_menu_test, the_year_box_counts_the_last_14_years)
 {
     add_round(pack_date(2012, 12, 31), 80, 700);
@@ -261,7 +296,7 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
         {'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
     EXPECT_EQ(menu::main_menu(), key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
-    EXPECT_EQ(keys.beeps, 3);   // F10, F1 and F10 after X were refused; F8 is no command
+    EXPECT_EQ(keys.beeps, 4);   // F10, F1, F8 and F10 after X were refused
     EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");
 }
 

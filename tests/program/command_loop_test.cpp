@@ -28,6 +28,7 @@ const command_case every_command[] = {
     {key::f5,      25, "5 rounds have been written to", true,  false, true},
     {key::f6,      2,  "RULES",                         false, false, true},
     {key::f7,      2,  "HELP",                          false, false, true},
+    {key::f8,      2,  "WHS INDEX HISTORY",             true,  false, true},
     {key::f9,      2,  "ABOUT TARVIK",                  false, false, true},
     {key::alt_f1,  2,  "EFFECT OF NEXT COURSE PLAYED",  true,  true,  true},
     {key::alt_f2,  2,  "YOUR BEST ROUNDS",              true,  false, true},

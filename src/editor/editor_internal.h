@@ -59,8 +59,6 @@ void leave_row();
 void check_date_order();
 // Removes round `index`: the rounds after it move up, the list with them.
 void remove_round(int index);
-// A round with no date and every other field empty: a new row as it was added.
-bool is_blank_round(const round_record& round);
 
 // Cursor moves within a row, between rows and by pages, and the list
 // scrolled by a round when the cursor leaves it (movement.cpp). Backspace

@@ -6,6 +6,7 @@
 
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
+#include "records/round_checks.h"
 
 namespace editor {
 
@@ -50,25 +51,26 @@ long leading_number(const char* text)
     return value;
 }
 
-struct number_rule {
+// The record's number checks by the kind letter a field is read with, and
+// the field a failure puts the cursor on.
+struct number_field {
     char kind;
+    number_kind checked_as;
     int field;
-    long low, high;
-    const char* message;
 };
-const number_rule number_rules[] = {
-    {'Y', yardage_field, 3000, 7000, "Yardage not 3000 - 7000"},
-    {'W', raw_field, 50, 255, "Raw Score not 50 - 255"},
-    {'A', adjusted_field, 50, 198, "Adjusted Score not 50 - 198"},
-    {'S', slope_field, 55, 155, "Slope not 55 - 155"},
+const number_field number_fields[] = {
+    {'Y', number_kind::yardage, yardage_field},
+    {'W', number_kind::raw_score, raw_field},
+    {'A', number_kind::adjusted_score, adjusted_field},
+    {'S', number_kind::slope, slope_field},
 };
 
-const number_rule& rule_of(char kind)
+const number_field& field_of(char kind)
 {
-    for (const number_rule& rule : number_rules)
-        if (rule.kind == kind)
-            return rule;
-    return number_rules[0];
+    for (const number_field& field : number_fields)
+        if (field.kind == kind)
+            return field;
+    return number_fields[0];
 }
 
 int failed(const std::string& message, int field)
@@ -77,27 +79,21 @@ int failed(const std::string& message, int field)
     return -1;
 }
 
-std::string illegal_date_message()
-{
-    return "Illegal Date, must be 01/01/85 to " + mmddyy_text(program.today);
-}
-
 }   // namespace
 
 // Only the yardage takes a typed 0, which means "not entered".
 int read_number(char kind)
 {
-    const number_rule& rule = rule_of(kind);
-    const field_text cells(field_columns[rule.field]);
+    const number_field& number = field_of(kind);
+    const field_text cells(field_columns[number.field]);
     if (all_blank(cells.text))
         return 0;
     if (!blanks_and_digits(cells.text))
-        return failed(rule.message, rule.field);
+        return failed(number_message(number.checked_as), number.field);
     const long value = leading_number(cells.text);
-    if (kind == 'Y' && value == 0)
-        return 0;
-    if (value < rule.low || value > rule.high)
-        return failed(rule.message, rule.field);
+    const std::string message = check_number(number.checked_as, value);
+    if (!message.empty())
+        return failed(message, number.field);
     return static_cast<int>(value);
 }
 
@@ -109,11 +105,11 @@ int read_rating()
     const field_text tenths(field_columns[rating_tenths_field]);
     if (all_blank(whole.text) && all_blank(tenths.text))
         return 0;
-    const char* message = "Rating not 50.0 - 90.0";
     if (!blanks_and_digits(whole.text) || !blanks_and_digits(tenths.text))
-        return failed(message, rating_whole_field);
+        return failed(number_message(number_kind::rating), rating_whole_field);
     const long value = leading_number(whole.text) * 10 + leading_number(tenths.text);
-    if (value < 500 || value > 900)
+    const std::string message = check_number(number_kind::rating, value);
+    if (!message.empty())
         return failed(message, rating_whole_field);
     return static_cast<int>(value);
 }
@@ -129,20 +125,15 @@ int read_date()
         return 0;
     if (!blanks_and_digits(month_cells.text) || !blanks_and_digits(day_cells.text) ||
         !blanks_and_digits(year_cells.text) || all_blank(year_cells.text))
-        return failed(illegal_date_message(), month_field);
+        return failed(illegal_date_message(program.today), month_field);
     const long month = leading_number(month_cells.text);
     const long day = leading_number(day_cells.text);
-    const long year = leading_number(year_cells.text);
-    const int year_offset = static_cast<int>(year >= 85 ? year - 85 : year + 15);
-    const bool valid = month >= 1 && month <= 12 && day >= 1 &&
-                       day <= days_in_month(static_cast<int>(month), year_offset);
-    if (!valid)
-        return failed(illegal_date_message(), month_field);
-    const uint16_t packed =
-        pack_date_fields(year_offset, static_cast<int>(month), static_cast<int>(day));
-    if (packed > program.today)
-        return failed(illegal_date_message(), month_field);
-    return packed;
+    const long two_digits = leading_number(year_cells.text);
+    const long year = two_digits + (two_digits >= 85 ? 1900 : 2000);
+    const std::string message = check_date(year, month, day, program.today);
+    if (!message.empty())
+        return failed(message, month_field);
+    return pack_date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
 }
 
 }   // namespace editor

@@ -7,6 +7,8 @@
 #include "editor/round_editor.h"
 #include "platform/signals.h"
 #include "records/program_state.h"
+#include "records/round_checks.h"
+#include "records/round_placing.h"
 
 namespace editor {
 
@@ -143,20 +145,58 @@ int16_t one_pass()
     return code;
 }
 
-// When the run is ended from outside (a hang-up), the row under edit is kept
-// if it passes its checks, as F10 would keep it; a new row whose checks
-// failed is still the blank round it was added as, and is dropped. Every
-// other round stays as F10 would leave it.
+// Whether the round at `index` stands in date order with its neighbours.
+bool stands_in_date_order(int index)
+{
+    const auto& rounds = program.round_array;
+    const uint16_t date = rounds[static_cast<size_t>(index)].date;
+    const bool after_previous =
+        index == 0 || in_date_order(rounds[static_cast<size_t>(index) - 1].date, date);
+    const bool before_next = index + 1 >= program.round_count ||
+                             in_date_order(date, rounds[static_cast<size_t>(index) + 1].date);
+    return after_previous && before_next;
+}
+
+// Moves the round at `index` to the place its date gives it among the others.
+void move_to_its_date(int index)
+{
+    auto& rounds = program.round_array;
+    const round_record round = rounds[static_cast<size_t>(index)];
+    const auto end = rounds.begin() + program.round_count;
+    std::rotate(rounds.begin() + index, rounds.begin() + index + 1, end);
+    const int place = place_of_date(rounds.data(), program.round_count - 1, round.date);
+    std::rotate(rounds.begin() + place, end - 1, end);
+}
+
+// When the run is ended from outside (a hang-up), the row under edit gets
+// every check that leaving it would give, the date order included, so that
+// the save keeps what F10 would keep and loses nothing typed: a new round
+// that passes its checks is kept, moved to its date's place when it stands
+// out of order; a new row that fails them is still the blank round it was
+// added as, and is dropped; a round on file whose edit fails a check, the
+// date order included, stays as it was.
 void keep_checked_rows()
 {
     const int index = editing.edit_row + state.list_top - first_list_row;
+    if (index < 0 || index >= program.round_count)
+        return;
+    const round_record before = program.round_array[static_cast<size_t>(index)];
+    const int count_before = program.round_count;
     state.current_round = index;
     editing.entry_ok = true;
-    if (state.row_changed && program.round_count > 0)
+    if (state.row_changed)
         leave_row();
-    if (index >= 0 && index < program.round_count &&
-        is_blank_round(program.round_array[static_cast<size_t>(index)]))
-        remove_round(index);
+    if (program.round_count != count_before)
+        return;   // the row was left blank, which removes its round as leaving it does
+    round_record& round = program.round_array[static_cast<size_t>(index)];
+    if (is_blank_round(before)) {
+        if (is_blank_round(round))
+            remove_round(index);
+        else if (!stands_in_date_order(index))
+            move_to_its_date(index);
+    } else if (!stands_in_date_order(index)) {
+        round = before;
+    }
 }
 
 }   // namespace

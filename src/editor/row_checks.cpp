@@ -6,32 +6,9 @@
 
 #include "editor/editor_internal.h"
 #include "records/program_state.h"
+#include "records/round_checks.h"
 
 namespace editor {
-
-namespace {
-
-bool course_blank(const round_record& round)
-{
-    for (char c : round.course)
-        if (c != ' ')
-            return false;
-    return true;
-}
-
-bool blank_but_date(const round_record& round)
-{
-    return course_blank(round) && round.yardage == 0 && round.raw_score == 0 &&
-           round.adjusted_score == 0 && round.rating == 0 && round.slope == 0 &&
-           round.tournament == ' ';
-}
-
-}   // namespace
-
-bool is_blank_round(const round_record& round)
-{
-    return round.date == 0 && blank_but_date(round);
-}
 
 namespace {
 
@@ -56,20 +33,23 @@ round_record read_row()
     return row;
 }
 
+// The column of the field a check across the fields names.
+int column_of(round_field field)
+{
+    switch (field) {
+    case round_field::date: return field_columns[month_field].first;
+    case round_field::yardage: return field_columns[yardage_field].first;
+    case round_field::adjusted_score: return field_columns[adjusted_field].first;
+    }
+    return 1;
+}
+
 // The checks across fields, each only while the ones before it passed.
 void check_row(const round_record& row)
 {
-    if (row.date == 0) {
-        if (!blank_but_date(row))
-            field_error("Date must be present", 1);
-        return;
-    }
-    if (row.adjusted_score == 0)
-        field_error("Adjusted score must be present", 43);
-    else if (row.raw_score != 0 && row.adjusted_score > row.raw_score)
-        field_error("Adjusted score greater than Raw Score", 43);
-    else if (row.yardage == 0 && row.rating == 0)
-        field_error("Must have either Yardage or Rating or both", 34);
+    const round_check check = check_round_fields(row);
+    if (!check.message.empty())
+        field_error(check.message, column_of(check.field));
 }
 
 void report_out_of_order(int k)
@@ -133,7 +113,7 @@ void check_date_order()
             continue;
         const uint16_t date = program.round_array[static_cast<size_t>(i)].date;
         const uint16_t next = program.round_array[static_cast<size_t>(i + 1)].date;
-        if (date > next && next != 0)
+        if (!in_date_order(date, next))
             report_out_of_order(k);
     }
 }

@@ -43,6 +43,12 @@ std::string undated_round()
            std::string("\x64\x19\x5a\x58\xcb\x02\x7d ", 8);
 }
 
+// The same round a day later, on 22 March 1991.
+std::string a_day_later_round()
+{
+    return std::string("\x76\x0c", 2) + pine_valley_round().substr(2);
+}
+
 void type_round(headless_backend& keys)
 {
     keys.type_text("032191pine valley");
@@ -69,7 +75,8 @@ TEST_F(safe_end_test, a_run_that_changed_nothing_writes_nothing)
 }
 
 // A hang-up ends the run as F10 would: the row under edit is kept when it
-// passes its checks, a new blank row is dropped, and the exit code is 1.
+// passes its checks, in its date's place when it is a new round typed below
+// a later one, a new blank row is dropped, and the exit code is 1.
 TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
 {
     struct hang_up_case {
@@ -92,6 +99,12 @@ TEST_F(safe_end_test, a_hang_up_keeps_the_rounds_that_passed_their_checks)
              k.push_keys({key::enter, key::alt_f1});
          },
          jo_smith + pine_valley_round()},
+        {"with a new round typed below a later one",
+         [](headless_backend& k) {
+             k.push_keys({key::f1, key::alt_f1});
+             type_round(k);
+         },
+         jo_smith + pine_valley_round() + a_day_later_round(), jo_smith + a_day_later_round()},
         {"with a row that fails its checks",
          [](headless_backend& k) {
              k.push_key(key::f1);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 #include "platform/utf8.h"
@@ -43,6 +44,15 @@ clock_reading clock_reading_of(const std::tm& time, int millisecond)
     reading.second = time.tm_sec;
     reading.millisecond = millisecond;
     return reading;
+}
+
+clock_reading system_clock_now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    std::tm local{};
+    localtime_r(&t.tv_sec, &local);
+    return clock_reading_of(local, static_cast<int>(t.tv_nsec / 1000000));
 }
 
 void note_system_error(int code)

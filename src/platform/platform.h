@@ -31,6 +31,8 @@ struct clock_reading {
 
 // A calendar time as the clock reads it.
 clock_reading clock_reading_of(const std::tm& time, int millisecond);
+// The system clock's local time now.
+clock_reading system_clock_now();
 
 // What start-up learns of the display: whether there is a terminal, whether
 // it can show 80 x 25 cells in colour, and a line that says what was found.

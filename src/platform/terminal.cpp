@@ -328,11 +328,7 @@ void terminal_backend::beep()
 
 clock_reading terminal_backend::now()
 {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    std::tm local{};
-    localtime_r(&t.tv_sec, &local);
-    return clock_reading_of(local, static_cast<int>(t.tv_nsec / 1000000));
+    return system_clock_now();
 }
 
 std::unique_ptr<platform_backend> make_terminal_backend(const std::string& graphics_choice)

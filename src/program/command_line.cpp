@@ -42,6 +42,27 @@ std::string choose_graphics(command_line& line, const std::string& value)
     return "";
 }
 
+std::string ask_for_export(command_line& line, const std::string&)
+{
+    line.export_asked = true;
+    return "";
+}
+
+std::string ask_for_import(command_line& line, const std::string& file)
+{
+    if (file.empty())
+        return "option '--import' needs a file name, or - for standard input";
+    line.import_asked = true;
+    line.import_file = file;
+    return "";
+}
+
+std::string ask_for_dry_run(command_line& line, const std::string&)
+{
+    line.dry_run = true;
+    return "";
+}
+
 const option_entry options[] = {
     {"help", 'h', false, ask_for_help, "  -h, --help           show this text and end"},
     {"version", 0, false, ask_for_version,
@@ -50,6 +71,14 @@ const option_entry options[] = {
      "      --graphics=WAY   how the graphs are shown: kitty, sixel, cells, or auto\n"
      "                       (auto, the default, takes what the terminal answers for;\n"
      "                       TARVIK_GRAPHICS=WAY in the environment does the same)"},
+    {"export", 0, false, ask_for_export,
+     "      --export         write NAME's rounds as CSV to standard output and end"},
+    {"import", 0, true, ask_for_import,
+     "      --import=FILE    merge the rounds of the CSV file FILE (- for standard\n"
+     "                       input) into NAME.TVG and end; all or nothing"},
+    {"dry-run", 0, false, ask_for_dry_run,
+     "      --dry-run        with --import: check FILE and say what it would import,\n"
+     "                       writing nothing"},
 };
 
 const option_entry* find_long(const std::string& name)
@@ -101,6 +130,16 @@ std::string read_option(const std::string& argument, int argc, char** argv, int&
     return option->apply(line, value);
 }
 
+// The options of the rounds in and out that do not go together.
+std::string transfer_refusal(const command_line& line)
+{
+    if (line.export_asked && line.import_asked)
+        return "--export and --import cannot be given together";
+    if (line.dry_run && !line.import_asked)
+        return "--dry-run goes with --import only";
+    return "";
+}
+
 }   // namespace
 
 command_line read_command_line(int argc, char** argv)
@@ -125,8 +164,14 @@ command_line read_command_line(int argc, char** argv)
     if (line.action == command_action::run) {
         line.error = line.golfer_name.empty() ? "no golfer name given"
                                               : golfer_name_refusal(line.golfer_name);
+        if (line.error.empty())
+            line.error = transfer_refusal(line);
         if (!line.error.empty())
             line.action = command_action::usage_error;
+        else if (line.export_asked)
+            line.action = command_action::export_rounds;
+        else if (line.import_asked)
+            line.action = command_action::import_rounds;
     }
     return line;
 }
@@ -151,6 +196,8 @@ command_line read_graphics_choice(int argc, char** argv, std::string& graphics)
 std::string usage_text()
 {
     std::string text = "Usage: tarvik [OPTION]... NAME\n"
+                       "  or:  tarvik --export NAME > FILE.csv\n"
+                       "  or:  tarvik --import FILE NAME [--dry-run]\n"
                        "Keeps the golfer NAME's record of rounds and computes the handicap index,\n"
                        "in a full-screen terminal of at least 80 x 25 with colours.\n"
                        "\n"
@@ -162,6 +209,15 @@ std::string usage_text()
     for (const option_entry& o : options)
         text += std::string(o.usage) + "\n";
     text += "  --                   the golfer name follows, even if it begins with -\n"
+            "\n"
+            "Rounds in and out as CSV, without a terminal (a header row names the columns:\n"
+            "date, course, yardage, raw_score, adjusted_score, rating, slope, tournament;\n"
+            "an export adds the classic and WHS differentials and indexes after them):\n"
+            "  tarvik --export smith > rounds.csv           SMITH's rounds for a spreadsheet\n"
+            "  tarvik --import rounds.csv smith --dry-run   check, say what it would import\n"
+            "  tarvik --import rounds.csv smith             merge the new rounds in\n"
+            "An import with any bad line writes nothing and names each line on stderr;\n"
+            "rounds already on file are skipped, and SMITH.TVQ keeps the file as it was.\n"
             "\n"
             "Files, in the golfer file's folder:\n"
             "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
@@ -185,9 +241,10 @@ std::string usage_text()
             "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
             "The help (F7) and the manual (man tarvik) describe every screen.\n"
             "\n"
-            "Exit status: 0 after F10, 1 when the program cannot start or stops on an\n"
-            "error, 2 for a wrong command line (an unknown option, no golfer name, or a\n"
-            "name that is none).\n";
+            "Exit status: 0 after F10 or a finished export or import, 1 when the program\n"
+            "cannot start or stops on an error (an import refused among them), 2 for a\n"
+            "wrong command line (an unknown option, no golfer name, or a name that is\n"
+            "none).\n";
     return text;
 }
 

@@ -7,13 +7,19 @@
 
 #include <string>
 
-enum class command_action { run, help, version, usage_error };
+// export_rounds and import_rounds run without a terminal: the rounds in and
+// out as CSV (program/transfer.h).
+enum class command_action { run, help, version, usage_error, export_rounds, import_rounds };
 
 struct command_line {
     command_action action = command_action::run;
-    std::string golfer_name;   // the first argument that is no option; empty when none
-    std::string error;         // what was wrong, for a usage error
-    std::string graphics;      // --graphics: auto, kitty, sixel or cells; empty when not given
+    std::string golfer_name;     // the first argument that is no option; empty when none
+    std::string error;           // what was wrong, for a usage error
+    std::string graphics;        // --graphics: auto, kitty, sixel or cells; empty when not given
+    bool export_asked = false;   // --export
+    bool import_asked = false;   // --import=FILE
+    std::string import_file;     // its FILE, "-" for standard input
+    bool dry_run = false;        // --dry-run, with --import only
 };
 
 command_line read_command_line(int argc, char** argv);

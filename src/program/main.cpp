@@ -7,11 +7,11 @@
 #include "platform/terminal.h"
 #include "program/command_line.h"
 #include "program/program.h"
+#include "program/transfer.h"
 
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
-    install_signal_handlers();
     // The terminal backend is made knowing how the graphs are to be shown.
     std::string graphics;
     const command_line line = read_graphics_choice(argc, argv, graphics);
@@ -19,6 +19,13 @@ int main(int argc, char** argv)
         std::fputs(usage_error_text(line.error).c_str(), stderr);
         return usage_error_exit;
     }
+    // The rounds in and out never touch the terminal, and end on a signal as
+    // any program of a pipe does: the save keeps a whole golfer file at every
+    // instant of it.
+    if (line.action == command_action::export_rounds ||
+        line.action == command_action::import_rounds)
+        return run_transfer(line, system_clock_now());
+    install_signal_handlers();
     auto terminal = make_terminal_backend(graphics);
     set_platform(terminal.get());
     return run_program(argc, argv);

@@ -18,6 +18,7 @@
 #include "platform/signals.h"
 #include "program/command_line.h"
 #include "program/program.h"
+#include "program/transfer.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
 #include "records/golfer_recovery.h"
@@ -92,6 +93,18 @@ uint16_t day_before(int year_field, int month, int day)
 
 }   // namespace
 
+// Dates are kept from 1985 to 2084 (two-digit years 85..99 and 00..84): a
+// clock outside them would store dates that wrap or cannot be typed back.
+std::string system_date_refusal(const clock_reading& now)
+{
+    if (now.year >= 1985 && now.year <= 2084)
+        return "";
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", now.month, now.day, now.year);
+    return std::string("The system date ") + text +
+           " is outside 1985 to 2084. Set the clock and start TARVIK again.";
+}
+
 void set_dates_of_today(int year, int month, int day)
 {
     program.today_text = mmddyy_text(month, day, year);
@@ -103,13 +116,17 @@ void set_dates_of_today(int year, int month, int day)
 namespace {
 
 // --help, --version and a wrong command line are answered without a
-// terminal and without touching a file.
+// terminal and without touching a file; the rounds in and out as CSV run
+// without a terminal too.
 int answer_command_line(const command_line& line)
 {
     if (line.action == command_action::usage_error) {
         std::fputs(usage_error_text(line.error).c_str(), stderr);
         return usage_error_exit;
     }
+    if (line.action == command_action::export_rounds ||
+        line.action == command_action::import_rounds)
+        return run_transfer(line, platform().now());
     std::fputs((line.action == command_action::help ? usage_text() : version_text()).c_str(),
                stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -128,27 +145,13 @@ void tell_what_was_saved()
     platform().print_plain(text + ".\n");
 }
 
-// Dates are kept from 1985 to 2084 (two-digit years 85..99 and 00..84): a
-// clock outside them would store dates that wrap or cannot be typed back.
-void check_system_date(const clock_reading& now)
-{
-    if (now.year >= 1985 && now.year <= 2084)
-        return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", now.month, now.day, now.year);
-    fail_start(std::string("The system date ") + text +
-               " is outside 1985 to 2084. Set the clock and start TARVIK again.");
-}
-
 // Ends the start unless the golfer's lock is ours (or is still to be taken
 // on the golfer file itself).
 void refuse_unless_locked(const golfer_lock& lock)
 {
-    if (lock.result == lock_result::in_use)
-        fail_start(program.golfer_path + " is in use by another TARVIK" +
-                   (lock.holder > 0 ? " (process " + std::to_string(lock.holder) + ")." : "."));
-    if (lock.result == lock_result::failed)
-        fail_start(lock.failure);
+    const std::string refusal = lock_refusal(lock, program.golfer_path);
+    if (!refusal.empty())
+        fail_start(refusal);
 }
 
 // The questions of the start, on the terminal; the answer upper-cased.
@@ -158,27 +161,6 @@ int ask(const std::string& question)
     const int answer = platform().read_plain_key();
     platform().print_question("\n");
     return std::toupper(answer);
-}
-
-// "SMITH.TVQ holds 1920 rounds to 11/03/26", "... holds no rounds".
-std::string holds_text(const file_summary& file)
-{
-    if (!file.whole)
-        return file.path + " is not a complete golfer file";
-    if (file.rounds == 0)
-        return file.path + " holds no rounds";
-    std::string text = file.path + " holds " + std::to_string(file.rounds) +
-                       (file.rounds == 1 ? " round" : " rounds");
-    if (file.last_date != 0)
-        text += " to " + mmddyy_text(file.last_date);
-    return text;
-}
-
-// Two files a question speaks of, each on a line of its own, so that the
-// lines fit 80 columns for a golfer of the current folder.
-std::string each_on_a_line(const file_summary& first, const file_summary& second)
-{
-    return "\n  " + holds_text(first) + ";\n  " + holds_text(second) + ".\n";
 }
 
 void restore_or_fail(const leftover& found, const file_summary& chosen)
@@ -258,13 +240,7 @@ owned_file open_or_create_golfer_file()
 void load_golfer()
 {
     const owned_file file = open_or_create_golfer_file();
-    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
-    if (!check.failure.empty())
-        fail_start(check.failure);
-    program.max_rounds = max_rounds_capacity;
-    allocate_round_arrays();
-    program.round_count = static_cast<int16_t>(check.rounds);
-    const std::string failure = load_golfer_file(file.get(), program.golfer_path);
+    const std::string failure = check_and_load_golfer_file(file.get(), program.golfer_path);
     if (!failure.empty())
         fail_start(failure);
 }
@@ -336,7 +312,9 @@ void start_up(int argc, char** argv)
         refuse_unless_locked(lock_golfer_file_itself(program.golfer_path));
     read_text_file_tables();
     const clock_reading now = platform().now();
-    check_system_date(now);
+    const std::string wrong_date = system_date_refusal(now);
+    if (!wrong_date.empty())
+        fail_start(wrong_date);
     set_dates_of_today(now.year, now.month, now.day);
 }
 

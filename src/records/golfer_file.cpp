@@ -119,6 +119,17 @@ std::string load_golfer_file(std::FILE* file, const std::string& path)
     return "";
 }
 
+std::string check_and_load_golfer_file(std::FILE* file, const std::string& path)
+{
+    const golfer_file_check check = check_golfer_file(file, path);
+    if (!check.failure.empty())
+        return check.failure;
+    program.max_rounds = max_rounds_capacity;
+    allocate_round_arrays();
+    program.round_count = static_cast<int16_t>(check.rounds);
+    return load_golfer_file(file, path);
+}
+
 std::string golfer_file_image()
 {
     std::string image(program.golfer_name, golfer_name_length);

@@ -40,6 +40,10 @@ struct golfer_file_check {
 // caller owns the file and closes it. Empty on success, else the failure.
 [[nodiscard]] std::string load_golfer_file(std::FILE* file, const std::string& path);
 
+// Both: the length check, then the load into round arrays of `max_rounds`
+// made afresh. Empty on success, else the failure.
+[[nodiscard]] std::string check_and_load_golfer_file(std::FILE* file, const std::string& path);
+
 // Whether a file of this many bytes can be a golfer file: the header and
 // whole rounds, 24 + 33 n bytes.
 constexpr bool is_golfer_file_length(long length)

@@ -153,3 +153,13 @@ void release_golfer_lock()
         close(locked_fd);
     locked_fd = -1;
 }
+
+std::string lock_refusal(const golfer_lock& lock, const std::string& golfer_path)
+{
+    if (lock.result == lock_result::in_use)
+        return golfer_path + " is in use by another TARVIK" +
+               (lock.holder > 0 ? " (process " + std::to_string(lock.holder) + ")." : ".");
+    if (lock.result == lock_result::failed)
+        return lock.failure;
+    return "";
+}

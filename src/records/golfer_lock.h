@@ -28,3 +28,8 @@ struct golfer_lock {
 // the lock go.
 [[nodiscard]] golfer_lock lock_golfer_file_itself(const std::string& golfer_path);
 void release_golfer_lock();
+
+// Why a lock that is not ours ends the start: "SMITH.TVG is in use by another
+// TARVIK (process 4711).", or why the lock file cannot serve; empty when the
+// lock was taken or is still to be taken on the golfer file itself.
+std::string lock_refusal(const golfer_lock& lock, const std::string& golfer_path);

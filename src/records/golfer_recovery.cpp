@@ -111,3 +111,21 @@ std::string restore_leftover(const leftover& found, const file_summary& chosen)
     (void)file_ops().sync_directory_of(names.golfer);   // the file is in place either way
     return "";
 }
+
+std::string holds_text(const file_summary& file)
+{
+    if (!file.whole)
+        return file.path + " is not a complete golfer file";
+    if (file.rounds == 0)
+        return file.path + " holds no rounds";
+    std::string text = file.path + " holds " + std::to_string(file.rounds) +
+                       (file.rounds == 1 ? " round" : " rounds");
+    if (file.last_date != 0)
+        text += " to " + mmddyy_text(file.last_date);
+    return text;
+}
+
+std::string each_on_a_line(const file_summary& first, const file_summary& second)
+{
+    return "\n  " + holds_text(first) + ";\n  " + holds_text(second) + ".\n";
+}

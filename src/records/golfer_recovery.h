@@ -37,3 +37,10 @@ leftover find_leftover(const std::string& golfer_path);
 // backup is copied under it (the backup stays). Empty on success, else the
 // failure text; a restore that fails takes away what it wrote.
 [[nodiscard]] std::string restore_leftover(const leftover& found, const file_summary& chosen);
+
+// "SMITH.TVQ holds 1920 rounds to 11/03/26", "... holds no rounds", or that
+// it is not a complete golfer file.
+std::string holds_text(const file_summary& file);
+// Two files a question or a refusal speaks of, each on a line of its own, so
+// that the lines fit 80 columns for a golfer of the current folder.
+std::string each_on_a_line(const file_summary& first, const file_summary& second);

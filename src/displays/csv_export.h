@@ -1,0 +1,17 @@
+// The golfer's rounds as CSV text for a spreadsheet or another program: the
+// eight fields of each round in file order, then the classic differential
+// and index as the history display (F2) shows them and the WHS differential
+// and index as the WHS index history (F8) shows them, from the same engines.
+#pragma once
+
+#include <string>
+
+namespace displays {
+
+// The header row and one row per round of the program state, comma
+// separated, LF line ends, UTF-8 without a byte order mark. Numbers with
+// tenths have one decimal and a '-' when below zero, so that they stay
+// numbers in a spreadsheet.
+std::string rounds_as_csv();
+
+}   // namespace displays

@@ -1,0 +1,153 @@
+// Reading the fields of a round from comma-separated text (see
+// csv_round_fields.h): the forms of a date, digits, the tournament words and
+// the course name's code page bytes, each checked as the round editor checks
+// what is typed into its row.
+#include "records/csv_round_fields.h"
+
+#include <cstring>
+
+#include "platform/cp437_text.h"
+#include "records/csv.h"
+
+namespace {
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The number that `fewest` to `most` digits at the start of `text` make,
+// taken off it; false when there are fewer or more digits.
+bool take_digits(std::string_view& text, size_t fewest, size_t most, long& value)
+{
+    size_t n = 0;
+    value = 0;
+    while (n < text.size() && is_digit(text[n])) {
+        value = value * 10 + (text[n] - '0');
+        ++n;
+        if (n > most)
+            return false;
+    }
+    text.remove_prefix(n);
+    return n >= fewest;
+}
+
+bool take_mark(std::string_view& text, char mark)
+{
+    if (text.empty() || text[0] != mark)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// YYYY-MM-DD; false when the text is not of that form.
+bool read_iso_date(std::string_view text, long& year, long& month, long& day)
+{
+    return take_digits(text, 4, 4, year) && take_mark(text, '-') &&
+           take_digits(text, 1, 2, month) && take_mark(text, '-') && take_digits(text, 1, 2, day) &&
+           text.empty();
+}
+
+// MM/DD/YY or MM/DD/YYYY; false when the text is of neither form.
+bool read_us_date(std::string_view text, long& year, long& month, long& day)
+{
+    if (!(take_digits(text, 1, 2, month) && take_mark(text, '/') && take_digits(text, 1, 2, day) &&
+          take_mark(text, '/')))
+        return false;
+    const size_t year_digits = text.size();
+    if ((year_digits != 2 && year_digits != 4) || !take_digits(text, 2, 4, year) || !text.empty())
+        return false;
+    if (year_digits == 2)
+        year += year >= 85 ? 1900 : 2000;
+    return true;
+}
+
+bool is_one_of(std::string_view text, std::initializer_list<const char*> words)
+{
+    for (const char* word : words)
+        if (header_names(text, word))
+            return true;
+    return false;
+}
+
+}   // namespace
+
+field_reading read_date_field(std::string_view field, uint16_t today)
+{
+    field_reading reading;
+    const std::string_view text = trim_blanks(field);
+    if (text.empty())
+        return reading;
+    long year = 0, month = 0, day = 0;
+    if (!read_iso_date(text, year, month, day) && !read_us_date(text, year, month, day)) {
+        reading.message = "not a date of the forms read: YYYY-MM-DD, MM/DD/YY or MM/DD/YYYY";
+        return reading;
+    }
+    reading.message = check_date(year, month, day, today);
+    if (reading.message.empty())
+        reading.value =
+            pack_date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
+    return reading;
+}
+
+field_reading read_number_field(std::string_view field, number_kind kind, char separator)
+{
+    field_reading reading;
+    std::string_view text = trim_blanks(field);
+    if (text.empty())
+        return reading;
+    bool number = false;
+    if (kind == number_kind::rating) {
+        const std::optional<int> tenths = rating_tenths(text, separator);
+        number = tenths.has_value();
+        reading.value = tenths.value_or(0);
+    } else {
+        number = take_digits(text, 1, 9, reading.value) && text.empty();
+    }
+    reading.message = number ? check_number(kind, reading.value) : number_message(kind);
+    if (!reading.message.empty())
+        reading.value = 0;
+    return reading;
+}
+
+field_reading read_tournament_field(std::string_view field)
+{
+    field_reading reading;
+    const std::string_view text = trim_blanks(field);
+    if (is_one_of(text, {"T", "Y", "yes", "1", "true"}))
+        reading.value = 'T';
+    else if (text.empty() || is_one_of(text, {"N", "no", "0", "false"}))
+        reading.value = ' ';
+    else
+        reading.message = "not T, Y, yes, 1 or true (a tournament round), nor N, no, 0, false or "
+                          "empty (not one)";
+    return reading;
+}
+
+course_reading read_course_field(std::string_view field)
+{
+    course_reading reading;
+    std::memset(reading.course, ' ', course_length);
+    const size_t end = field.find_last_not_of(" \t");
+    const cp437_conversion bytes = utf8_to_cp437(
+        end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1));
+    if (bytes.failure != cp437_conversion::none) {
+        reading.message = cp437_failure_text(bytes);
+        return reading;
+    }
+    reading.cut = bytes.text.size() > static_cast<size_t>(course_length);
+    for (size_t i = 0; i < bytes.text.size() && i < static_cast<size_t>(course_length); ++i) {
+        const char c = bytes.text[i];
+        reading.course[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return reading;
+}
+
+std::string quoted_field(std::string_view field)
+{
+    constexpr size_t longest = 24;
+    std::string text = "\"";
+    for (size_t i = 0; i < field.size() && i < longest; ++i)
+        text += field[i] >= ' ' && field[i] < 127 ? field[i] : '?';
+    return text + (field.size() > longest ? "...\"" : "\"");
+}

@@ -1,0 +1,231 @@
+// The import of rounds from a CSV text (see golfer_import.h), in the order a
+// start takes: the text read and checked first, so that a bad one touches
+// nothing; then the golfer's lock, the refusal of anything a save cut short
+// left (an import must never bury a backup or a new file that a start would
+// offer), the load, the merge, and the program's own save.
+#include "records/golfer_import.h"
+
+#include <cstring>
+#include <unordered_set>
+
+#include "platform/owned_file.h"
+#include "records/csv_rounds.h"
+#include "records/golfer_file.h"
+#include "records/golfer_lock.h"
+#include "records/golfer_recovery.h"
+#include "records/golfer_save.h"
+#include "records/program_state.h"
+#include "records/round_placing.h"
+
+namespace {
+
+std::string image_of(const round_record& round)
+{
+    uint8_t image[round_record_size];
+    encode_round(round, image);
+    return std::string(reinterpret_cast<const char*>(image), round_record_size);
+}
+
+// "NAME:LINE: text" for each message, the first `most_lines_said` of them,
+// then how many more there are.
+void add_lines(std::vector<std::string>& lines, const std::vector<csv_line_message>& messages,
+               const std::string& csv_name, const char* kind)
+{
+    for (size_t i = 0; i < messages.size() && i < most_lines_said; ++i) {
+        const csv_line_message& m = messages[i];
+        const std::string where =
+            m.line == 0 ? csv_name + ": " : csv_name + ":" + std::to_string(m.line) + ": ";
+        lines.push_back(where + kind + m.text);
+    }
+    if (messages.size() > most_lines_said)
+        lines.push_back("... and " + std::to_string(messages.size() - most_lines_said) + " more");
+}
+
+import_outcome refused(import_outcome outcome, const std::string& why)
+{
+    outcome.exit_code = 1;
+    outcome.complaints.push_back(why);
+    return outcome;
+}
+
+// What a save cut short left, said with the start that deals with it.
+std::string leftover_refusal(const leftover& found)
+{
+    const std::string start = "Start tarvik " + found.golfer.path;
+    if (found.kind == leftover_kind::new_file_beside_golfer)
+        return "A save that did not finish left a new file:" +
+               each_on_a_line(found.fresh, found.golfer) + start +
+               " first, which offers to put it in place; nothing was imported.";
+    std::string text = found.golfer.path + " does not exist, but";
+    if (found.fresh.whole && found.backup.whole)
+        text += each_on_a_line(found.fresh, found.backup);
+    else
+        text += " " + holds_text(found.fresh.whole ? found.fresh : found.backup) + ".\n";
+    return text + start + " to restore it first; nothing was imported.";
+}
+
+// A golfer not yet on file: a blank name and sex, as a new golfer file has.
+void start_new_golfer()
+{
+    program.max_rounds = max_rounds_capacity;
+    allocate_round_arrays();
+    program.round_count = 0;
+    std::memset(program.golfer_name, ' ', golfer_name_length);
+    program.golfer_name[golfer_name_length] = '\0';
+    program.golfer_sex = ' ';
+}
+
+// Loads the golfer file into the program state, or a new golfer when there
+// is none; empty on success, else the failure.
+std::string load_golfer(bool& missing)
+{
+    opened_golfer_file opened = open_golfer_file(program.golfer_path);
+    missing = opened.missing;
+    if (missing) {
+        start_new_golfer();
+        return "";
+    }
+    if (opened.file == nullptr)
+        return opened.failure;
+    return check_and_load_golfer_file(opened.file.get(), program.golfer_path);
+}
+
+struct merge {
+    std::vector<round_record> added;   // not on file before, in the text's order
+    int already_on_file = 0;
+};
+
+merge sort_out(const std::vector<round_record>& read)
+{
+    std::unordered_set<std::string> on_file;
+    for (int i = 0; i < program.round_count; ++i)
+        on_file.insert(image_of(program.round_array[static_cast<size_t>(i)]));
+    merge result;
+    for (const round_record& round : read) {
+        if (on_file.count(image_of(round)) != 0)
+            ++result.already_on_file;
+        else
+            result.added.push_back(round);
+    }
+    return result;
+}
+
+void put_in_place(const std::vector<round_record>& added)
+{
+    auto& array = program.round_array;
+    std::vector<round_record> rounds(array.begin(), array.begin() + program.round_count);
+    place_new_rounds(rounds, added);
+    std::copy(rounds.begin(), rounds.end(), array.begin());
+    program.round_count = static_cast<int16_t>(rounds.size());
+    program.golfer_modified = true;
+}
+
+std::string rounds_text(size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " round" : " rounds");
+}
+
+// " (2 were already on file; the earlier file is SMITH.TVQ)", or nothing
+// when neither applies.
+std::string in_brackets(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? " (" : "; ") + part;
+    return text.empty() ? text : text + ")";
+}
+
+std::string dry_run_summary(const merge& m, bool missing)
+{
+    const std::string& path = program.golfer_path;
+    std::vector<std::string> parts;
+    if (m.already_on_file > 0)
+        parts.push_back(std::to_string(m.already_on_file) +
+                        (m.already_on_file == 1 ? " is" : " are") + " already on file");
+    if (missing && !m.added.empty())
+        parts.push_back("a new golfer file");
+    const std::string what = m.added.empty() ? "No rounds would be imported"
+                                             : rounds_text(m.added.size()) + " would be imported";
+    return what + " into " + path + in_brackets(parts) + ".";
+}
+
+std::string import_summary(const merge& m, bool missing)
+{
+    const std::string& path = program.golfer_path;
+    if (m.added.empty())
+        return "No rounds imported into " + path +
+               (m.already_on_file > 0
+                    ? " (" + std::to_string(m.already_on_file) + " already on file)."
+                    : ".");
+    std::vector<std::string> parts;
+    if (m.already_on_file > 0)
+        parts.push_back(std::to_string(m.already_on_file) +
+                        (m.already_on_file == 1 ? " was" : " were") + " already on file");
+    parts.push_back(missing ? "a new golfer file"
+                            : "the earlier file is " + backup_of_saved_file(path));
+    return "Imported " + rounds_text(m.added.size()) + " into " + path + in_brackets(parts) + ".";
+}
+
+// Everything after the lock is taken.
+import_outcome import_under_lock(import_outcome outcome, const std::vector<round_record>& read,
+                                 bool dry_run, const golfer_lock& lock)
+{
+    const std::string& path = program.golfer_path;
+    const leftover found = find_leftover(path);
+    if (found.kind != leftover_kind::none)
+        return refused(outcome, leftover_refusal(found));
+    bool missing = false;
+    const std::string failure = load_golfer(missing);
+    if (!failure.empty())
+        return refused(outcome, failure);
+    // After the file is closed: closing any descriptor of it would let go of the lock.
+    if (lock.result == lock_result::no_lock_file && !missing) {
+        const std::string refusal = lock_refusal(lock_golfer_file_itself(path), path);
+        if (!refusal.empty())
+            return refused(outcome, refusal);
+    }
+    const merge m = sort_out(read);
+    const size_t total = static_cast<size_t>(program.round_count) + m.added.size();
+    if (total > static_cast<size_t>(max_rounds_capacity))
+        return refused(outcome,
+                       path + " would hold " + std::to_string(total) + " rounds with the " +
+                           std::to_string(m.added.size()) + " new ones; TARVIK keeps at most " +
+                           std::to_string(max_rounds_capacity) + ". Nothing was imported.");
+    if (dry_run) {
+        outcome.summary = dry_run_summary(m, missing);
+        return outcome;
+    }
+    if (!m.added.empty()) {
+        put_in_place(m.added);
+        const std::string save_failure = save_golfer_file();
+        if (!save_failure.empty())
+            return refused(outcome, save_failure + ".");
+    }
+    outcome.summary = import_summary(m, missing);
+    return outcome;
+}
+
+}   // namespace
+
+import_outcome import_rounds(std::string_view csv, const std::string& csv_name, bool dry_run)
+{
+    import_outcome outcome;
+    const csv_rounds read = read_csv_rounds(csv, program.today);
+    add_lines(outcome.complaints, read.errors, csv_name, "");
+    add_lines(outcome.complaints, read.warnings, csv_name, "warning: ");
+    if (!read.errors.empty()) {
+        outcome.exit_code = 1;
+        return outcome;
+    }
+    const std::string& path = program.golfer_path;
+    const std::string not_a_file = golfer_file_refusal(path);
+    if (!not_a_file.empty())
+        return refused(outcome, not_a_file);
+    const golfer_lock lock = lock_golfer(path);
+    const std::string refusal = lock_refusal(lock, path);
+    if (!refusal.empty())
+        return refused(outcome, refusal);
+    outcome = import_under_lock(std::move(outcome), read.rounds, dry_run, lock);
+    release_golfer_lock();
+    return outcome;
+}

@@ -1,0 +1,25 @@
+// Rounds from a CSV text merged into the golfer file, all or nothing, with
+// the program's own lock and save: any error and nothing is written; rounds
+// already on file are skipped, so that the same text imported twice adds
+// nothing; each new round goes to its date's place. Nothing here talks to the
+// user: the outcome holds the lines to say and the exit code.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The most error or warning lines said of one text; the rest are counted.
+constexpr size_t most_lines_said = 20;
+
+struct import_outcome {
+    int exit_code = 0;                     // 0 when imported (or nothing was new), else 1
+    std::vector<std::string> complaints;   // for standard error: the warnings, then the errors
+    std::string summary;                   // for standard output, when it worked
+};
+
+// Merges the rounds of `csv` (named `csv_name` in the messages, which are
+// "NAME:LINE: message") into the golfer file of `golfer_path` (the file
+// names built, today's dates set). With `dry_run` every check is made and
+// nothing is written, but the lock is taken as for an import.
+import_outcome import_rounds(std::string_view csv, const std::string& csv_name, bool dry_run);

@@ -54,6 +54,40 @@ TEST(command_line, options_names_and_errors)
         {{"--", "-smith"}, command_action::run, "-smith", ""},
         {{"--", "--help"}, command_action::run, "--help", ""},
         {{"-"}, command_action::run, "-", ""},
+        {{"--export", "smith"}, command_action::export_rounds, "smith", ""},
+        {{"smith", "--export"}, command_action::export_rounds, "smith", ""},
+        {{"--import", "r.csv", "smith"}, command_action::import_rounds, "smith", ""},
+        {{"--import=-", "smith", "--dry-run"}, command_action::import_rounds, "smith", ""},
+        {{"--export"}, command_action::usage_error, "", "no golfer name given"},
+        {{"--import", "r.csv", "toolongname"},
+         command_action::usage_error,
+         "toolongname",
+         "\"toolongname\"" + rule},
+        {{"--export", "--import", "r.csv", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--export and --import cannot be given together"},
+        {{"--dry-run", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--dry-run goes with --import only"},
+        {{"--export", "--dry-run", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--dry-run goes with --import only"},
+        {{"smith", "--import"},
+         command_action::usage_error,
+         "smith",
+         "option '--import' needs a value"},
+        {{"--import=", "smith"},
+         command_action::usage_error,
+         "",
+         "option '--import' needs a file name, or - for standard input"},
+        {{"--export=x", "smith"},
+         command_action::usage_error,
+         "",
+         "option '--export' takes no value"},
+        {{"--export", "--help", "smith"}, command_action::help, "smith", ""},
     };
     for (const line_case& c : cases) {
         const command_line line = read(c.arguments);
@@ -66,12 +100,23 @@ TEST(command_line, options_names_and_errors)
     }
 }
 
+TEST(command_line, the_import_keeps_its_file_and_the_dry_run)
+{
+    const command_line dry = read({"--import", "golf/r.csv", "smith", "--dry-run"});
+    EXPECT_EQ(dry.import_file, "golf/r.csv");
+    EXPECT_TRUE(dry.dry_run);
+    const command_line from_input = read({"--import=-", "smith"});
+    EXPECT_EQ(from_input.import_file, "-");
+    EXPECT_FALSE(from_input.dry_run);
+}
+
 TEST(command_line, texts_of_help_and_usage_error)
 {
     const std::string usage = usage_text();
     for (const char* part :
          {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version", "NAME.TVG", "NAME.TVQ",
-          "NAME.TVL", "NAME.TVX", "../share/tarvik", "ALT-F10"})
+          "NAME.TVL", "NAME.TVX", "../share/tarvik", "ALT-F10", "--export", "--import=FILE",
+          "--dry-run", "tarvik --import rounds.csv smith"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     // Every line fits a terminal of 80 columns without wrapping.
     for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;

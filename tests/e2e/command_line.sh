@@ -11,6 +11,8 @@ for option in --help -h; do
   "$TARVIK" $option </dev/null >out 2>err || fail "$option ended with $?"
   grep -q "^Usage: tarvik \[OPTION\]... NAME" out || fail "$option printed no usage"
   grep -q -- "--version" out || fail "$option does not list --version"
+  grep -q -- "--export " out && grep -q -- "--import=FILE " out && grep -q -- "--dry-run " out ||
+    fail "$option does not list --export, --import and --dry-run"
   [ ! -s err ] || fail "$option wrote to stderr: $(cat err)"
 done
 
@@ -45,6 +47,13 @@ usage_error golf/toolongname
 usage_error a_name_much_too_long_to_quote_whole
 [ "$(head -1 err)" = 'tarvik: "a_name_much_t..." is not a golfer name (1 to 8 letters, digits, _ or -)' ] || fail "a name cut for quoting: $(cat err)"
 grep -qx "Try 'tarvik --help' for more information." err || fail "the name error does not point to --help"
+# The rounds in and out: options that do not go together, and the golfer name they need.
+usage_error --export --import rounds.csv smith
+[ "$(head -1 err)" = "tarvik: --export and --import cannot be given together" ] || fail "export and import: $(cat err)"
+usage_error --dry-run smith
+[ "$(head -1 err)" = "tarvik: --dry-run goes with --import only" ] || fail "a dry run alone: $(cat err)"
+usage_error --import rounds.csv
+[ "$(head -1 err)" = "tarvik: no golfer name given" ] || fail "an import without a name: $(cat err)"
 
 set +e
 "$TARVIK" smith </dev/null >out 2>&1

@@ -4,8 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fstream>
+#include <iterator>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "program/program.h"
 #include "records/golfer_file.h"
+#include "records/golfer_lock.h"
 #include "viewer/text_file.h"
 
 void program_test::SetUp()
@@ -83,4 +91,44 @@ std::string make_scratch_folder(const std::string& name)
 void remove_scratch_folder(const std::string& folder)
 {
     std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+lock_held_elsewhere::lock_held_elsewhere(const std::string& golfer_path)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return;
+    const pid_t other = fork();
+    if (other == 0) {   // holds the lock until it is ended
+        const char held = lock_golfer(golfer_path).result == lock_result::taken ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1)
+            _exit(2);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    holds = other > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+    holder = other;
+    close(ready[0]);
+    close(ready[1]);
+}
+
+void lock_held_elsewhere::end()
+{
+    if (holder <= 0)
+        return;
+    kill(static_cast<pid_t>(holder), SIGKILL);
+    waitpid(static_cast<pid_t>(holder), nullptr, 0);
+    holder = -1;
 }

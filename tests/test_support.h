@@ -39,6 +39,28 @@ std::string screen_row(int row);
 // into arguments, which must outlive it.
 std::vector<char*> argv_of(std::vector<std::string>& arguments);
 
+// A file's bytes (empty when it cannot be read), and a file written with them.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+
+// Another process that holds the golfer's lock, as a running TARVIK does,
+// from its making until end() or its end.
+class lock_held_elsewhere {
+public:
+    explicit lock_held_elsewhere(const std::string& golfer_path);
+    ~lock_held_elsewhere() { end(); }
+    lock_held_elsewhere(const lock_held_elsewhere&) = delete;
+    lock_held_elsewhere& operator=(const lock_held_elsewhere&) = delete;
+
+    bool held() const { return holds; }   // the other process took the lock
+    long pid() const { return holder; }
+    void end();
+
+private:
+    long holder = -1;
+    bool holds = false;
+};
+
 // A folder of its own for one case, /tmp/tarvik-NAME.XXXXXX, and its removal
 // with all it holds at the end of the case.
 std::string make_scratch_folder(const std::string& name);

@@ -16,12 +16,6 @@
 #include "test_support.h"
 #include "viewer/text_file.h"
 
-inline std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Whole runs in a scratch folder of their own.
 class run_test : public program_test {
 protected:

@@ -186,28 +186,14 @@ TEST_F(safe_end_test, when_the_save_fails_again_the_user_may_leave_without_savin
 TEST_F(safe_end_test, a_second_tarvik_on_the_same_file_is_refused)
 {
     write(jo_smith);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {   // the other TARVIK: holds the lock until it is ended
-        const char held = lock_golfer(path).result == lock_result::taken ? 'y' : 'n';
-        if (::write(ready[1], &held, 1) != 1)
-            _exit(2);
-        pause();
-        _exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(read(ready[0], &held, 1), 1);
-    EXPECT_EQ(held, 'y');
+    lock_held_elsewhere other(path);
+    ASSERT_TRUE(other.held());
     keys.push_key(key::f10);
     EXPECT_EQ(run({dir + "/smith"}), 1);
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
-    EXPECT_EQ(keys.plain_output,
-              path + " is in use by another TARVIK (process " + std::to_string(other) + ").\n");
+    const long other_process = other.pid();
+    other.end();
+    EXPECT_EQ(keys.plain_output, path + " is in use by another TARVIK (process " +
+                                     std::to_string(other_process) + ").\n");
 
     keys.plain_output.clear();   // with the other one gone, the start goes on
     keys.push_key(key::f10);

@@ -22,17 +22,6 @@
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -296,32 +285,17 @@ TEST_F(golfer_import_test, more_than_1985_rounds_in_all_are_refused)
 TEST_F(golfer_import_test, a_running_tarvik_on_the_golfer_refuses_the_import_and_the_dry_run)
 {
     write_file(path, jo_smith);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {   // the other TARVIK: holds the lock until it is ended
-        const char held = lock_golfer(path).result == lock_result::taken ? 'y' : 'n';
-        if (::write(ready[1], &held, 1) != 1)
-            _exit(2);
-        pause();
-        _exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(read(ready[0], &held, 1), 1);
-    EXPECT_EQ(held, 'y');
+    lock_held_elsewhere other(path);
+    ASSERT_TRUE(other.held());
     const std::string csv = csv_of({{"2024-05-20", "C"}});
     for (bool dry_run : {false, true}) {
         const import_outcome outcome = import(csv, dry_run);
         EXPECT_EQ(outcome.exit_code, 1);
         EXPECT_EQ(outcome.complaints,
                   std::vector<std::string>{path + " is in use by another TARVIK (process " +
-                                           std::to_string(other) + ")."});
+                                           std::to_string(other.pid()) + ")."});
     }
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    other.end();
     EXPECT_EQ(read_file(path), jo_smith);
     EXPECT_EQ(import(csv).exit_code, 0);   // with the other one gone
 }

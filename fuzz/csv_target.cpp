@@ -1,13 +1,16 @@
 // Fuzz target: comma-separated text of any bytes. The separator is taken
 // from its header, every row is read, the rows are written back and read
 // again: the second reading must give the same rows, and writing them again
-// the same text, or the writer and the reader disagree.
+// the same text, or the writer and the reader disagree. The rounds an import
+// reads from the text must each be one the round editor would keep.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
 #include "records/csv.h"
+#include "records/csv_rounds.h"
+#include "records/round_checks.h"
 
 namespace {
 
@@ -42,5 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const csv_text second = read_csv(again, separator);
     if (!second.error.empty() || !same_fields(first, second) || written(second, separator) != again)
         std::abort();
+    const uint16_t today = pack_date(2026, 12, 22);
+    for (const round_record& round : read_csv_rounds(text, today).rounds)
+        if (round.date == 0 || round.date > today || !check_round_fields(round).message.empty())
+            std::abort();
     return 0;
 }

@@ -134,7 +134,7 @@ private:
     std::string_view field(column id) const
     {
         const size_t at = map.field[id];
-        return at == no_field ? std::string_view() : std::string_view(row.fields[at]);
+        return at >= row.fields.size() ? std::string_view() : std::string_view(row.fields[at]);
     }
 
     void add(const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; }
@@ -162,7 +162,7 @@ private:
     }
 };
 
-std::string fields_differ(const csv_row& row, size_t width)
+std::string too_many_fields(const csv_row& row, size_t width)
 {
     return "holds " + std::to_string(row.fields.size()) + " fields where the header names " +
            std::to_string(width) + " (a field with a comma in it goes in double quotes)";
@@ -204,8 +204,11 @@ csv_rounds read_csv_rounds(std::string_view text, uint16_t today)
         const csv_row& row = csv.rows[i];
         if (all_fields_empty(row))
             continue;
-        if (row.fields.size() != map.width) {
-            read.errors.push_back({row.line, fields_differ(row, map.width)});
+        // A row may end early (one typed without the computed columns of
+        // an export): the fields it leaves out are empty. One with more
+        // fields than the header has lost its columns' places.
+        if (row.fields.size() > map.width) {
+            read.errors.push_back({row.line, too_many_fields(row, map.width)});
             continue;
         }
         row_reader reader(row, map, separator, today);

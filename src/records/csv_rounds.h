@@ -30,8 +30,9 @@ struct csv_rounds {
 // and case: date, course and adjusted_score are needed; yardage, raw_score,
 // rating, slope and tournament are read too, and the common other names of
 // them (played_at, course_name, ags, gross, course_rating, slope_rating, ...);
-// other columns are passed over. A row of empty fields is skipped. Dates are
-// taken up to `today`.
+// other columns are passed over. A row of empty fields is skipped, and the
+// fields a row leaves out at its end are empty. Dates are taken up to
+// `today`.
 csv_rounds read_csv_rounds(std::string_view text, uint16_t today);
 
 // A course name as the text of a CSV file holds it: UTF-8, each byte as the

@@ -77,6 +77,10 @@ TEST(csv_rounds, columns_are_found_by_their_names_in_any_order_and_case)
          "05/01/24|X|0|0|88|700|0|T\n05/02/24|X|0|0|88|700|0|T\n05/03/24|X|0|0|88|700|0|T\n"
          "05/04/24|X|0|0|88|700|0|T\n05/05/24|X|0|0|88|700|0| \n05/06/24|X|0|0|88|700|0| \n"
          "05/07/24|X|0|0|88|700|0| \n05/08/24|X|0|0|88|700|0| \n05/09/24|X|0|0|88|700|0| \n"},
+        // a row that ends early, as one typed without an export's computed columns
+        {"date,course,adjusted_score,rating,slope,differential,whs_index\n2024-05-01,X,88,70\n"
+         "2024-05-02,X,88,70,120,\n",
+         "05/01/24|X|0|0|88|700|0| \n05/02/24|X|0|0|88|700|120| \n"},
         // a yardage of 0 is none, as the editor takes it
         {"date,course,adjusted_score,yardage,rating\n2024-05-01,X,88,0,70\n",
          "05/01/24|X|0|0|88|700|0| \n"},
@@ -143,7 +147,7 @@ TEST(csv_rounds, every_check_of_the_editor_is_made_on_every_row_with_its_line)
                              "2024-05-19,PAR \xe2\x82\xac,6500,90,88,71.5,125,\n"
                              "2024-05-20,CAF\xe9,6500,90,88,71.5,125,\n"
                              "2024-05-21,A,1,1,1,1,1,x\n"
-                             "2024-05-22,A,6500,90,88\n"
+                             "2024-05-22,A,6500,90,88,71.5,125,,14.8\n"
                              "\"2024-05-23\"x,A,6500,90,88,71.5,125,\n";
     // clang-format off
     const csv_line_message expected[] = {
@@ -171,7 +175,7 @@ TEST(csv_rounds, every_check_of_the_editor_is_made_on_every_row_with_its_line)
              "adjusted_score \"1\": Adjusted Score not 50 - 198; course_rating \"1\": Rating not "
              "50.0 - 90.0; slope \"1\": Slope not 55 - 155; tournament \"x\": not T, Y, yes, 1 or "
              "true (a tournament round), nor N, no, 0, false or empty (not one)"},
-        {23, "holds 5 fields where the header names 8 (a field with a comma in it goes in double "
+        {23, "holds 9 fields where the header names 8 (a field with a comma in it goes in double "
              "quotes)"},
         {24, "a field in double quotes goes on after its closing quote with \"x\" (a double quote "
              "inside a field is written twice)"},

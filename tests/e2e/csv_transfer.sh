@@ -50,14 +50,19 @@ out=$("$TARVIK" --import changed.csv copy) || fail "the import of a change ended
 # A bad line refuses the whole import and names its line.
 before=$(state_of COPY.TVG COPY.TVQ)
 { head -2 demo.csv; echo '2024-02-30,BAD DAY,6500,90,88,71.2,125,,,,,'; echo '2024-03-01,SLOPE,6500,90,88,71.2,200,,,,,'; } >bad.csv
+today=$(date +%m/%d/%y)
 set +e
 "$TARVIK" --import bad.csv copy >out 2>err
 code=$?
 set -e
 [ "$code" = 1 ] || fail "a bad import ended with $code, not 1"
 [ ! -s out ] || fail "a bad import wrote to stdout: $(cat out)"
-[ "$(cat err)" = "$(printf '%s\n' "bad.csv:3: date \"2024-02-30\": Illegal Date, must be 01/01/85 to $(date +%m/%d/%y)" 'bad.csv:4: slope "200": Slope not 55 - 155')" ] ||
+# (today's date in the message is read around the run, which may pass midnight)
+said=$(sed -n 1p err)
+[ "$said" = "bad.csv:3: date \"2024-02-30\": Illegal Date, must be 01/01/85 to $today" ] ||
+  [ "$said" = "bad.csv:3: date \"2024-02-30\": Illegal Date, must be 01/01/85 to $(date +%m/%d/%y)" ] ||
   fail "a bad import said: $(cat err)"
+[ "$(sed -n '2,$p' err)" = 'bad.csv:4: slope "200": Slope not 55 - 155' ] || fail "a bad import said: $(cat err)"
 [ "$(state_of COPY.TVG COPY.TVQ)" = "$before" ] || fail "a bad import changed the files"
 
 # A missing golfer file is no export.

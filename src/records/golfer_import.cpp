@@ -166,6 +166,16 @@ std::string import_summary(const merge& m, bool missing)
     return "Imported " + rounds_text(m.added.size()) + " into " + path + in_brackets(parts) + ".";
 }
 
+// "SMITH.TVG would hold 1986 rounds with the 6 new ones; ...".
+std::string too_many_rounds(size_t total, size_t added)
+{
+    const std::string new_ones =
+        added == 1 ? "the new one" : "the " + std::to_string(added) + " new ones";
+    return program.golfer_path + " would hold " + std::to_string(total) + " rounds with " +
+           new_ones + "; TARVIK keeps at most " + std::to_string(max_rounds_capacity) +
+           ". Nothing was imported.";
+}
+
 // Everything after the lock is taken.
 import_outcome import_under_lock(import_outcome outcome, const std::vector<round_record>& read,
                                  bool dry_run, const golfer_lock& lock)
@@ -187,10 +197,7 @@ import_outcome import_under_lock(import_outcome outcome, const std::vector<round
     const merge m = sort_out(read);
     const size_t total = static_cast<size_t>(program.round_count) + m.added.size();
     if (total > static_cast<size_t>(max_rounds_capacity))
-        return refused(outcome,
-                       path + " would hold " + std::to_string(total) + " rounds with the " +
-                           std::to_string(m.added.size()) + " new ones; TARVIK keeps at most " +
-                           std::to_string(max_rounds_capacity) + ". Nothing was imported.");
+        return refused(outcome, too_many_rounds(total, m.added.size()));
     if (dry_run) {
         outcome.summary = dry_run_summary(m, missing);
         return outcome;

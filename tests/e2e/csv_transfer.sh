@@ -94,7 +94,7 @@ set +e
 code=$?
 set -e
 [ "$code" = 1 ] || fail "a 1986th round ended with $code"
-[ "$(cat err)" = "BIG.TVG would hold 1986 rounds with the 1 new ones; TARVIK keeps at most 1985. Nothing was imported." ] ||
+[ "$(cat err)" = "BIG.TVG would hold 1986 rounds with the new one; TARVIK keeps at most 1985. Nothing was imported." ] ||
   fail "a 1986th round said: $(cat err)"
 [ "$(state_of BIG.TVG BIG.TVQ)" = "$before" ] || fail "a refused import changed the files"
 

@@ -13,11 +13,28 @@ const char largest_sixel_question[] = "\033[?2;1S";
 const char cell_size_question[] = "\033[16t";
 const char device_attributes_question[] = "\033[c";
 
+// Where the primary device attributes reply begins: "ESC [ ?" followed by
+// digits and semicolons only, up to its final "c" (the graphics replies
+// before it also begin with "ESC [ ?"); npos while it has not come.
+size_t device_attributes_at(const std::string& replies)
+{
+    for (size_t at = replies.find("\033[?"); at != std::string::npos;
+         at = replies.find("\033[?", at + 1)) {
+        size_t end = at + 3;
+        while (end < replies.size() &&
+               ((replies[end] >= '0' && replies[end] <= '9') || replies[end] == ';'))
+            ++end;
+        if (end < replies.size() && replies[end] == 'c')
+            return at;
+    }
+    return std::string::npos;
+}
+
 // The parameters of the primary device attributes reply, as numbers.
 std::vector<int> attribute_numbers(const std::string& replies)
 {
     std::vector<int> numbers;
-    const size_t start = replies.find("\033[?");
+    const size_t start = device_attributes_at(replies);
     if (start == std::string::npos)
         return numbers;
     int value = -1;
@@ -58,16 +75,7 @@ std::string graphics_questions(const std::string& choice, bool ask_cell_size,
 
 bool answers_complete(const std::string& replies)
 {
-    for (size_t at = replies.find("\033[?"); at != std::string::npos;
-         at = replies.find("\033[?", at + 1)) {
-        size_t end = at + 3;
-        while (end < replies.size() &&
-               ((replies[end] >= '0' && replies[end] <= '9') || replies[end] == ';'))
-            ++end;
-        if (end < replies.size() && replies[end] == 'c')
-            return true;
-    }
-    return false;
+    return device_attributes_at(replies) != std::string::npos;
 }
 
 graphics_way way_from_replies(const std::string& replies, bool utf8)

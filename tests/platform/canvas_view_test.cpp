@@ -19,6 +19,11 @@ TEST(graphics_way, chosen_from_what_the_terminal_answers)
         {"\033[?64;4c", false, graphics_way::sixel},
         {"\033[?1;2c", true, graphics_way::cells},
         {"\033[?4;2c", true, graphics_way::cells},   // 4 as the terminal's class is no sixel
+        // All the answers come together: the graphics reply before the
+        // device attributes also begins with ESC [ ?.
+        {"\033[?2;0;1000;1000S\033[?4;2c", true, graphics_way::cells},
+        {"\033[?2;0;1000;1000S\033[6;4;4t\033[?1;2c", true, graphics_way::cells},
+        {"\033[?2;0;1000;1000S\033[?63;4c", true, graphics_way::sixel},
         {"\033[?1;2c", false, graphics_way::none},
         {"", true, graphics_way::cells},
         {"\033_Gi=31;ENOTSUPPORTED\033\\\033[?1;2c", true, graphics_way::cells},

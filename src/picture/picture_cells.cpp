@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/cp437.h"
+
 namespace {
 
 // Braille dot bits by (column, row) of the 2 x 4 dots.
@@ -110,7 +112,7 @@ void write_text(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
         const size_t at = static_cast<size_t>(row * columns + first + i);
         lettered[at] = true;
         picture_cell& cell = cells[at];
-        cell.ch = static_cast<unsigned char>(text.text[static_cast<size_t>(i)]);
+        cell.ch = cp437_to_unicode(static_cast<uint8_t>(text.text[static_cast<size_t>(i)]));
         cell.foreground = text.colour;
         if (cell.foreground == cell.background)
             cell.background = text.colour == 0 ? 15 : 0;

@@ -41,4 +41,18 @@ TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
     EXPECT_EQ(text_at(4, 50), "LOWER");
 }
 
+// A text's bytes are code-page characters, as on the text screen: a course
+// name holding a control byte shows its sign and never reaches the terminal
+// as the control itself.
+TEST(picture_cells, texts_show_their_code_page_characters)
+{
+    auto picture = std::make_unique<canvas_picture>();
+    picture->texts.push_back({0, 0, 32, 8, 15, std::string("A\x1b\x82\xdb")});
+    const std::vector<picture_cell> cells = picture_cells(*picture, 80, 25);
+    EXPECT_EQ(cells[0].ch, U'A');
+    EXPECT_EQ(cells[1].ch, U'\u2190');   // the arrow the screens show for 0x1b
+    EXPECT_EQ(cells[2].ch, U'\u00e9');
+    EXPECT_EQ(cells[3].ch, U'\u2588');
+}
+
 }   // namespace

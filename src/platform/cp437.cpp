@@ -49,30 +49,20 @@ char32_t cp437_to_unicode(uint8_t ch)
     return cp437_table[ch];
 }
 
-int unicode_to_cp437(char32_t code_point)
+int cp437_of_sign(char32_t code)
 {
-    if (code_point < 0x80)
-        return static_cast<int>(code_point);
-    for (int ch = 0x80; ch < 0x100; ++ch)
-        if (cp437_table[ch] == code_point)
+    for (int ch = 1; ch < 0x100; ++ch)
+        if ((ch < 0x20 || ch >= 0x7f) && cp437_table[ch] == code)
             return ch;
     return -1;
 }
 
-std::string utf8_of(char32_t code)
+int unicode_to_cp437(char32_t code_point)
 {
-    std::string text;
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xc0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        text += static_cast<char>(0xe0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (code & 0x3f));
-    }
-    return text;
+    if (code_point < 0x80)
+        return static_cast<int>(code_point);
+    const int ch = cp437_of_sign(code_point);
+    return ch >= 0x80 ? ch : -1;
 }
 
 // The letters of the VT100 line-drawing set (terminfo's acsc) for the code

@@ -10,22 +10,19 @@
 
 namespace {
 
-// The byte the screens show as this character, or -1. Printable ASCII
-// stands for itself; every other byte's sign lies above U+00A0, so a control
-// character never matches one.
+// The byte the screens show as this character, or -1: printable ASCII
+// stands for itself, every other byte for its sign.
 int cp437_byte_of(char32_t code)
 {
     if (code >= 0x20 && code < 0x7f)
         return static_cast<int>(code);
-    for (int ch = 1; ch < 256; ++ch)
-        if ((ch < 0x20 || ch >= 0x7f) && cp437_to_unicode(static_cast<uint8_t>(ch)) == code)
-            return ch;
-    return -1;
+    return cp437_of_sign(code);
 }
 
 // Whether a character may stand in a message as itself: not a control
-// character, nor one that shows nothing or turns the text around, and in
-// the plane utf8_of writes.
+// character, nor one that shows nothing or turns the text around, and in the
+// basic plane, which a terminal's font covers (a code beyond it is named
+// by its number only).
 bool shows_in_message(char32_t code)
 {
     if (code >= 0x10000)

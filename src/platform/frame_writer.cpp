@@ -11,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "platform/curses_include.h"
+#include "platform/utf8.h"
 
 namespace {
 

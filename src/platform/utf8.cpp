@@ -1,7 +1,29 @@
-// UTF-8 read one character at a time: the lead byte says how many bytes
+// UTF-8 one character at a time. Read: the lead byte says how many bytes
 // follow, each of them a continuation byte, and the code they give must be
 // in its shortest form and a Unicode scalar value.
 #include "platform/utf8.h"
+
+std::string utf8_of(char32_t code)
+{
+    std::string text;
+    const auto add = [&](unsigned value) { text += static_cast<char>(value); };
+    if (code < 0x80) {
+        add(code);
+    } else if (code < 0x800) {
+        add(0xc0 | (code >> 6));
+        add(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        add(0xe0 | (code >> 12));
+        add(0x80 | ((code >> 6) & 0x3f));
+        add(0x80 | (code & 0x3f));
+    } else {
+        add(0xf0 | (code >> 18));
+        add(0x80 | ((code >> 12) & 0x3f));
+        add(0x80 | ((code >> 6) & 0x3f));
+        add(0x80 | (code & 0x3f));
+    }
+    return text;
+}
 
 utf8_character decode_utf8(std::string_view text, size_t at)
 {

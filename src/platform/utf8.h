@@ -1,9 +1,11 @@
-// UTF-8 read one character at a time, strictly: an overlong form, a
-// surrogate, a code beyond U+10FFFF or a sequence cut short is no character,
-// so that text from outside is either taken whole or refused.
+// UTF-8 one character at a time: written from a code point, and read
+// strictly (an overlong form, a surrogate, a code beyond U+10FFFF or a
+// sequence cut short is no character, so that text from outside is either
+// taken whole or refused).
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 struct utf8_character {
@@ -13,3 +15,6 @@ struct utf8_character {
 
 // The character whose first byte is text[at] (at must be inside the text).
 utf8_character decode_utf8(std::string_view text, size_t at);
+
+// The UTF-8 bytes of a code point up to U+10FFFF.
+std::string utf8_of(char32_t code);

@@ -1,8 +1,8 @@
 // The benchmarks' full golfer file (see full_golfer.h).
 #include "full_golfer.h"
 
-#include "graphs/date_arithmetic.h"
 #include "program/program.h"
+#include "records/date_arithmetic.h"
 #include "records/program_state.h"
 
 void make_full_golfer(round_dates dates, bool all_tournaments_this_year)

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "full_golfer.h"
-#include "graphs/date_arithmetic.h"
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "graphs/png_file.h"
 #include "picture/picture_encoding.h"
+#include "records/date_arithmetic.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "graphs/date_arithmetic.h"
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "handicap/handicap.h"
 #include "platform/keys.h"
+#include "records/date_arithmetic.h"
 #include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -292,10 +292,8 @@ bool is_history_key(int16_t code)
     case key::ctrl_right:
     case key::home:
     case key::end:
-    case key::f1:
-    case key::f10:
-    case key::esc: return true;
-    default: return false;
+    case key::f1: return true;
+    default: return leaves_screen(code);
     }
 }
 

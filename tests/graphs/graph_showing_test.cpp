@@ -1,10 +1,10 @@
 // The graph picture on a terminal, for each of the three ways: the whole
 // picture first, then a clock tick sends only its strip, well under 8 KB.
-#include "graphs/date_arithmetic.h"
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "platform/canvas_view.h"
 #include "platform/model_terminal.h"
+#include "records/date_arithmetic.h"
 #include "test_support.h"
 
 namespace {

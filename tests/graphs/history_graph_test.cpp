@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphs/date_arithmetic.h"
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "handicap/handicap.h"
 #include "picture/picture_cells.h"
 #include "platform/file_ops.h"
+#include "records/date_arithmetic.h"
 #include "test_support.h"
 
 namespace {

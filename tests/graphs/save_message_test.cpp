@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "graphs/date_arithmetic.h"
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
+#include "records/date_arithmetic.h"
 #include "test_support.h"
 
 namespace {

@@ -12,12 +12,6 @@
 
 namespace {
 
-int ansi(int colour)
-{
-    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return order[colour & 7] + (colour & 8);
-}
-
 void expect_cells_shown(const model_terminal& terminal, const std::vector<picture_cell>& cells,
                         int colours, int first_column)
 {

@@ -14,12 +14,6 @@
 
 namespace {
 
-int ansi(int colour)
-{
-    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return order[colour & 7] + (colour & 8);
-}
-
 // The terminal shows the frame: every character and the colours of every
 // cell.
 void expect_shows(const model_terminal& terminal, const screen_cell* cells, int colours,

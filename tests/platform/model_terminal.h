@@ -13,6 +13,14 @@
 
 #include "platform/frame_writer.h"
 
+// The ANSI colour number (setaf/setab) of a PC colour 0 .. 15: the PC's
+// blue and red, cyan and yellow change places; 8 and up are the bright ones.
+inline int ansi(int colour)
+{
+    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return order[colour & 7] + (colour & 8);
+}
+
 inline terminal_caps xterm_caps(int colours, bool utf8)
 {
     terminal_caps caps;

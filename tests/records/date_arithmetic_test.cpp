@@ -1,7 +1,7 @@
 // Day numbers of packed dates and back, over every day the program accepts.
 #include <gtest/gtest.h>
 
-#include "graphs/date_arithmetic.h"
+#include "records/date_arithmetic.h"
 #include "records/round_record.h"
 
 namespace {

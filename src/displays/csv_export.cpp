@@ -28,10 +28,9 @@ const std::vector<std::string> header = {
 // clang-format on
 
 // 71.2 for 712, -0.5 for -5.
-std::string tenths_text(long tenths)
+std::string tenths_text(int tenths)
 {
-    const long size = std::labs(tenths);
-    return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." + std::to_string(size % 10);
+    return decimal_text(tenths, 1);
 }
 
 std::string number_or_empty(long value)

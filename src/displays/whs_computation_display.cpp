@@ -108,8 +108,7 @@ void whs_computation_screen(const std::vector<whs_round>& history, int round)
     for (;;) {
         selected = std::max(std::min(selected, golfer.count - 1), 0);
         draw_selected_round(history, golfer, selected);
-        const int16_t code = whs_list_key(selected, golfer.count, 1, 20);
-        if (code == key::f10 || code == key::esc)
+        if (leaves_screen(scroll_keys(selected, golfer.count, 1, 20)))
             return;
     }
 }

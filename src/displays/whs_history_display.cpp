@@ -102,16 +102,6 @@ void draw_page(const std::vector<whs_round>& history, int top)
 
 }   // namespace
 
-int16_t whs_list_key(int& top, int count, int page, int step)
-{
-    for (;;) {
-        const int16_t code = wait_key();
-        if (code == key::enter || leaves_screen(code) ||
-            move_list_top(code, top, count, page, step))
-            return code;
-    }
-}
-
 int16_t whs_history_display()
 {
     const std::vector<whs_round> history = whs_history(program.rounds_on_file());
@@ -120,7 +110,8 @@ int16_t whs_history_display()
     for (;;) {
         top = std::max(std::min(top, program.round_count - list_rows), 0);
         draw_page(history, top);
-        const int16_t code = whs_list_key(top, program.round_count, list_rows, list_rows);
+        const int16_t code =
+            scroll_keys(top, program.round_count, list_rows, list_rows, key::enter);
         if (leaves_screen(code))
             return key::main_menu;
         if (code == key::enter && rows_shown() > 0) {

@@ -13,11 +13,7 @@ namespace {
 // A value of tenths or hundredths with its decimals, a minus sign below zero.
 std::string signed_text(int32_t value, int32_t per_unit)
 {
-    const int32_t magnitude = std::abs(value);
-    std::string decimals = std::to_string(magnitude % per_unit);
-    while (decimals.size() < (per_unit == 100 ? size_t{2} : size_t{1}))
-        decimals.insert(0, "0");
-    return (value < 0 ? "-" : "") + std::to_string(magnitude / per_unit) + "." + decimals;
+    return decimal_text(value, per_unit == 100 ? 2 : 1);
 }
 
 std::string tenths(int32_t value)
@@ -37,16 +33,11 @@ std::string right_aligned(const std::string& text, size_t width)
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-int32_t reduced(const whs_record_entry& entry)
-{
-    return entry.differential - entry.reduction;
-}
-
 std::string counted_line(const whs_index& index)
 {
     std::string line = "Counted, lowest first:";
     for (int k = 0; k < index.rule.counted; ++k)
-        line += " " + whs_value_text(reduced(index.record[index.counted_order[k]]), 5);
+        line += " " + whs_value_text(index.record[index.counted_order[k]].reduced(), 5);
     return line;
 }
 
@@ -116,7 +107,7 @@ std::string whs_record_line(int number, const whs_record_entry& entry, const gol
     const bool set_off = history[static_cast<size_t>(entry.round)].reduction_set_off > 0;
     return right_aligned(std::to_string(number), 2) + " " + date_text(golfer[entry.round].date) +
            " " + whs_value_text(entry.differential, 5) + " " + right_aligned(reduction, 4) + " " +
-           whs_value_text(reduced(entry), 5) + " " + (entry.counts ? "*" : " ") +
+           whs_value_text(entry.reduced(), 5) + " " + (entry.counts ? "*" : " ") +
            (set_off ? "E" : " ");
 }
 

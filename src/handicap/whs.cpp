@@ -95,11 +95,6 @@ void fill_record(whs_index& index, const std::vector<int>& scores,
     }
 }
 
-int32_t reduced(const whs_record_entry& entry)
-{
-    return entry.differential - entry.reduction;
-}
-
 // The lowest reduced differentials by the count table, the older first of
 // equal ones, and their average with the table's adjustment.
 void count_lowest(whs_index& index)
@@ -109,13 +104,13 @@ void count_lowest(whs_index& index)
     for (int k = 0; k < index.scores; ++k)
         order[k] = k;
     std::partial_sort(order, order + index.rule.counted, order + index.scores, [&](int a, int b) {
-        const int32_t da = reduced(index.record[a]), db = reduced(index.record[b]);
+        const int32_t da = index.record[a].reduced(), db = index.record[b].reduced();
         return da != db ? da < db : a < b;
     });
     for (int k = 0; k < index.rule.counted; ++k) {
         index.counted_order[k] = order[k];
         index.record[order[k]].counts = true;
-        index.counted_sum += reduced(index.record[order[k]]);
+        index.counted_sum += index.record[order[k]].reduced();
     }
     index.average = whs_round_half_up(index.counted_sum, index.rule.counted);
     index.table_value = index.average + index.rule.adjustment;

@@ -70,6 +70,8 @@ struct whs_record_entry {
     int32_t differential = 0;   // rounded, before any reduction
     int32_t reduction = 0;      // 0, 10, 20, ... taken off the differential here
     bool counts = false;        // one of the lowest that make the average
+
+    int32_t reduced() const { return differential - reduction; }   // as the index counts it
 };
 
 // The index after a round and how it came about.

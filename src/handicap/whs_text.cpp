@@ -20,10 +20,7 @@ std::string right_aligned(std::string text, int width)
 
 std::string whs_value_text(int32_t tenths, int width)
 {
-    const int64_t magnitude = std::llabs(int64_t{tenths});
-    std::string text = tenths < 0 ? "+" : "";
-    text += std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
-    return right_aligned(text, width);
+    return right_aligned((tenths < 0 ? "+" : "") + decimal_text(std::abs(tenths), 1), width);
 }
 
 std::string whs_index_text(const whs_index& index, int width)

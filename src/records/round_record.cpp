@@ -83,3 +83,16 @@ std::string date_text(uint16_t date)
 {
     return date == 0 ? "  /  /  " : mmddyy_text(date);
 }
+
+std::string decimal_text(int value, int decimals, int width)
+{
+    const int scale = decimals == 1 ? 10 : 100;
+    const int magnitude = value < 0 ? -value : value;
+    std::string digits = std::to_string(magnitude / scale);
+    std::string fraction = std::to_string(magnitude % scale);
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+    std::string text = (value < 0 ? "-" : "") + digits + "." + fraction;
+    if (text.size() < static_cast<size_t>(width))
+        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}

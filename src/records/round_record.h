@@ -67,3 +67,10 @@ std::string mmddyy_text(int month, int day, int year);
 std::string mmddyy_text(uint16_t date);
 // A date field: MM/DD/YY, or "  /  /  " for no date.
 std::string date_text(uint16_t date);
+
+// A whole number of tenths (decimals 1) or hundredths (decimals 2) written
+// with its decimals and a minus sign below zero, as "%.1f" or "%.2f" print
+// it after the division (exact to the digits shown), right-aligned in at
+// least `width` characters: 712 is "71.2", -5 is "-0.5". Worked in integers,
+// as a page of a list writes some hundred numbers on every key.
+std::string decimal_text(int value, int decimals, int width = 0);

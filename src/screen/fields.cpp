@@ -7,23 +7,6 @@
 
 namespace {
 
-// A whole number of tenths or hundredths as "%*.1f" or "%*.2f" print it
-// after the division (which is exact to the digits shown), right-aligned in
-// at least `width` characters; worked in integers, as a page of a list
-// formats some hundred numbers on every key.
-std::string decimal_text(int value, int decimals, int width)
-{
-    const int scale = decimals == 1 ? 10 : 100;
-    const int magnitude = value < 0 ? -value : value;
-    std::string digits = std::to_string(magnitude / scale);
-    std::string fraction = std::to_string(magnitude % scale);
-    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-    std::string text = (value < 0 ? "-" : "") + digits + "." + fraction;
-    if (text.size() < static_cast<size_t>(width))
-        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
-    return text;
-}
-
 // How many cells a number field of this format covers.
 int field_width(number_format format)
 {

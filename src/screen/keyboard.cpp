@@ -42,6 +42,21 @@ int16_t upper_cased(int16_t code)
     return code >= 'a' && code <= 'z' ? static_cast<int16_t>(code - 'a' + 'A') : code;
 }
 
+// One key of a list: moves `top` as scroll_keys does; whether it was one
+// that moves the list.
+bool move_list_top(int16_t code, int& top, int count, int page, int step)
+{
+    switch (code) {
+    case key::up: --top; return true;
+    case key::down: ++top; return true;
+    case key::pgup: top -= step; return true;
+    case key::pgdn: top += step; return true;
+    case key::home: top = 0; return true;
+    case key::end: top = count - page; return true;
+    default: return false;
+    }
+}
+
 }   // namespace
 
 void set_canvas_clock(canvas_clock_drawer drawer)
@@ -76,24 +91,12 @@ bool leaves_screen(int16_t code)
     return code == key::f10 || code == key::esc;
 }
 
-bool move_list_top(int16_t code, int& top, int count, int page, int step)
-{
-    switch (code) {
-    case key::up: --top; return true;
-    case key::down: ++top; return true;
-    case key::pgup: top -= step; return true;
-    case key::pgdn: top += step; return true;
-    case key::home: top = 0; return true;
-    case key::end: top = count - page; return true;
-    default: return false;
-    }
-}
-
-int16_t scroll_keys(int& top, int count, int page, int step)
+int16_t scroll_keys(int& top, int count, int page, int step, int16_t also)
 {
     for (;;) {
         const int16_t code = wait_key();
-        if (move_list_top(code, top, count, page, step) || leaves_screen(code))
+        if (move_list_top(code, top, count, page, step) || leaves_screen(code) ||
+            (also != 0 && code == also))
             return code;
     }
 }

@@ -99,12 +99,10 @@ bool leaves_screen(int16_t code);
 // The key loop of a list screen: reads keys until one that leaves the screen
 // or moves the list, moves `top`, the first of `page` rows of a list of
 // `count` (Up and Down by one, PgUp and PgDn by `step`, Home to 0, End to
-// count - page), and returns that key. The screen keeps `top` within the
-// list itself.
-int16_t scroll_keys(int& top, int count, int page, int step);
-// One key of such a list: moves `top` as scroll_keys does and tells whether
-// the key was one that moves the list (for screens with keys of their own).
-bool move_list_top(int16_t code, int& top, int count, int page, int step);
+// count - page), and returns that key. A screen with a key of its own (Enter)
+// names it as `also`, which is returned too. The screen keeps `top` within
+// the list itself.
+int16_t scroll_keys(int& top, int count, int page, int step, int16_t also = 0);
 void draw_title();
 
 // Messages and fatal errors.

@@ -137,10 +137,10 @@ void write_change(std::FILE* file, int handicap, int previous_handicap)
 // handicap of the line before, and becomes this line's.
 void write_older_line(std::FILE* file, int j, const round_digest& digest, int& previous_handicap)
 {
-    const handicap_results results =
-        compute_handicap(window_ending_at(program.rounds_on_file(), j, &digest));
-    const history_row standing = history_row_of(results);
-    const int p = std::min(j, window_capacity - 1);
+    const round_standing after = standing_after(program.rounds_on_file(), j, digest);
+    const handicap_results& results = after.results;
+    const history_row& standing = after.row;
+    const int p = after.position;
     const round_record& round = round_at(j);
     write_round_fields(file, round, results.rating_used[p]);
     std::fprintf(file, " %c%5.1f", flag_of(round), tenths(results.differential[p]));

@@ -39,6 +39,15 @@ history_row history_row_of(const handicap_results& results)
     return row;
 }
 
+round_standing standing_after(const golfer_rounds& golfer, int j, const round_digest& digest)
+{
+    round_standing standing;
+    standing.results = compute_handicap(window_ending_at(golfer, j, &digest));
+    standing.row = history_row_of(standing.results);
+    standing.position = std::min(j, window_capacity - 1);
+    return standing;
+}
+
 history_page run_history_page(int top)
 {
     history_page page;

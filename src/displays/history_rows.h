@@ -33,6 +33,16 @@ struct history_page {
 // The row of a window's results.
 history_row history_row_of(const handicap_results& results);
 
+// The standing after round `j` of the golfer's rounds, from its own window,
+// in which the round stands last (at `position`): what the report writes of
+// a round before the last 20 and what the CSV export writes of every round.
+struct round_standing {
+    handicap_results results;
+    history_row row;
+    int position = 0;
+};
+round_standing standing_after(const golfer_rounds& golfer, int j, const round_digest& digest);
+
 // The whole pass for the list whose top row is round `top`.
 history_page run_history_page(int top);
 

@@ -5,6 +5,7 @@
 #include "records/csv_rounds.h"
 
 #include <array>
+#include <cstdio>
 
 #include "platform/cp437_text.h"
 #include "records/csv.h"
@@ -180,6 +181,34 @@ std::string course_as_utf8(const round_record& round)
     std::string text = cp437_to_utf8(std::string_view(round.course, course_length));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+std::vector<std::string> round_csv_header()
+{
+    std::vector<std::string> names;
+    for (const column_entry& entry : columns)
+        names.push_back(entry.names[0]);
+    return names;
+}
+
+std::vector<std::string> round_csv_fields(const round_record& round)
+{
+    const auto number_or_empty = [](int value) { return value == 0 ? "" : std::to_string(value); };
+    std::string date;
+    if (round.date != 0) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date_year(round.date),
+                      date_month(round.date), date_day(round.date));
+        date = text;
+    }
+    return {date,
+            course_as_utf8(round),
+            number_or_empty(round.yardage),
+            number_or_empty(round.raw_score),
+            std::to_string(round.adjusted_score),
+            round.rating == 0 ? "" : decimal_text(round.rating, 1),
+            number_or_empty(round.slope),
+            round.tournament == 'T' ? "T" : ""};
 }
 
 csv_rounds read_csv_rounds(std::string_view text, uint16_t today)

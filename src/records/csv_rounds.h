@@ -38,3 +38,10 @@ csv_rounds read_csv_rounds(std::string_view text, uint16_t today);
 // A course name as the text of a CSV file holds it: UTF-8, each byte as the
 // character the screens show, without the trailing blanks.
 std::string course_as_utf8(const round_record& round);
+
+// The golfer file's own eight columns as a CSV file writes them, in the order
+// the reader takes them back: their names, and a round's fields (the date as
+// YYYY-MM-DD, the course in UTF-8, the rating with its tenths, "T" for a
+// tournament), each empty where the round has none.
+std::vector<std::string> round_csv_header();
+std::vector<std::string> round_csv_fields(const round_record& round);

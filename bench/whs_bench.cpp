@@ -13,8 +13,7 @@ namespace {
 void history_pass(benchmark::State& state, round_dates dates)
 {
     make_full_golfer(dates);
-    const golfer_rounds golfer{program.round_array.data(), program.round_count, program.golfer_sex,
-                               program.this_year};
+    const golfer_rounds golfer = program.rounds_on_file();
     for (auto _ : state) {
         benchmark::DoNotOptimize(whs_history(golfer).back().index.value);
     }

@@ -128,8 +128,7 @@ int read_date()
         return failed(illegal_date_message(program.today), month_field);
     const long month = leading_number(month_cells.text);
     const long day = leading_number(day_cells.text);
-    const long two_digits = leading_number(year_cells.text);
-    const long year = two_digits + (two_digits >= 85 ? 1900 : 2000);
+    const long year = year_of_two_digits(leading_number(year_cells.text));
     const std::string message = check_date(year, month, day, program.today);
     if (!message.empty())
         return failed(message, month_field);

@@ -58,7 +58,7 @@ bool read_us_date(std::string_view text, long& year, long& month, long& day)
     if ((year_digits != 2 && year_digits != 4) || !take_digits(text, 2, 4, year) || !text.empty())
         return false;
     if (year_digits == 2)
-        year += year >= 85 ? 1900 : 2000;
+        year = year_of_two_digits(year);
     return true;
 }
 

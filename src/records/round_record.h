@@ -52,6 +52,9 @@ constexpr int date_day(uint16_t date) { return date & 31; }
 // screen and in the report (1991 -> 91, 2026 -> 26).
 constexpr int date_year(uint16_t date) { return date_year_field(date) + first_year; }
 constexpr int two_digit_year(int year) { return year % 100; }
+// The calendar year a typed two-digit year means: 85..99 are 1985..1999,
+// 00..84 are 2000..2084.
+constexpr long year_of_two_digits(long year) { return year + (year >= 85 ? 1900 : 2000); }
 // The year field of a calendar year: (year - 1985), kept to 8 bits.
 constexpr int year_field_of(int year) { return (year - first_year) & 0xff; }
 // clang-format on

@@ -173,8 +173,8 @@ void move_to_its_date(int index)
 // the save keeps what F10 would keep and loses nothing typed: a new round
 // that passes its checks is kept, moved to its date's place when it stands
 // out of order; a new row that fails them is still the blank round it was
-// added as, and is dropped; a round on file whose edit fails a check, the
-// date order included, stays as it was.
+// added as, and is dropped; a round on file whose edit fails a check, or
+// moves its date out of order, stays as it was.
 void keep_checked_rows()
 {
     const int index = editing.edit_row + state.list_top - first_list_row;
@@ -194,8 +194,8 @@ void keep_checked_rows()
             remove_round(index);
         else if (!stands_in_date_order(index))
             move_to_its_date(index);
-    } else if (!stands_in_date_order(index)) {
-        round = before;
+    } else if (round.date != before.date && !stands_in_date_order(index)) {
+        round = before;   // rounds already out of order on file are not the edit's doing
     }
 }
 

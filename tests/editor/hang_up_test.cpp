@@ -71,4 +71,16 @@ TEST_F(editor_test, a_hang_up_keeps_the_row_under_edit_as_its_checks_allow)
     }
 }
 
+// Rounds out of date order on file keep their places; an edit that leaves
+// the date as it was is kept, for the order was not its doing.
+TEST_F(editor_test, a_hang_up_keeps_an_edit_beside_rounds_already_out_of_order)
+{
+    add_round(pack_date(2026, 12, 10), 90, 715, 125, 6500, "A");
+    add_round(pack_date(2026, 12, 1), 88, 715, 125, 6500, "B");
+    type("120126zzz");
+    keys.push_signal(SIGHUP);
+    EXPECT_THROW(editor::round_editor(), run_interrupted);
+    EXPECT_EQ(rounds_listed(), "12/10/26 A, 12/01/26 ZZZ");
+}
+
 }   // namespace

@@ -42,7 +42,5 @@ bool load_golfer_input(const uint8_t* data, size_t size)
     const owned_file file(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
     if (file == nullptr)
         return false;
-    const golfer_file_check check = check_golfer_file(file.get(), program.golfer_path);
-    program.round_count = static_cast<int16_t>(check.rounds);
-    return check.failure.empty() && load_golfer_file(file.get(), program.golfer_path).empty();
+    return check_and_load_golfer_file(file.get(), program.golfer_path).empty();
 }

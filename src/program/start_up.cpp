@@ -138,20 +138,10 @@ void tell_what_was_saved()
     // A golfer file given as a link keeps its backup beside the file it names.
     const std::string backup = backup_of_saved_file(program.golfer_path);
     const int count = program.round_count;
-    std::string text = "Saved " + std::to_string(count) + (count == 1 ? " round" : " rounds") +
-                       " to " + program.golfer_path;
+    std::string text = "Saved " + rounds_text(count) + " to " + program.golfer_path;
     if (access(backup.c_str(), F_OK) == 0)
         text += " (the earlier file is " + backup + ")";
     platform().print_plain(text + ".\n");
-}
-
-// Ends the start unless the golfer's lock is ours (or is still to be taken
-// on the golfer file itself).
-void refuse_unless_locked(const golfer_lock& lock)
-{
-    const std::string refusal = lock_refusal(lock, program.golfer_path);
-    if (!refusal.empty())
-        fail_start(refusal);
 }
 
 // The questions of the start, on the terminal; the answer upper-cased.
@@ -174,8 +164,7 @@ void restore_or_fail(const leftover& found, const file_summary& chosen)
 // next save to replace.
 void offer_new_file_in_place(const leftover& found)
 {
-    platform().print_question("A save that did not finish left a new file:" +
-                              each_on_a_line(found.fresh, found.golfer));
+    platform().print_question(leftover_text(found));
     if (ask("Put it in place of " + found.golfer.path + " (which becomes " + found.backup.path +
             ")? (Y/N)") == 'Y') {
         restore_or_fail(found, found.fresh);
@@ -189,9 +178,8 @@ void offer_new_file_in_place(const leftover& found)
 // ends the start and leaves both as they are.
 void offer_restore(const leftover& found)
 {
-    const std::string missing = program.golfer_path + " does not exist, but";
+    platform().print_question(leftover_text(found));
     if (found.fresh.whole && found.backup.whole) {
-        platform().print_question(missing + each_on_a_line(found.fresh, found.backup));
         const int answer = ask("Restore which? N = " + found.fresh.path +
                                ", Q = " + found.backup.path + ", any other key ends TARVIK");
         if (answer != 'N' && answer != 'Q')
@@ -200,7 +188,6 @@ void offer_restore(const leftover& found)
         return;
     }
     const file_summary& only = found.fresh.whole ? found.fresh : found.backup;
-    platform().print_question(missing + " " + holds_text(only) + ".\n");
     if (ask("Restore it as " + program.golfer_path + "? (Y/N)") != 'Y')
         end_program(1);
     restore_or_fail(found, only);
@@ -218,30 +205,22 @@ void offer_what_a_save_left()
         offer_restore(found);
 }
 
-// The golfer file open for reading; a missing one is created as a new
-// golfer when the user says so.
-owned_file open_or_create_golfer_file()
-{
-    const std::string& path = program.golfer_path;
-    opened_golfer_file opened = open_golfer_file(path);
-    if (opened.missing) {
-        if (ask(path + " does not exist, create? (Y/N)") != 'Y')
-            end_program(1);
-        const std::string failure = create_golfer_file(path);
-        if (!failure.empty())
-            fail_start(failure);
-        opened = open_golfer_file(path);
-    }
-    if (opened.file == nullptr)
-        fail_start(opened.failure);
-    return std::move(opened.file);
-}
-
+// The golfer file loaded; a missing one is created as a new golfer when the
+// user says so.
 void load_golfer()
 {
-    const owned_file file = open_or_create_golfer_file();
-    const std::string failure = check_and_load_golfer_file(file.get(), program.golfer_path);
-    if (!failure.empty())
+    const std::string& path = program.golfer_path;
+    bool missing = false;
+    std::string failure = open_and_load_golfer_file(path, missing);
+    if (missing) {
+        if (ask(path + " does not exist, create? (Y/N)") != 'Y')
+            end_program(1);
+        failure = create_golfer_file(path);
+        if (!failure.empty())
+            fail_start(failure);
+        failure = open_and_load_golfer_file(path, missing);
+    }
+    if (!failure.empty() || missing)
         fail_start(failure);
 }
 
@@ -304,12 +283,15 @@ void start_up(int argc, char** argv)
         fail_start(not_a_file);
     // Before anything touches the golfer's files.
     const golfer_lock lock = lock_golfer(program.golfer_path);
-    refuse_unless_locked(lock);
+    const std::string refusal = lock_refusal(lock, program.golfer_path);
+    if (!refusal.empty())
+        fail_start(refusal);
     offer_what_a_save_left();
     load_golfer();
     // After the file is closed: closing any descriptor of it would let go of the lock.
-    if (lock.result == lock_result::no_lock_file)
-        refuse_unless_locked(lock_golfer_file_itself(program.golfer_path));
+    const std::string not_locked = lock_after_load(lock, program.golfer_path);
+    if (!not_locked.empty())
+        fail_start(not_locked);
     read_text_file_tables();
     const clock_reading now = platform().now();
     const std::string wrong_date = system_date_refusal(now);

@@ -41,15 +41,12 @@ std::string written_to_standard_output(const std::string& text)
 int run_export()
 {
     const std::string& path = program.golfer_path;
-    opened_golfer_file opened = open_golfer_file(path);
-    if (opened.missing)
+    bool missing = false;
+    const std::string failure = open_and_load_golfer_file(path, missing);
+    if (missing)
         return failed(path + " does not exist.");
-    if (opened.file == nullptr)
-        return failed(opened.failure);
-    const std::string failure = check_and_load_golfer_file(opened.file.get(), path);
     if (!failure.empty())
         return failed(failure);
-    opened.file.reset();
     const std::string not_written = written_to_standard_output(displays::rounds_as_csv());
     return not_written.empty() ? 0 : failed(not_written);
 }

@@ -130,15 +130,23 @@ std::string check_and_load_golfer_file(std::FILE* file, const std::string& path)
     return load_golfer_file(file, path);
 }
 
+std::string open_and_load_golfer_file(const std::string& path, bool& missing)
+{
+    const opened_golfer_file opened = open_golfer_file(path);
+    missing = opened.missing;
+    if (missing)
+        return "";
+    if (opened.file == nullptr)
+        return opened.failure;
+    return check_and_load_golfer_file(opened.file.get(), path);
+}
+
 std::string golfer_file_image()
 {
     std::string image(program.golfer_name, golfer_name_length);
     image += program.golfer_sex;
-    for (int i = 0; i < program.round_count; ++i) {
-        uint8_t record[round_record_size];
-        encode_round(program.round_array[static_cast<size_t>(i)], record);
-        image.append(reinterpret_cast<const char*>(record), round_record_size);
-    }
+    for (int i = 0; i < program.round_count; ++i)
+        image += round_image(program.round_array[static_cast<size_t>(i)]);
     return image;
 }
 

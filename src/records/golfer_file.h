@@ -44,6 +44,12 @@ struct golfer_file_check {
 // made afresh. Empty on success, else the failure.
 [[nodiscard]] std::string check_and_load_golfer_file(std::FILE* file, const std::string& path);
 
+// All of it: the file opened, checked and loaded. Empty on success, else the
+// failure; `missing`, with nothing loaded, when no file stands under the
+// name, which each caller meets in its own way (a question, a new golfer,
+// a refusal).
+[[nodiscard]] std::string open_and_load_golfer_file(const std::string& path, bool& missing);
+
 // Whether a file of this many bytes can be a golfer file: the header and
 // whole rounds, 24 + 33 n bytes.
 constexpr bool is_golfer_file_length(long length)

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::string image_of(const round_record& round)
-{
-    uint8_t image[round_record_size];
-    encode_round(round, image);
-    return std::string(reinterpret_cast<const char*>(image), round_record_size);
-}
-
 // "NAME:LINE: text" for each message, the first `most_lines_said` of them,
 // then how many more there are.
 void add_lines(std::vector<std::string>& lines, const std::vector<csv_line_message>& messages,
@@ -53,15 +46,9 @@ std::string leftover_refusal(const leftover& found)
 {
     const std::string start = "Start tarvik " + found.golfer.path;
     if (found.kind == leftover_kind::new_file_beside_golfer)
-        return "A save that did not finish left a new file:" +
-               each_on_a_line(found.fresh, found.golfer) + start +
+        return leftover_text(found) + start +
                " first, which offers to put it in place; nothing was imported.";
-    std::string text = found.golfer.path + " does not exist, but";
-    if (found.fresh.whole && found.backup.whole)
-        text += each_on_a_line(found.fresh, found.backup);
-    else
-        text += " " + holds_text(found.fresh.whole ? found.fresh : found.backup) + ".\n";
-    return text + start + " to restore it first; nothing was imported.";
+    return leftover_text(found) + start + " to restore it first; nothing was imported.";
 }
 
 // A golfer not yet on file: a blank name and sex, as a new golfer file has.
@@ -79,15 +66,10 @@ void start_new_golfer()
 // is none; empty on success, else the failure.
 std::string load_golfer(bool& missing)
 {
-    opened_golfer_file opened = open_golfer_file(program.golfer_path);
-    missing = opened.missing;
-    if (missing) {
+    const std::string failure = open_and_load_golfer_file(program.golfer_path, missing);
+    if (missing)
         start_new_golfer();
-        return "";
-    }
-    if (opened.file == nullptr)
-        return opened.failure;
-    return check_and_load_golfer_file(opened.file.get(), program.golfer_path);
+    return failure;
 }
 
 struct merge {
@@ -99,10 +81,10 @@ merge sort_out(const std::vector<round_record>& read)
 {
     std::unordered_set<std::string> on_file;
     for (int i = 0; i < program.round_count; ++i)
-        on_file.insert(image_of(program.round_array[static_cast<size_t>(i)]));
+        on_file.insert(round_image(program.round_array[static_cast<size_t>(i)]));
     merge result;
     for (const round_record& round : read) {
-        if (on_file.count(image_of(round)) != 0)
+        if (on_file.count(round_image(round)) != 0)
             ++result.already_on_file;
         else
             result.added.push_back(round);
@@ -118,11 +100,6 @@ void put_in_place(const std::vector<round_record>& added)
     std::copy(rounds.begin(), rounds.end(), array.begin());
     program.round_count = static_cast<int16_t>(rounds.size());
     program.golfer_modified = true;
-}
-
-std::string rounds_text(size_t count)
-{
-    return std::to_string(count) + (count == 1 ? " round" : " rounds");
 }
 
 // " (2 were already on file; the earlier file is SMITH.TVQ)", or nothing
@@ -144,8 +121,9 @@ std::string dry_run_summary(const merge& m, bool missing)
                         (m.already_on_file == 1 ? " is" : " are") + " already on file");
     if (missing && !m.added.empty())
         parts.push_back("a new golfer file");
-    const std::string what = m.added.empty() ? "No rounds would be imported"
-                                             : rounds_text(m.added.size()) + " would be imported";
+    const std::string what =
+        m.added.empty() ? "No rounds would be imported"
+                        : rounds_text(static_cast<long>(m.added.size())) + " would be imported";
     return what + " into " + path + in_brackets(parts) + ".";
 }
 
@@ -163,7 +141,8 @@ std::string import_summary(const merge& m, bool missing)
                         (m.already_on_file == 1 ? " was" : " were") + " already on file");
     parts.push_back(missing ? "a new golfer file"
                             : "the earlier file is " + backup_of_saved_file(path));
-    return "Imported " + rounds_text(m.added.size()) + " into " + path + in_brackets(parts) + ".";
+    return "Imported " + rounds_text(static_cast<long>(m.added.size())) + " into " + path +
+           in_brackets(parts) + ".";
 }
 
 // "SMITH.TVG would hold 1986 rounds with the 6 new ones; ...".
@@ -189,11 +168,9 @@ import_outcome import_under_lock(import_outcome outcome, const std::vector<round
     if (!failure.empty())
         return refused(outcome, failure);
     // After the file is closed: closing any descriptor of it would let go of the lock.
-    if (lock.result == lock_result::no_lock_file && !missing) {
-        const std::string refusal = lock_refusal(lock_golfer_file_itself(path), path);
-        if (!refusal.empty())
-            return refused(outcome, refusal);
-    }
+    const std::string not_locked = lock_after_load(lock, path);
+    if (!not_locked.empty())
+        return refused(outcome, not_locked);
     const merge m = sort_out(read);
     const size_t total = static_cast<size_t>(program.round_count) + m.added.size();
     if (total > static_cast<size_t>(max_rounds_capacity))

@@ -14,7 +14,7 @@ constexpr size_t most_lines_said = 20;
 
 struct import_outcome {
     int exit_code = 0;                     // 0 when imported (or nothing was new), else 1
-    std::vector<std::string> complaints;   // for standard error: the warnings, then the errors
+    std::vector<std::string> complaints;   // for standard error: the errors, then the warnings
     std::string summary;                   // for standard output, when it worked
 };
 

@@ -116,9 +116,14 @@ golfer_lock lock_golfer(const std::string& golfer_path)
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        const bool looked_at = info.st_mode != 0;
         close(fd);
         outcome.result = lock_result::failed;
-        outcome.failure = names.lock + " is " + kind_of_file(info.st_mode) + ", not a lock file.";
+        outcome.failure =
+            looked_at
+                ? names.lock + " is " + kind_of_file(info.st_mode) + ", not a lock file."
+                : "Can't look at the lock file " + names.lock + ": " + std::strerror(error) + ".";
         return outcome;
     }
     return lock_whole(fd, names.lock);
@@ -162,4 +167,11 @@ std::string lock_refusal(const golfer_lock& lock, const std::string& golfer_path
     if (lock.result == lock_result::failed)
         return lock.failure;
     return "";
+}
+
+std::string lock_after_load(const golfer_lock& lock, const std::string& golfer_path)
+{
+    if (lock.result != lock_result::no_lock_file || !file_ops().file_exists(golfer_path))
+        return "";
+    return lock_refusal(lock_golfer_file_itself(golfer_path), golfer_path);
 }

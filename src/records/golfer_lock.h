@@ -33,3 +33,7 @@ void release_golfer_lock();
 // TARVIK (process 4711).", or why the lock file cannot serve; empty when the
 // lock was taken or is still to be taken on the golfer file itself.
 std::string lock_refusal(const golfer_lock& lock, const std::string& golfer_path);
+// After the load, where NAME.TVL could not be made: the read lock on the
+// golfer file itself, when one stands. Empty when the golfer is locked (or
+// there is no file yet to lock), else why not, as lock_refusal says it.
+std::string lock_after_load(const golfer_lock& lock, const std::string& golfer_path);

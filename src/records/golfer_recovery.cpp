@@ -118,8 +118,7 @@ std::string holds_text(const file_summary& file)
         return file.path + " is not a complete golfer file";
     if (file.rounds == 0)
         return file.path + " holds no rounds";
-    std::string text = file.path + " holds " + std::to_string(file.rounds) +
-                       (file.rounds == 1 ? " round" : " rounds");
+    std::string text = file.path + " holds " + rounds_text(file.rounds);
     if (file.last_date != 0)
         text += " to " + mmddyy_text(file.last_date);
     return text;
@@ -128,4 +127,15 @@ std::string holds_text(const file_summary& file)
 std::string each_on_a_line(const file_summary& first, const file_summary& second)
 {
     return "\n  " + holds_text(first) + ";\n  " + holds_text(second) + ".\n";
+}
+
+std::string leftover_text(const leftover& found)
+{
+    if (found.kind == leftover_kind::new_file_beside_golfer)
+        return "A save that did not finish left a new file:" +
+               each_on_a_line(found.fresh, found.golfer);
+    const std::string missing = found.golfer.path + " does not exist, but";
+    if (found.fresh.whole && found.backup.whole)
+        return missing + each_on_a_line(found.fresh, found.backup);
+    return missing + " " + holds_text(found.fresh.whole ? found.fresh : found.backup) + ".\n";
 }

@@ -44,3 +44,7 @@ std::string holds_text(const file_summary& file);
 // Two files a question or a refusal speaks of, each on a line of its own, so
 // that the lines fit 80 columns for a golfer of the current folder.
 std::string each_on_a_line(const file_summary& first, const file_summary& second);
+// What a save cut short left, in the lines that say it before anything is
+// done about it: the new file beside the golfer file with both files, or the
+// missing golfer file with what stands in its place.
+std::string leftover_text(const leftover& found);

@@ -96,3 +96,15 @@ std::string decimal_text(int value, int decimals, int width)
         text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
     return text;
 }
+
+std::string round_image(const round_record& round)
+{
+    uint8_t image[round_record_size];
+    encode_round(round, image);
+    return std::string(reinterpret_cast<const char*>(image), round_record_size);
+}
+
+std::string rounds_text(long count)
+{
+    return std::to_string(count) + (count == 1 ? " round" : " rounds");
+}

@@ -29,6 +29,10 @@ round_record blank_round();
 // The 33-byte file image of a round, and back.
 void encode_round(const round_record& round, uint8_t out[round_record_size]);
 round_record decode_round(const uint8_t in[round_record_size]);
+// The same 33 bytes as a string, as the golfer file holds them.
+std::string round_image(const round_record& round);
+// "1 round", "20 rounds".
+std::string rounds_text(long count);
 
 // Packed dates: (year - 1985) << 9 | month << 5 | day. The year field is
 // the offset from first_year (0 .. 127); compared as unsigned 16-bit numbers

@@ -2,7 +2,8 @@
 // from its header, every row is read, the rows are written back and read
 // again: the second reading must give the same rows, and writing them again
 // the same text, or the writer and the reader disagree. The rounds an import
-// reads from the text must each be one the round editor would keep.
+// reads from the text must each be one the round editor would keep, and
+// written as an export writes them they must read back the same.
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -46,8 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!second.error.empty() || !same_fields(first, second) || written(second, separator) != again)
         std::abort();
     const uint16_t today = pack_date(2026, 12, 22);
-    for (const round_record& round : read_csv_rounds(text, today).rounds)
+    const csv_rounds rounds = read_csv_rounds(text, today);
+    std::string exported;
+    append_csv_row(exported, round_csv_header(), ',');
+    for (const round_record& round : rounds.rounds) {
         if (round.date == 0 || round.date > today || !check_round_fields(round).message.empty())
+            std::abort();
+        append_csv_row(exported, round_csv_fields(round), ',');
+    }
+    // Written as an export writes them (the names guarded), the rounds read
+    // back the same, with nothing said.
+    const csv_rounds read_again = read_csv_rounds(exported, today);
+    if (!read_again.errors.empty() || !read_again.warnings.empty() ||
+        !read_again.unused_columns.empty() || read_again.rounds.size() != rounds.rounds.size())
+        std::abort();
+    for (size_t i = 0; i < read_again.rounds.size(); ++i)
+        if (round_image(read_again.rounds[i]) != round_image(rounds.rounds[i]))
             std::abort();
     return 0;
 }

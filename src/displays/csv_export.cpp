@@ -5,7 +5,6 @@
 #include "displays/csv_export.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "displays/history_rows.h"
@@ -18,10 +17,6 @@
 namespace displays {
 
 namespace {
-
-// The computed columns after the golfer file's own.
-const char* const computed_columns[] = {"differential", "handicap_index", "whs_differential",
-                                        "whs_index"};
 
 // 71.2 for 712, -0.5 for -5.
 std::string tenths_text(int tenths)
@@ -50,7 +45,8 @@ void add_whs_fields(std::vector<std::string>& fields, const whs_round& after)
 std::string rounds_as_csv()
 {
     std::vector<std::string> header = round_csv_header();
-    header.insert(header.end(), std::begin(computed_columns), std::end(computed_columns));
+    const std::vector<std::string> computed = computed_csv_header();
+    header.insert(header.end(), computed.begin(), computed.end());
     std::string text;
     append_csv_row(text, header, ',');
     const golfer_rounds golfer = program.rounds_on_file();

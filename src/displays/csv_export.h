@@ -11,7 +11,8 @@ namespace displays {
 // The header row and one row per round of the program state, comma
 // separated, LF line ends, UTF-8 without a byte order mark. Numbers with
 // tenths have one decimal and a '-' when below zero, so that they stay
-// numbers in a spreadsheet.
+// numbers in a spreadsheet; a course name that a spreadsheet would run as a
+// formula gets a ' in front (see guarded_name).
 std::string rounds_as_csv();
 
 }   // namespace displays

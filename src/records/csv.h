@@ -50,8 +50,13 @@ char csv_separator_of(std::string_view text);
 // Helpers for interpreting fields.
 // The field without the spaces and tabs around it.
 std::string_view trim_blanks(std::string_view field);
-// Whether a header field names this column: blanks around it and the case
-// of its letters do not count ("  Course_Name " names course_name).
+// The key a header name is matched by: its text in lower case without the
+// blanks, hyphens and underscores that spreadsheets and programs put between
+// its words ("Course Rating", "course-rating" and "COURSE_RATING" all give
+// "courserating").
+std::string header_key(std::string_view field);
+// Whether a header field names this column: the same key ("  Course Name "
+// names course_name, "Adjusted-Score" adjusted_score).
 bool header_names(std::string_view field, std::string_view name);
 // A course rating in tenths of a stroke: digits, then perhaps a decimal
 // point (or, in a text separated by semicolons, a decimal comma) and
@@ -61,3 +66,13 @@ bool header_names(std::string_view field, std::string_view name);
 // rating: nullopt. The caller takes the blanks off and tells an empty
 // field (no rating) from a wrong one.
 std::optional<int> rating_tenths(std::string_view field, char separator);
+
+// Text names (course names) in a field that a spreadsheet opens. A name
+// that starts with =, +, -, @, a tab or a CR would be run as a formula, so
+// it is written with a ' in front, the spreadsheets' own mark of a text; so
+// is a name that starts with ', so that taking the mark off again gives
+// back every name as it was. Numbers are never guarded: -1.5 stays a number.
+std::string guarded_name(std::string_view name);
+// The name of a field written by guarded_name: one leading ' taken off when
+// the character after it is one that the guard puts a ' before.
+std::string_view unguarded_name(std::string_view field);

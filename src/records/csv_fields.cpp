@@ -1,6 +1,7 @@
 // Small readings of a field's text that a reader of rounds needs: the
-// field without its surrounding blanks, a header name whatever its case,
-// and a course rating in tenths with a decimal point or comma.
+// field without its surrounding blanks, a header name whatever its case and
+// the marks between its words, and a course rating in tenths with a decimal
+// point or comma.
 #include <cctype>
 
 #include "records/csv.h"
@@ -27,15 +28,18 @@ std::string_view trim_blanks(std::string_view field)
     return field.substr(first, field.find_last_not_of(" \t") - first + 1);
 }
 
+std::string header_key(std::string_view field)
+{
+    std::string key;
+    for (char c : field)
+        if (c != ' ' && c != '\t' && c != '-' && c != '_')
+            key += lower(c);
+    return key;
+}
+
 bool header_names(std::string_view field, std::string_view name)
 {
-    const std::string_view text = trim_blanks(field);
-    if (text.size() != name.size())
-        return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (lower(text[i]) != lower(name[i]))
-            return false;
-    return true;
+    return header_key(field) == header_key(name);
 }
 
 std::optional<int> rating_tenths(std::string_view field, char separator)

@@ -4,6 +4,7 @@
 // what is typed into its row.
 #include "records/csv_round_fields.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "platform/cp437_text.h"
@@ -48,11 +49,13 @@ bool read_iso_date(std::string_view text, long& year, long& month, long& day)
            text.empty();
 }
 
-// MM/DD/YY or MM/DD/YYYY; false when the text is of neither form.
-bool read_us_date(std::string_view text, long& year, long& month, long& day)
+// Two numbers of one or two digits, each followed by `mark`, and a year of
+// two or four digits: MM/DD/YY and DD.MM.YYYY and their like. False when the
+// text is not of that form.
+bool read_parts_and_year(std::string_view text, char mark, long& first, long& second, long& year)
 {
-    if (!(take_digits(text, 1, 2, month) && take_mark(text, '/') && take_digits(text, 1, 2, day) &&
-          take_mark(text, '/')))
+    if (!(take_digits(text, 1, 2, first) && take_mark(text, mark) &&
+          take_digits(text, 1, 2, second) && take_mark(text, mark)))
         return false;
     const size_t year_digits = text.size();
     if ((year_digits != 2 && year_digits != 4) || !take_digits(text, 2, 4, year) || !text.empty())
@@ -62,10 +65,32 @@ bool read_us_date(std::string_view text, long& year, long& month, long& day)
     return true;
 }
 
-bool is_one_of(std::string_view text, std::initializer_list<const char*> words)
+// MM/DD/YY or MM/DD/YYYY; false when the text is of neither form.
+bool read_us_date(std::string_view text, long& year, long& month, long& day)
 {
-    for (const char* word : words)
-        if (header_names(text, word))
+    return read_parts_and_year(text, '/', month, day, year);
+}
+
+// DD.MM.YY or DD.MM.YYYY, the day first as always with dots; false when the
+// text is of neither form.
+bool read_dotted_date(std::string_view text, long& year, long& month, long& day)
+{
+    return read_parts_and_year(text, '.', day, month, year);
+}
+
+// Whether the text is one of the words, whatever the case of its letters.
+bool is_one_of(std::string_view text, std::initializer_list<std::string_view> words)
+{
+    const auto same = [&](std::string_view word) {
+        if (word.size() != text.size())
+            return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != word[i])
+                return false;
+        return true;
+    };
+    for (std::string_view word : words)
+        if (same(word))
             return true;
     return false;
 }
@@ -79,8 +104,10 @@ field_reading read_date_field(std::string_view field, uint16_t today)
     if (text.empty())
         return reading;
     long year = 0, month = 0, day = 0;
-    if (!read_iso_date(text, year, month, day) && !read_us_date(text, year, month, day)) {
-        reading.message = "not a date of the forms read: YYYY-MM-DD, MM/DD/YY or MM/DD/YYYY";
+    if (!read_iso_date(text, year, month, day) && !read_us_date(text, year, month, day) &&
+        !read_dotted_date(text, year, month, day)) {
+        reading.message = "not a date of the forms read: YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY, "
+                          "DD.MM.YY or DD.MM.YYYY";
         return reading;
     }
     reading.message = check_date(year, month, day, today);
@@ -114,9 +141,9 @@ field_reading read_tournament_field(std::string_view field)
 {
     field_reading reading;
     const std::string_view text = trim_blanks(field);
-    if (is_one_of(text, {"T", "Y", "yes", "1", "true"}))
+    if (is_one_of(text, {"t", "y", "yes", "1", "true"}))
         reading.value = 'T';
-    else if (text.empty() || is_one_of(text, {"N", "no", "0", "false"}))
+    else if (text.empty() || is_one_of(text, {"n", "no", "0", "false"}))
         reading.value = ' ';
     else
         reading.message = "not T, Y, yes, 1 or true (a tournament round), nor N, no, 0, false or "
@@ -128,9 +155,10 @@ course_reading read_course_field(std::string_view field)
 {
     course_reading reading;
     std::memset(reading.course, ' ', course_length);
-    const size_t end = field.find_last_not_of(" \t");
-    const cp437_conversion bytes = utf8_to_cp437(
-        end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1));
+    const std::string_view name = unguarded_name(field);
+    const size_t end = name.find_last_not_of(" \t");
+    const cp437_conversion bytes =
+        utf8_to_cp437(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
     if (bytes.failure != cp437_conversion::none) {
         reading.message = cp437_failure_text(bytes);
         return reading;

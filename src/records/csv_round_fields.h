@@ -16,9 +16,10 @@ struct field_reading {
     std::string message;   // why the field is refused, empty when it is not
 };
 
-// YYYY-MM-DD, MM/DD/YY or MM/DD/YYYY (a month or day may have one digit; a
-// two-digit year 85..99 is 19xx, 00..84 20xx), from 01/01/85 to today; the
-// value is the packed date.
+// YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY, DD.MM.YY or DD.MM.YYYY (with dots the
+// day comes first; a month or day may have one digit; a two-digit year
+// 85..99 is 19xx, 00..84 20xx), from 01/01/85 to today; the value is the
+// packed date.
 field_reading read_date_field(std::string_view field, uint16_t today);
 
 // Whole digits, or for the rating a decimal point (or in a text separated
@@ -30,9 +31,9 @@ field_reading read_number_field(std::string_view field, number_kind kind, char s
 // false for one that is not (' '); in any case.
 field_reading read_tournament_field(std::string_view field);
 
-// A course name: the UTF-8 text as code page bytes without its trailing
-// blanks, upper-cased as the editor's keys are, blank-padded to 23 bytes;
-// `cut` tells that it held more and lost the rest.
+// A course name: the UTF-8 text, with the ' of the export's guard taken off
+// (see guarded_name), as code page bytes without its trailing blanks, upper-cased as the editor's
+// keys are, blank-padded to 23 bytes; `cut` tells that it held more and lost the rest.
 struct course_reading {
     char course[course_length];
     bool cut = false;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/cp437_text.h"
 #include "records/csv.h"
@@ -23,20 +24,25 @@ constexpr size_t no_field = static_cast<size_t>(-1);
 struct column_entry {
     column id;
     bool required;
-    std::array<const char*, 3> names;   // nullptr past the last
+    std::array<const char*, 4> names;   // nullptr past the last
 };
 // clang-format off
 const column_entry columns[column_count] = {
-    {date, true, {"date", "played_at", "date_played"}},
-    {course, true, {"course", "course_name", nullptr}},
-    {yardage, false, {"yardage", nullptr, nullptr}},
-    {raw_score, false, {"raw_score", "gross", "gross_score"}},
-    {adjusted_score, true, {"adjusted_score", "adjusted_gross_score", "ags"}},
-    {rating, false, {"rating", "course_rating", nullptr}},
-    {slope, false, {"slope", "slope_rating", nullptr}},
-    {tournament, false, {"tournament", nullptr, nullptr}},
+    {date, true, {"date", "played_at", "date_played", nullptr}},
+    {course, true, {"course", "course_name", nullptr, nullptr}},
+    {yardage, false, {"yardage", nullptr, nullptr, nullptr}},
+    {raw_score, false, {"raw_score", "score", "gross", "gross_score"}},
+    {adjusted_score, true, {"adjusted_score", "adjusted_gross_score", "ags", nullptr}},
+    {rating, false, {"rating", "course_rating", nullptr, nullptr}},
+    {slope, false, {"slope", "slope_rating", nullptr, nullptr}},
+    {tournament, false, {"tournament", nullptr, nullptr, nullptr}},
 };
 // clang-format on
+
+// The columns an export computes after the golfer file's own; read back,
+// they are passed over without a word.
+const char* const computed_columns[] = {"differential", "handicap_index", "whs_differential",
+                                        "whs_index"};
 
 bool names_column(std::string_view header_field, const column_entry& entry)
 {
@@ -60,7 +66,16 @@ struct column_map {
     std::array<size_t, column_count> field;
     std::array<std::string, column_count> shown;   // trimmed, for messages
     size_t width = 0;                              // fields in the header
+    std::vector<size_t> unused;                    // the other fields, but the computed ones
 };
+
+bool is_computed_column(std::string_view header_field)
+{
+    for (const char* name : computed_columns)
+        if (header_names(header_field, name))
+            return true;
+    return false;
+}
 
 // Finds the columns in the header row; a column named twice, or a needed
 // column not named, is an error of the header's line.
@@ -72,7 +87,8 @@ std::string map_columns(const csv_row& header, column_map& map)
     const auto add = [&](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;
     };
-    for (size_t i = 0; i < header.fields.size(); ++i)
+    for (size_t i = 0; i < header.fields.size(); ++i) {
+        bool used = false;
         for (const column_entry& entry : columns) {
             if (!names_column(header.fields[i], entry))
                 continue;
@@ -82,11 +98,50 @@ std::string map_columns(const csv_row& header, column_map& map)
                     " both hold the " + entry.names[0]);
             map.field[entry.id] = i;
             map.shown[entry.id] = std::string(trim_blanks(header.fields[i]));
+            used = true;
         }
+        if (!used && !is_computed_column(header.fields[i]))
+            map.unused.push_back(i);
+    }
     for (const column_entry& entry : columns)
         if (entry.required && map.field[entry.id] == no_field)
             add("no column " + names_of(entry));
     return problems;
+}
+
+// A header's name for a message: cut after 40 bytes, never inside a UTF-8
+// character.
+std::string shown_name(std::string_view name)
+{
+    constexpr size_t longest = 40;
+    if (name.size() <= longest)
+        return std::string(name);
+    size_t end = longest;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(name.substr(0, end)) + "...";
+}
+
+// "column Notes is not used" for each column the rounds are not read from;
+// a column without a name only when a row holds something in it.
+std::vector<csv_line_message> unused_columns(const std::vector<csv_row>& rows,
+                                             const column_map& map)
+{
+    std::vector<csv_line_message> said;
+    for (size_t at : map.unused) {
+        const std::string_view name = trim_blanks(rows[0].fields[at]);
+        if (!name.empty()) {
+            said.push_back({0, "column " + shown_name(name) + " is not used"});
+            continue;
+        }
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (at < rows[i].fields.size() && !trim_blanks(rows[i].fields[at]).empty()) {
+                said.push_back(
+                    {0, "column " + std::to_string(at + 1) + ", which has no name, is not used"});
+                break;
+            }
+    }
+    return said;
 }
 
 bool all_fields_empty(const csv_row& row)
@@ -191,18 +246,26 @@ std::vector<std::string> round_csv_header()
     return names;
 }
 
+std::vector<std::string> computed_csv_header()
+{
+    return {std::begin(computed_columns), std::end(computed_columns)};
+}
+
+std::string csv_date_text(uint16_t date)
+{
+    if (date == 0)
+        return "";
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date_year(date), date_month(date),
+                  date_day(date));
+    return text;
+}
+
 std::vector<std::string> round_csv_fields(const round_record& round)
 {
     const auto number_or_empty = [](int value) { return value == 0 ? "" : std::to_string(value); };
-    std::string date;
-    if (round.date != 0) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date_year(round.date),
-                      date_month(round.date), date_day(round.date));
-        date = text;
-    }
-    return {date,
-            course_as_utf8(round),
+    return {csv_date_text(round.date),
+            guarded_name(course_as_utf8(round)),
             number_or_empty(round.yardage),
             number_or_empty(round.raw_score),
             std::to_string(round.adjusted_score),
@@ -224,6 +287,7 @@ csv_rounds read_csv_rounds(std::string_view text, uint16_t today)
     column_map map;
     if (!csv.rows.empty()) {
         const std::string header_problems = map_columns(csv.rows[0], map);
+        read.unused_columns = unused_columns(csv.rows, map);
         if (!header_problems.empty()) {
             read.errors.push_back({csv.rows[0].line, header_problems});
             return read;
@@ -244,8 +308,10 @@ csv_rounds read_csv_rounds(std::string_view text, uint16_t today)
         const round_record round = reader.read();
         if (!reader.problems.empty())
             read.errors.push_back({row.line, reader.problems});
-        else if (!is_blank_round(round))
+        else if (!is_blank_round(round)) {
             read.rounds.push_back(round);
+            read.lines.push_back(row.line);
+        }
         if (reader.cut)
             read.warnings.push_back({row.line, cut_warning(round)});
     }

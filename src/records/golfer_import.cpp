@@ -5,7 +5,10 @@
 // offer), the load, the merge, and the program's own save.
 #include "records/golfer_import.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/owned_file.h"
@@ -75,21 +78,88 @@ std::string load_golfer(bool& missing)
 struct merge {
     std::vector<round_record> added;   // not on file before, in the text's order
     int already_on_file = 0;
+    int on_a_date_and_course_on_file = 0;     // added, beside a round on file with other figures
+    std::vector<csv_line_message> warnings;   // in line order
 };
 
-merge sort_out(const std::vector<round_record>& read)
+std::string date_and_course(const round_record& round)
 {
-    std::unordered_set<std::string> on_file;
-    for (int i = 0; i < program.round_count; ++i)
-        on_file.insert(round_image(program.round_array[static_cast<size_t>(i)]));
+    return std::to_string(round.date) + std::string(round.course, course_length);
+}
+
+std::string other_figures_warning(const round_record& round)
+{
+    return program.golfer_path + " already holds a round at " + course_as_utf8(round) + " on " +
+           csv_date_text(round.date) + " with other figures; imported as another round";
+}
+
+// The rows of the text equal to one round, as far as the rows go.
+struct equal_rows {
+    int count = 0;
+    size_t last_line = 0;
+    bool last_imported = false;
+};
+
+std::string repeat_warning(const equal_rows& earlier)
+{
+    const std::string line = std::to_string(earlier.last_line);
+    return earlier.last_imported ? "the same round as line " + line + "; both imported"
+                                 : "the same round as line " + line +
+                                       ", which was already on file; imported as another round";
+}
+
+// A row is skipped while the file holds as many rounds equal to it as the
+// text has rows equal to it up to that row: the same text imported twice
+// adds nothing, and a text's own repeats (two equal rounds of a day, as an
+// export writes them) are all kept. A row imported beside an equal row of
+// the text, or on the date and at the course of a round on file with other
+// figures (a corrected score, a rating added), is named with a warning.
+merge sort_out(const csv_rounds& read)
+{
+    std::unordered_map<std::string, int> on_file;
+    std::unordered_set<std::string> dates_and_courses;
+    for (int i = 0; i < program.round_count; ++i) {
+        const round_record& round = program.round_array[static_cast<size_t>(i)];
+        ++on_file[round_image(round)];
+        dates_and_courses.insert(date_and_course(round));
+    }
     merge result;
-    for (const round_record& round : read) {
-        if (on_file.count(round_image(round)) != 0)
+    std::unordered_map<std::string, equal_rows> rows;
+    for (size_t i = 0; i < read.rounds.size(); ++i) {
+        const round_record& round = read.rounds[i];
+        const std::string image = round_image(round);
+        const auto held = on_file.find(image);
+        const int equal_on_file = held == on_file.end() ? 0 : held->second;
+        equal_rows& earlier = rows[image];
+        const bool repeat = earlier.count > 0;
+        ++earlier.count;
+        const bool imported = earlier.count > equal_on_file;
+        if (!imported) {
             ++result.already_on_file;
-        else
+        } else {
             result.added.push_back(round);
+            if (equal_on_file == 0 && dates_and_courses.count(date_and_course(round)) != 0) {
+                ++result.on_a_date_and_course_on_file;
+                result.warnings.push_back({read.lines[i], other_figures_warning(round)});
+            }
+            if (repeat)
+                result.warnings.push_back({read.lines[i], repeat_warning(earlier)});
+        }
+        earlier.last_line = read.lines[i];
+        earlier.last_imported = imported;
     }
     return result;
+}
+
+// The reader's warnings and the merge's, in line order.
+std::vector<csv_line_message> all_warnings(const csv_rounds& read, const merge& m)
+{
+    std::vector<csv_line_message> warnings;
+    std::merge(
+        read.warnings.begin(), read.warnings.end(), m.warnings.begin(), m.warnings.end(),
+        std::back_inserter(warnings),
+        [](const csv_line_message& a, const csv_line_message& b) { return a.line < b.line; });
+    return warnings;
 }
 
 void put_in_place(const std::vector<round_record>& added)
@@ -112,6 +182,15 @@ std::string in_brackets(const std::vector<std::string>& parts)
     return text.empty() ? text : text + ")";
 }
 
+// "1 has the date and course of a round on file", or nothing.
+void add_dates_and_courses_on_file(std::vector<std::string>& parts, const merge& m)
+{
+    const int n = m.on_a_date_and_course_on_file;
+    if (n > 0)
+        parts.push_back(std::to_string(n) + (n == 1 ? " has" : " have") +
+                        " the date and course of a round on file");
+}
+
 std::string dry_run_summary(const merge& m, bool missing)
 {
     const std::string& path = program.golfer_path;
@@ -119,6 +198,7 @@ std::string dry_run_summary(const merge& m, bool missing)
     if (m.already_on_file > 0)
         parts.push_back(std::to_string(m.already_on_file) +
                         (m.already_on_file == 1 ? " is" : " are") + " already on file");
+    add_dates_and_courses_on_file(parts, m);
     if (missing && !m.added.empty())
         parts.push_back("a new golfer file");
     const std::string what =
@@ -139,6 +219,7 @@ std::string import_summary(const merge& m, bool missing)
     if (m.already_on_file > 0)
         parts.push_back(std::to_string(m.already_on_file) +
                         (m.already_on_file == 1 ? " was" : " were") + " already on file");
+    add_dates_and_courses_on_file(parts, m);
     parts.push_back(missing ? "a new golfer file"
                             : "the earlier file is " + backup_of_saved_file(path));
     return "Imported " + rounds_text(static_cast<long>(m.added.size())) + " into " + path +
@@ -156,8 +237,8 @@ std::string too_many_rounds(size_t total, size_t added)
 }
 
 // Everything after the lock is taken.
-import_outcome import_under_lock(import_outcome outcome, const std::vector<round_record>& read,
-                                 bool dry_run, const golfer_lock& lock)
+import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
+                                 const std::string& csv_name, bool dry_run, const golfer_lock& lock)
 {
     const std::string& path = program.golfer_path;
     const leftover found = find_leftover(path);
@@ -175,6 +256,7 @@ import_outcome import_under_lock(import_outcome outcome, const std::vector<round
     const size_t total = static_cast<size_t>(program.round_count) + m.added.size();
     if (total > static_cast<size_t>(max_rounds_capacity))
         return refused(outcome, too_many_rounds(total, m.added.size()));
+    add_lines(outcome.complaints, all_warnings(read, m), csv_name, "warning: ");
     if (dry_run) {
         outcome.summary = dry_run_summary(m, missing);
         return outcome;
@@ -196,8 +278,9 @@ import_outcome import_rounds(std::string_view csv, const std::string& csv_name, 
     import_outcome outcome;
     const csv_rounds read = read_csv_rounds(csv, program.today);
     add_lines(outcome.complaints, read.errors, csv_name, "");
-    add_lines(outcome.complaints, read.warnings, csv_name, "warning: ");
+    add_lines(outcome.complaints, read.unused_columns, csv_name, "");
     if (!read.errors.empty()) {
+        add_lines(outcome.complaints, read.warnings, csv_name, "warning: ");
         outcome.exit_code = 1;
         return outcome;
     }
@@ -209,7 +292,7 @@ import_outcome import_rounds(std::string_view csv, const std::string& csv_name, 
     const std::string refusal = lock_refusal(lock, path);
     if (!refusal.empty())
         return refused(outcome, refusal);
-    outcome = import_under_lock(std::move(outcome), read.rounds, dry_run, lock);
+    outcome = import_under_lock(std::move(outcome), read, csv_name, dry_run, lock);
     release_golfer_lock();
     return outcome;
 }

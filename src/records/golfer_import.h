@@ -1,8 +1,9 @@
 // Rounds from a CSV text merged into the golfer file, all or nothing, with
 // the program's own lock and save: any error and nothing is written; rounds
-// already on file are skipped, so that the same text imported twice adds
-// nothing; each new round goes to its date's place. Nothing here talks to the
-// user: the outcome holds the lines to say and the exit code.
+// already on file are skipped, counted, so that the same text imported twice
+// adds nothing and a text's own equal rows are all kept; each new round goes
+// to its date's place. Nothing here talks to the user: the outcome holds the
+// lines to say and the exit code.
 #pragma once
 
 #include <string>
@@ -13,9 +14,15 @@
 constexpr size_t most_lines_said = 20;
 
 struct import_outcome {
-    int exit_code = 0;                     // 0 when imported (or nothing was new), else 1
-    std::vector<std::string> complaints;   // for standard error: the errors, then the warnings
-    std::string summary;                   // for standard output, when it worked
+    int exit_code = 0;   // 0 when imported (or nothing was new), else 1
+    // For standard error: the errors, the columns not used ("NAME: column
+    // Notes is not used"), then the warnings in line order, on rows that are
+    // imported all the same: a course name cut, a row equal to an earlier
+    // row of the text, a row on the date and at the course of a round on
+    // file with other figures (counted in the summary too). A dry run gives
+    // the same.
+    std::vector<std::string> complaints;
+    std::string summary;   // for standard output, when it worked
 };
 
 // Merges the rounds of `csv` (named `csv_name` in the messages, which are

@@ -1,7 +1,8 @@
 # Rounds in and out as CSV with the real program and no terminal: the demo
 # golfer exported and imported into an empty golfer gives the same rounds,
 # byte for byte, and so does a golfer of 1985 rounds; a second import adds
-# nothing; a bad line, a 1986th round and a running TARVIK on the golfer each
+# nothing; a spreadsheet's file comes in with what it holds, and what the
+# import does not use or takes as another round is named; a bad line, a 1986th round and a running TARVIK on the golfer each
 # refuse the import and leave the files as they were; and neither operation
 # writes anything to the terminal it runs in.
 source "$(dirname "$0")/lib.sh" "$@"
@@ -46,6 +47,41 @@ out=$("$TARVIK" --import changed.csv copy) || fail "the import of a change ended
 [ "$out" = "Imported 1 round into COPY.TVG (79 were already on file; the earlier file is COPY.TVQ)." ] ||
   fail "the import of a change said: $out"
 [ "$(wc -c <COPY.TVG)" = $((24 + 81 * 33)) ] || fail "COPY.TVG does not hold 81 rounds"
+
+# A spreadsheet's own file: its header's words, a column of notes, dates day
+# first with dots, names a spreadsheet would run, and a round played twice.
+# The dry run and the import name on stderr the column not used and the
+# repeat, and both rounds come in; the export guards the names and its
+# import gives back the same text; the file again adds nothing.
+printf '%s\n' 'Date,Course,Course Rating,Slope,Score,Adjusted Score,Notes' \
+  '14.03.2024,=1+1,71.2,125,92,90,windy' '14.03.2024,=1+1,71.2,125,92,90,' \
+  '15.03.24,@sum(1),70.5,120,,88,' >sheet.csv
+said=$(printf '%s\n' 'sheet.csv: column Notes is not used' 'sheet.csv:3: warning: the same round as line 2; both imported')
+out=$("$TARVIK" --import sheet.csv sheet --dry-run 2>err) || fail "the dry run of a spreadsheet's file ended with $?"
+[ "$out" = "3 rounds would be imported into SHEET.TVG (a new golfer file)." ] || fail "the dry run said: $out"
+[ "$(cat err)" = "$said" ] || fail "the dry run said on stderr: $(cat err)"
+[ ! -e SHEET.TVG ] || fail "the dry run made a golfer file"
+out=$("$TARVIK" --import sheet.csv sheet 2>err) || fail "the import of a spreadsheet's file ended with $?"
+[ "$out" = "Imported 3 rounds into SHEET.TVG (a new golfer file)." ] || fail "the import said: $out"
+[ "$(cat err)" = "$said" ] || fail "the import said on stderr: $(cat err)"
+"$TARVIK" --export sheet >sheet-out.csv || fail "the export of the spreadsheet's rounds ended with $?"
+[ "$(sed -n '2,4p' sheet-out.csv | cut -d, -f1-8)" = "$(printf '%s\n' "2024-03-14,'=1+1,,92,90,71.2,125," "2024-03-14,'=1+1,,92,90,71.2,125," "2024-03-15,'@SUM(1),,,88,70.5,120,")" ] ||
+  fail "the export of the spreadsheet's rounds: $(cat sheet-out.csv)"
+"$TARVIK" --import sheet-out.csv sheet2 >/dev/null 2>err || fail "the import of the guarded export ended with $?"
+[ "$(cat err)" = "sheet-out.csv:3: warning: the same round as line 2; both imported" ] ||
+  fail "the import of the program's own export said: $(cat err)"
+"$TARVIK" --export sheet2 | cmp -s - sheet-out.csv || fail "export, import and export again differ"
+out=$("$TARVIK" --import sheet.csv sheet 2>err) || fail "the spreadsheet's file again ended with $?"
+[ "$out" = "No rounds imported into SHEET.TVG (3 already on file)." ] || fail "the file again said: $out"
+[ "$(cat err)" = "sheet.csv: column Notes is not used" ] || fail "the file again said on stderr: $(cat err)"
+
+# A corrected score of a round on file is another round, named as such.
+printf '%s\n' 'date,course,raw_score,adjusted_score,rating,slope' '2024-03-14,=1+1,93,91,71.2,125' >fixed.csv
+out=$("$TARVIK" --import fixed.csv sheet 2>err) || fail "the import of a corrected score ended with $?"
+[ "$out" = "Imported 1 round into SHEET.TVG (1 has the date and course of a round on file; the earlier file is SHEET.TVQ)." ] ||
+  fail "the import of a corrected score said: $out"
+[ "$(cat err)" = "fixed.csv:2: warning: SHEET.TVG already holds a round at =1+1 on 2024-03-14 with other figures; imported as another round" ] ||
+  fail "the import of a corrected score said on stderr: $(cat err)"
 
 # A bad line refuses the whole import and names its line.
 before=$(state_of COPY.TVG COPY.TVQ)

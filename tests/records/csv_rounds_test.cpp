@@ -1,11 +1,17 @@
 // Rounds read from CSV text: the columns found by their header names and
-// their other common names, each date form, semicolon files with decimal
-// commas, a byte order mark and CRLF, and every check of the round editor
-// reached from a row, each bad line named with its message.
+// their other common names as spreadsheets write them, the columns not read
+// named, each date form, semicolon files with decimal commas, a byte order
+// mark and CRLF, the guarded course names of an export, and every check of
+// the round editor reached from a row, each bad line named with its message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "records/csv.h"
 #include "records/csv_rounds.h"
 
 namespace {
@@ -57,6 +63,12 @@ TEST(csv_rounds, columns_are_found_by_their_names_in_any_order_and_case)
          "05/01/24|X|0|90|88|715|125| \n"},
         {"date_played,course,adjusted_gross_score,gross_score,rating\n2024-05-01,X,88,90,70\n",
          "05/01/24|X|0|90|88|700|0| \n"},
+        // a spreadsheet's own header: words with blanks, hyphens, any case
+        {"Date,Course,Course Rating,Slope,Score,Adjusted Score\n2024-05-01,X,71.5,125,90,88\n",
+         "05/01/24|X|0|90|88|715|125| \n"},
+        {"DATE PLAYED;Course-Name;Slope_Rating;Gross Score;AGS;yard age\n"
+         "2024-05-01;X;125;90;88;6500\n",
+         "05/01/24|X|6500|90|88|0|125| \n"},
         // a course name with a comma and a double quote, in double quotes
         {"date,course,adjusted_score,yardage\n2024-05-01,\"PEBBLE, THE \"\"OLD\"\"\",88,6500\n",
          "05/01/24|PEBBLE, THE \"OLD\"|6500|0|88|0|0| \n"},
@@ -90,14 +102,15 @@ TEST(csv_rounds, columns_are_found_by_their_names_in_any_order_and_case)
         EXPECT_EQ(read_back(c.text), c.rounds) << c.text;
 }
 
-TEST(csv_rounds, dates_are_read_in_three_forms_from_01_01_85_to_today)
+TEST(csv_rounds, dates_are_read_in_five_forms_from_01_01_85_to_today)
 {
     struct date_case {
         const char* date;
         const char* read;   // MM/DD/YY, or the message
     };
     const std::string illegal = "Illegal Date, must be 01/01/85 to 12/22/26";
-    const std::string forms = "not a date of the forms read: YYYY-MM-DD, MM/DD/YY or MM/DD/YYYY";
+    const std::string forms = "not a date of the forms read: YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY, "
+                              "DD.MM.YY or DD.MM.YYYY";
     // clang-format off
     const date_case cases[] = {
         {"2024-05-01", "05/01/24"}, {"2024-5-1", "05/01/24"},  {"05/01/24", "05/01/24"},
@@ -109,6 +122,15 @@ TEST(csv_rounds, dates_are_read_in_three_forms_from_01_01_85_to_today)
         {"2024/05/01", ""},         {"May 1, 2024", ""},       {"24-05-01", ""},
         {"05/01/202", ""},          {"05/01/20245", ""},       {"05-01-2024", ""},
         {"2024-05-01T10:00", ""},   {"20240501", ""},          {"1/2/3", ""},
+        // with dots the day comes first, never the month
+        {"14.03.2026", "03/14/26"}, {"14.03.26", "03/14/26"},  {"1.3.2026", "03/01/26"},
+        {"01.03.85", "03/01/85"},   {"31.12.99", "12/31/99"},  {"29.02.1988", "02/29/88"},
+        {"22.12.2026", "12/22/26"}, {"05.01.24", "01/05/24"},  {"31.12.84", nullptr},
+        {"23.12.2026", nullptr},    {"29.02.1989", nullptr},   {"03.14.2026", nullptr},
+        {"31.04.2024", nullptr},    {"00.01.2024", nullptr},   {"14.00.2024", nullptr},
+        {"14.03.202", ""},          {"14.03", ""},             {"14.03.2026.", ""},
+        {"2026.03.14", ""},         {"14.03/2026", ""},        {"14-03-2026", ""},
+        {"114.03.2026", ""},        {"14..2026", ""},          {"14,03,2026", ""},
     };
     // clang-format on
     for (const date_case& c : cases) {
@@ -148,7 +170,8 @@ TEST(csv_rounds, every_check_of_the_editor_is_made_on_every_row_with_its_line)
                              "2024-05-20,CAF\xe9,6500,90,88,71.5,125,\n"
                              "2024-05-21,A,1,1,1,1,1,x\n"
                              "2024-05-22,A,6500,90,88,71.5,125,,14.8\n"
-                             "\"2024-05-23\"x,A,6500,90,88,71.5,125,\n";
+                             "2024-05-23,A,6500,90,88,71.5,125,-1\n"
+                             "\"2024-05-24\"x,A,6500,90,88,71.5,125,\n";
     // clang-format off
     const csv_line_message expected[] = {
         {3, "yardage \"2999\": Yardage not 3000 - 7000"},
@@ -177,7 +200,9 @@ TEST(csv_rounds, every_check_of_the_editor_is_made_on_every_row_with_its_line)
              "true (a tournament round), nor N, no, 0, false or empty (not one)"},
         {23, "holds 9 fields where the header names 8 (a field with a comma in it goes in double "
              "quotes)"},
-        {24, "a field in double quotes goes on after its closing quote with \"x\" (a double quote "
+        {24, "tournament \"-1\": not T, Y, yes, 1 or true (a tournament round), nor N, no, 0, "
+             "false or empty (not one)"},
+        {25, "a field in double quotes goes on after its closing quote with \"x\" (a double quote "
              "inside a field is written twice)"},
     };
     // clang-format on
@@ -234,6 +259,75 @@ TEST(csv_rounds, a_long_course_name_is_cut_to_23_characters_with_a_warning)
     EXPECT_EQ(
         read.warnings[0].text,
         "the course name is cut to its first 23 characters, \"THE ROYAL AND ANCIENT \xc3\xa9\"");
+}
+
+TEST(csv_rounds, every_column_not_read_is_named_but_the_computed_ones_of_an_export)
+{
+    struct unused_case {
+        std::string text;
+        std::vector<std::string> said;
+    };
+    const std::string long_name(45, 'n');
+    // clang-format off
+    const unused_case cases[] = {
+        {"Date,Course,Course Rating,Slope,Score,Adjusted Score,Notes,Par\n2024-05-01,X,70,,,88,,\n",
+         {"column Notes is not used", "column Par is not used"}},
+        // an export's header: its computed columns are its own, read back in silence
+        {"date,course,yardage,raw_score,adjusted_score,rating,slope,tournament,differential,"
+         "handicap_index,whs_differential,whs_index\n2024-05-01,X,,,88,70,,,14.2,,,\n",
+         {}},
+        {"Date,Course,AGS,Rating, Handicap Index ,WHS-Index,Differentials\n2024-05-01,X,88,70\n",
+         {"column Differentials is not used"}},
+        // a column without a name only when a row holds something in it
+        {"date,course,ags,rating,,\n2024-05-01,X,88,70,, \n", {}},
+        {"date,course,ags,rating,,\n2024-05-01,X,88,70,,\n2024-05-02,X,88,70,,x\n",
+         {"column 6, which has no name, is not used"}},
+        // a long name is cut, never inside a UTF-8 character
+        {"date,course,ags,rating," + long_name + "\n",
+         {"column " + long_name.substr(0, 40) + "... is not used"}},
+        {"date,course,ags,rating," + std::string(39, 'n') + "\xc3\xa9\xc3\xa9\n",
+         {"column " + std::string(39, 'n') + "... is not used"}},
+        // named also when the header lacks a needed column, which they may explain
+        {"Date,Course,Adj Score\n", {"column Adj Score is not used"}},
+    };
+    // clang-format on
+    for (const unused_case& c : cases) {
+        const csv_rounds read = read_csv_rounds(c.text, today);
+        std::vector<std::string> said;
+        for (const csv_line_message& m : read.unused_columns) {
+            EXPECT_EQ(m.line, 0u);
+            said.push_back(m.text);
+        }
+        EXPECT_EQ(said, c.said) << c.text;
+    }
+}
+
+TEST(csv_rounds, a_guarded_course_name_comes_back_as_it_was_written)
+{
+    std::string text;
+    append_csv_row(text, round_csv_header(), ',');
+    const char* names[] = {"=1+1", "+A", "-1.5", "@SUM(1)", "'A", "'=A", "''", "PLAIN"};
+    for (const char* name : names) {
+        round_record round = blank_round();
+        round.date = pack_date(2024, 5, 1);
+        std::copy(name, name + std::strlen(name), round.course);
+        round.adjusted_score = 88;
+        round.rating = 712;
+        append_csv_row(text, round_csv_fields(round), ',');
+    }
+    EXPECT_EQ(text.substr(text.find('\n') + 1),
+              "2024-05-01,'=1+1,,,88,71.2,,\n2024-05-01,'+A,,,88,71.2,,\n"
+              "2024-05-01,'-1.5,,,88,71.2,,\n2024-05-01,'@SUM(1),,,88,71.2,,\n"
+              "2024-05-01,''A,,,88,71.2,,\n2024-05-01,''=A,,,88,71.2,,\n"
+              "2024-05-01,''',,,88,71.2,,\n2024-05-01,PLAIN,,,88,71.2,,\n");
+    const csv_rounds read = read_csv_rounds(text, today);
+    ASSERT_EQ(read.errors.size(), 0u);
+    ASSERT_EQ(read.rounds.size(), std::size(names));
+    for (size_t i = 0; i < read.rounds.size(); ++i)
+        EXPECT_EQ(course_as_utf8(read.rounds[i]), names[i]);
+    // A file typed by hand may hold a guard before a name of its own.
+    EXPECT_EQ(read_back("date,course,ags,rating\n2024-05-01,'=a,88,70\n2024-05-01,'a,88,70\n"),
+              "05/01/24|=A|0|0|88|700|0| \n05/01/24|'A|0|0|88|700|0| \n");
 }
 
 }   // namespace

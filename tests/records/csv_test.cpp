@@ -154,10 +154,25 @@ TEST(csv, header_names_and_ratings_are_read_as_a_person_writes_them)
     EXPECT_EQ(trim_blanks(" \t71.2 \t"), "71.2");
     EXPECT_EQ(trim_blanks("  "), "");
     EXPECT_EQ(trim_blanks("PINE  VALLEY"), "PINE  VALLEY");
-    EXPECT_TRUE(header_names("  Course_Name\t", "course_name"));
-    EXPECT_TRUE(header_names("AGS", "ags"));
-    EXPECT_FALSE(header_names("course name", "course_name"));
-    EXPECT_FALSE(header_names("courses", "course"));
+    struct header_case {
+        const char* field;
+        const char* name;
+        bool names;
+    };
+    // clang-format off
+    const header_case headers[] = {
+        {"  Course_Name\t", "course_name", true},    {"AGS", "ags", true},
+        {"Course Rating", "course_rating", true},     {"Adjusted Score", "adjusted_score", true},
+        {"adjusted-gross-score", "adjusted_gross_score", true},
+        {"SLOPE RATING", "slope_rating", true},       {"Date  Played", "date_played", true},
+        {"course_rating", "Course Rating", true},     {"c_o-u r\ts e", "course", true},
+        {"courses", "course", false},                 {"Rating.", "rating", false},
+        {"Course/Rating", "course_rating", false},    {"", "date", false},
+    };
+    // clang-format on
+    for (const header_case& c : headers)
+        EXPECT_EQ(header_names(c.field, c.name), c.names) << c.field << " " << c.name;
+    EXPECT_EQ(header_key(" Handicap-Index_ "), "handicapindex");
 
     struct rating_case {
         const char* text;
@@ -176,6 +191,32 @@ TEST(csv, header_names_and_ratings_are_read_as_a_person_writes_them)
     // clang-format on
     for (const rating_case& c : cases)
         EXPECT_EQ(rating_tenths(c.text, c.separator), c.tenths) << c.text << " " << c.separator;
+}
+
+TEST(csv, a_name_that_a_spreadsheet_would_run_is_guarded_and_comes_back_as_it_was)
+{
+    struct guard_case {
+        const char* name;
+        const char* written;
+    };
+    // clang-format off
+    const guard_case cases[] = {
+        {"=1+1", "'=1+1"},   {"+A", "'+A"},       {"-1.5", "'-1.5"},    {"@SUM(1)", "'@SUM(1)"},
+        {"\tA", "'\tA"},     {"\rA", "'\rA"},     {"'A", "''A"},        {"'", "''"},
+        {"''=A", "'''=A"},   {"'=A", "''=A"},     {"=", "'="},
+        {"=CMD|' /C CALC'!A0", "'=CMD|' /C CALC'!A0"},
+        // names that no spreadsheet runs stay as they are
+        {"PINE VALLEY", "PINE VALLEY"},           {"", ""},             {" =A", " =A"},
+        {"A=B", "A=B"},      {"A'", "A'"},        {"\"=A\"", "\"=A\""},
+    };
+    // clang-format on
+    for (const guard_case& c : cases) {
+        EXPECT_EQ(guarded_name(c.name), c.written) << c.name;
+        EXPECT_EQ(unguarded_name(guarded_name(c.name)), c.name) << c.name;
+    }
+    // A ' before anything else is the name's own.
+    for (const char* field : {"'A", "'", "' =A", "'1"})
+        EXPECT_EQ(unguarded_name(field), field);
 }
 
 }   // namespace

@@ -1,6 +1,8 @@
 // The import of rounds into the golfer file: each new round in its date's
-// place, rounds already on file skipped so that a second import adds
-// nothing, what was done said in one line, and all or nothing: on any error,
+// place, rounds already on file skipped, counted, so that a second import
+// adds nothing and a text's own repeats are kept, the rows that repeat or
+// stand beside a round on file named, what was done said in one line, and
+// all or nothing: on any error,
 // on too many rounds, under the lock of a running TARVIK, beside what a save
 // cut short left, and on a dry run the golfer's files stay as they were.
 #include <gtest/gtest.h>
@@ -341,6 +343,120 @@ TEST_F(golfer_import_test, what_a_save_cut_short_left_is_refused_never_buried)
             EXPECT_EQ(outcome.complaints, std::vector<std::string>{c.said});
             EXPECT_EQ(files_in(dir), before);
         }
+    }
+}
+
+TEST_F(golfer_import_test, rows_that_repeat_or_stand_beside_a_round_on_file_are_named_and_counted)
+{
+    // PINE VALLEY on 2026-05-01 with 88 and 71.2, and its rows in the text.
+    const named_round pine = {"2026-05-01", "PINE VALLEY"};
+    const std::string same = "2026-05-01,PINE VALLEY,88,71.2\n";
+    const std::string other = "2026-05-01,PINE VALLEY,90,71.2\n";
+    const std::string head = "date,course,adjusted_score,rating\n";
+    const std::string held = "rounds.csv:2: warning: " + path +
+                             " already holds a round at PINE VALLEY on 2026-05-01 with other "
+                             "figures; imported as another round";
+    struct warning_case {
+        const char* name;
+        std::vector<named_round> on_file;
+        std::string csv;
+        std::vector<std::string> said;   // on standard error, by the dry run and the import
+        std::string would, did;          // the dry run's summary and the import's
+        size_t rounds_after;
+    };
+    const warning_case cases[] = {
+        {"a corrected score of a round on file",
+         {pine},
+         head + other,
+         {held},
+         "1 round would be imported into " + path +
+             " (1 has the date and course of a round on file).",
+         "Imported 1 round into " + path +
+             " (1 has the date and course of a round on file; the earlier file is " + backup + ").",
+         2},
+        {"two equal rows into a new golfer",
+         {},
+         head + same + same,
+         {"rounds.csv:3: warning: the same round as line 2; both imported"},
+         "2 rounds would be imported into " + path + " (a new golfer file).",
+         "Imported 2 rounds into " + path + " (a new golfer file).",
+         2},
+        {"three equal rows, one of them on file",
+         {pine},
+         head + same + same + same,
+         {"rounds.csv:3: warning: the same round as line 2, which was already on file; imported "
+          "as another round",
+          "rounds.csv:4: warning: the same round as line 3; both imported"},
+         "2 rounds would be imported into " + path + " (1 is already on file).",
+         "Imported 2 rounds into " + path + " (1 was already on file; the earlier file is " +
+             backup + ").",
+         3},
+        {"two other rows beside an equal one, a cut name and a column not used between",
+         {pine},
+         "Date,Course,Adjusted Score,Rating,Notes\n" + same + other +
+             "2026-05-02,THE ROYAL AND ANCIENT GOLF CLUB,88,71.2\n" +
+             "2026-05-01,PINE VALLEY,88,72.0,windy\n",
+         {"rounds.csv: column Notes is not used",
+          "rounds.csv:3: warning: " + path +
+              " already holds a round at PINE VALLEY on 2026-05-01 with other figures; imported "
+              "as another round",
+          "rounds.csv:4: warning: the course name is cut to its first 23 characters, \"THE ROYAL "
+          "AND ANCIENT G\"",
+          "rounds.csv:5: warning: " + path +
+              " already holds a round at PINE VALLEY on 2026-05-01 with other figures; imported "
+              "as another round"},
+         "3 rounds would be imported into " + path +
+             " (1 is already on file; 2 have the date and course of a round on file).",
+         "Imported 3 rounds into " + path +
+             " (1 was already on file; 2 have the date and course of a round on file; the "
+             "earlier file is " +
+             backup + ").",
+         4},
+        {"a row repeated beside a round on file with other figures",
+         {pine},
+         head + other + other,
+         {held,
+          "rounds.csv:3: warning: " + path +
+              " already holds a round at PINE VALLEY on 2026-05-01 with other figures; "
+              "imported as another round",
+          "rounds.csv:3: warning: the same round as line 2; both imported"},
+         "2 rounds would be imported into " + path +
+             " (2 have the date and course of a round on file).",
+         "Imported 2 rounds into " + path +
+             " (2 have the date and course of a round on file; the earlier file is " + backup +
+             ").",
+         3},
+        {"another course or another day is no warning",
+         {pine},
+         head + "2026-05-01,PINE VALLEY 2,90,71.2\n2026-05-02,PINE VALLEY,90,71.2\n",
+         {},
+         "2 rounds would be imported into " + path + ".",
+         "Imported 2 rounds into " + path + " (the earlier file is " + backup + ").",
+         3},
+    };
+    for (const warning_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : {path, backup})
+            std::remove(file.c_str());
+        if (!c.on_file.empty())
+            write_file(path, golfer_file_of(c.on_file));
+        const std::string before = files_in(dir);
+        const import_outcome dry = import(c.csv, true);
+        EXPECT_EQ(dry.complaints, c.said);
+        EXPECT_EQ(dry.summary, c.would);
+        EXPECT_EQ(files_in(dir), before);
+        const import_outcome done = import(c.csv);
+        EXPECT_EQ(done.exit_code, 0);
+        EXPECT_EQ(done.complaints, c.said);
+        EXPECT_EQ(done.summary, c.did);
+        const std::string after = read_file(path);
+        EXPECT_EQ(after.size(), golfer_header_size + c.rounds_after * round_record_size);
+        // The same text again adds nothing, and names no row as imported.
+        const import_outcome again = import(c.csv);
+        EXPECT_EQ(again.summary.rfind("No rounds imported into", 0), 0u) << again.summary;
+        for (const std::string& line : again.complaints)
+            EXPECT_EQ(line.find("imported"), std::string::npos) << line;
+        EXPECT_EQ(read_file(path), after);
     }
 }
 

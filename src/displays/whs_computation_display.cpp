@@ -20,8 +20,7 @@ constexpr int record_half = 10;   // scores in each column of the record
 constexpr int first_working_row = 16;
 constexpr int result_row = 23;
 
-const char legend[] =
-    "* counts   E set off a reduction   +1.5 is below zero: -1.5 in the arithmetic";
+const char legend[] = "* counts  E set off a reduction  +1.5 = plus index, -1.5 in the arithmetic";
 const char key_line[] =
     "CrDn, CrUp,   PgDn, PgUp,    Home, End,                     F10=Exit this screen";
 

@@ -82,6 +82,7 @@ void enter_editor()
     state.redraw = true;
     state.current_round = 0;
     state.row_changed = false;
+    state.left_rounds.clear();
 }
 
 void show_page()
@@ -157,45 +158,79 @@ bool stands_in_date_order(int index)
     return after_previous && before_next;
 }
 
-// Moves the round at `index` to the place its date gives it among the others.
-void move_to_its_date(int index)
+// Moves the round at `from` to the place its date gives it among the others;
+// the rounds left keep pointing at the rounds they name.
+void move_to_its_date(int from)
 {
     auto& rounds = program.round_array;
-    const round_record round = rounds[static_cast<size_t>(index)];
+    const round_record round = rounds[static_cast<size_t>(from)];
     const auto end = rounds.begin() + program.round_count;
-    std::rotate(rounds.begin() + index, rounds.begin() + index + 1, end);
-    const int place = place_of_date(rounds.data(), program.round_count - 1, round.date);
-    std::rotate(rounds.begin() + place, end - 1, end);
+    std::rotate(rounds.begin() + from, rounds.begin() + from + 1, end);
+    const int to = place_of_date(rounds.data(), program.round_count - 1, round.date);
+    std::rotate(rounds.begin() + to, end - 1, end);
+    for (left_round& left : state.left_rounds) {
+        if (left.index == from) {
+            left.index = to;
+            continue;
+        }
+        if (left.index > from)
+            --left.index;
+        if (left.index >= to)
+            ++left.index;
+    }
+}
+
+// Mends the round left last since the date order check passed that stands
+// out of order by its own doing: a new round goes to its date's place, a
+// round on file whose date was changed gets back what it held. A round whose
+// date was not changed keeps its place, for rounds out of order on file are
+// not the edit's doing. False when there is none.
+bool mend_one_out_of_order()
+{
+    for (auto left_at = state.left_rounds.rbegin(); left_at != state.left_rounds.rend();
+         ++left_at) {
+        const left_round& left = *left_at;
+        round_record& round = program.round_array[static_cast<size_t>(left.index)];
+        if (stands_in_date_order(left.index))
+            continue;
+        if (is_blank_round(left.before)) {
+            move_to_its_date(left.index);
+            return true;
+        }
+        if (round.date != left.before.date) {
+            round = left.before;
+            return true;
+        }
+    }
+    return false;
 }
 
 // When the run is ended from outside (a hang-up), the row under edit gets
-// every check that leaving it would give, the date order included, so that
-// the save keeps what F10 would keep and loses nothing typed: a new round
-// that passes its checks is kept, moved to its date's place when it stands
-// out of order; a new row that fails them is still the blank round it was
-// added as, and is dropped; a round on file whose edit fails a check, or
-// moves its date out of order, stays as it was.
+// every check that leaving it would give, and the rounds left since the date
+// order check last passed are put in date order, so that the save keeps
+// what F10 would keep and loses nothing typed: a new round that passes its
+// checks is kept, moved to its date's place when it stands out of order; a
+// new row that fails them is still the blank round it was added as, and is
+// dropped; a round on file whose edit fails a check stays as it was, and one
+// whose edit moves its date out of order gets back what it held, the edits
+// made last first. Mending one round can leave another out of order beside
+// it (a date put back), so the rounds are looked at again until none needs
+// mending; each round is put back once at most, and a round moved stands in
+// order until one beside it is put back.
 void keep_checked_rows()
 {
     const int index = editing.edit_row + state.list_top - first_list_row;
-    if (index < 0 || index >= program.round_count)
-        return;
-    const round_record before = program.round_array[static_cast<size_t>(index)];
-    const int count_before = program.round_count;
-    state.current_round = index;
-    editing.entry_ok = true;
-    if (state.row_changed)
-        leave_row();
-    if (program.round_count != count_before)
-        return;   // the row was left blank, which removes its round as leaving it does
-    round_record& round = program.round_array[static_cast<size_t>(index)];
-    if (is_blank_round(before)) {
-        if (is_blank_round(round))
+    if (index >= 0 && index < program.round_count) {
+        const int count_before = program.round_count;
+        state.current_round = index;
+        editing.entry_ok = true;
+        if (state.row_changed)
+            leave_row();   // a row left blank removes its round, as leaving it does
+        if (program.round_count == count_before &&
+            is_blank_round(program.round_array[static_cast<size_t>(index)]))
             remove_round(index);
-        else if (!stands_in_date_order(index))
-            move_to_its_date(index);
-    } else if (round.date != before.date && !stands_in_date_order(index)) {
-        round = before;   // rounds already out of order on file are not the edit's doing
+    }
+    while (mend_one_out_of_order()) {
     }
 }
 

@@ -52,6 +52,16 @@ void check_row(const round_record& row)
         field_error(check.message, column_of(check.field));
 }
 
+// The first time a round's row is left since the date order check passed,
+// what the round held before.
+void note_left_round(int index)
+{
+    for (const left_round& left : state.left_rounds)
+        if (left.index == index)
+            return;
+    state.left_rounds.push_back({index, program.round_array[static_cast<size_t>(index)]});
+}
+
 void report_out_of_order(int k)
 {
     field_error("Date Out Of Order", 1);
@@ -84,6 +94,7 @@ void leave_row()
         check_row(row);
     if (!editing.entry_ok)
         return;
+    note_left_round(index);
     program.round_array[static_cast<size_t>(index)] = row;
     if (row.date == 0)
         remove_round(index);
@@ -95,6 +106,13 @@ void remove_round(int index)
     auto& rounds = program.round_array;
     const auto at = rounds.begin() + index;
     std::copy(at + 1, rounds.begin() + program.round_count, at);
+    auto& left = state.left_rounds;
+    left.erase(std::remove_if(left.begin(), left.end(),
+                              [index](const left_round& l) { return l.index == index; }),
+               left.end());
+    for (left_round& l : left)
+        if (l.index > index)
+            --l.index;
     --program.round_count;
     --state.list_top;
     program.golfer_modified = true;
@@ -103,7 +121,9 @@ void remove_round(int index)
 
 // No round may be dated later than the next one; a round without a date is
 // never out of order. Only the pairs from the one above the page to the one
-// below it are looked at. Dates compare as unsigned 16-bit numbers.
+// below it are looked at. Dates compare as unsigned 16-bit numbers. When the
+// check passes, the rounds left since the last one stand in order as far as
+// F10 asks, and need no more looking after.
 void check_date_order()
 {
     const int last_k = std::min<int>(program.round_count - 1, list_rows) - 1;
@@ -116,6 +136,8 @@ void check_date_order()
         if (!in_date_order(date, next))
             report_out_of_order(k);
     }
+    if (editing.entry_ok)
+        state.left_rounds.clear();
 }
 
 }   // namespace editor

@@ -246,6 +246,19 @@ void act_on_key(int& col, int16_t code)
     }
 }
 
+bool is_m_or_f(char sex)
+{
+    return sex == 'M' || sex == 'F';
+}
+
+char sex_on_screen()
+{
+    editing.edit_row = field_row;
+    char sex = ' ';
+    read_field({sex_col, sex_col}, &sex);
+    return sex;
+}
+
 // The name and sex on the screen are the working copy; they reach the
 // golfer header when a command is chosen after a change. False (with the
 // message) when the sex is not M or F: the command is not taken.
@@ -253,10 +266,8 @@ bool take_name_and_sex()
 {
     editing.edit_row = field_row;
     read_field({name_first, name_last}, program.golfer_name);
-    char sex = ' ';
-    read_field({sex_col, sex_col}, &sex);
-    program.golfer_sex = sex;
-    if (sex == 'M' || sex == 'F')
+    program.golfer_sex = sex_on_screen();
+    if (is_m_or_f(program.golfer_sex))
         return true;
     show_message("Sex is not M or F.", true);
     return false;
@@ -268,7 +279,7 @@ void keep_name_and_sex()
 {
     const char sex_before = program.golfer_sex;
     take_name_and_sex();
-    if (program.golfer_sex != 'M' && program.golfer_sex != 'F')
+    if (!is_m_or_f(program.golfer_sex))
         program.golfer_sex = sex_before;
 }
 
@@ -289,14 +300,22 @@ int16_t main_menu()
     int col = name_first;
     editing.cursor_col = name_first;
     editing.cursor_row = field_row;
+    bool sex_refused = false;   // "Sex is not M or F." stands on the message line
     try {
         for (;;) {
             place_cursor(col, field_row);
             const int16_t code = wait_key();
             act_on_key(col, code);
             editing.cursor_col = col;
-            if (is_command_key(code) && (!program.golfer_modified || take_name_and_sex()))
-                return code;
+            if (sex_refused && is_m_or_f(sex_on_screen())) {
+                clear_message();
+                sex_refused = false;
+            }
+            if (is_command_key(code)) {
+                if (!program.golfer_modified || take_name_and_sex())
+                    return code;
+                sex_refused = true;
+            }
         }
     } catch (const run_interrupted&) {
         if (program.golfer_modified)

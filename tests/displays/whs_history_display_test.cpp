@@ -197,6 +197,8 @@ TEST_F(whs_history_page_test, the_computation_writes_out_the_record_and_the_caps
         EXPECT_EQ(working[k], trimmed_row(16 + k)) << "row " << 16 + k;
     EXPECT_EQ("WHS index after this round:  13.0", trimmed_row(23));
     EXPECT_EQ(0x1c, attr_at(33, 23));
+    EXPECT_EQ("* counts  E set off a reduction  +1.5 = plus index, -1.5 in the arithmetic",
+              trimmed_row(24));
 
     run_until_the_keys_end({key::enter, key::up});
     EXPECT_EQ("8 lowest of 20: 106.0 / 8 = 13.3", trimmed_row(17));

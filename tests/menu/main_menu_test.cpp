@@ -297,7 +297,41 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
     EXPECT_EQ(menu::main_menu(), key::f2);
     EXPECT_EQ(program.golfer_sex, 'F');
     EXPECT_EQ(keys.beeps, 4);   // F10, F1, F8 and F10 after X were refused
-    EXPECT_EQ(row_text(25, 1, 18), "Sex is not M or F.");
+}
+
+// The refusal's message stays while the sex field holds anything else and
+// goes as soon as it holds M or F, before the next command is struck.
+TEST_F(main_menu_test, the_sex_message_goes_once_the_field_holds_m_or_f)
+{
+    struct message_case {
+        const char* name;
+        std::initializer_list<int16_t> codes;   // after a change and a refused F10
+        const char* message;                    // row 25 when the keys run out
+    };
+    const char* refused = "Sex is not M or F.";
+    // clang-format off
+    const message_case cases[] = {
+        {"nothing keyed since", {}, refused},
+        {"the name keyed on", {'B'}, refused},
+        {"another letter in the sex field", {key::tab, 'X'}, refused},
+        {"M keyed", {key::tab, 'M'}, ""},
+        {"f keyed, which stands as F", {key::tab, 'f'}, ""},
+        {"the name typed on into the sex field", {key::tab, key::left, 'Z', 'M'}, ""},
+        {"M keyed, then deleted", {key::tab, 'M', key::del}, ""},
+        {"M, then F10 refused again after Del", {key::tab, 'M', key::del, key::f10}, refused},
+    };
+    // clang-format on
+    for (const message_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program_test::SetUp();
+        program.golfer_sex = ' ';
+        keys.push_keys({'A', key::f10});
+        keys.push_keys(c.codes);
+        EXPECT_THROW(menu::main_menu(), key_script_ended);
+        std::string message = row_text(25, 1, 80);
+        message.erase(message.find_last_not_of(' ') + 1);
+        EXPECT_EQ(message, c.message);
+    }
 }
 
 }   // namespace

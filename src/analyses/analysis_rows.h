@@ -65,13 +65,10 @@ std::vector<course_entry> course_length_rows(const golfer_rounds& golfer);
 std::vector<course_entry> course_rating_rows(const golfer_rounds& golfer);
 std::vector<course_entry> course_slope_rows(const golfer_rounds& golfer);
 
-// Course difficulties: the target score (rating used plus the course
+// Course difficulties: the target score (rating used plus the classic course
 // handicap of the present index, tenths) per target and course name,
 // hardest first. Needs at least 5 rounds (a present index).
 std::vector<course_entry> course_difficulty_rows(const golfer_rounds& golfer);
-// The course handicap of an index (tenths) on a slope: index x slope / 113,
-// plus a half, truncated toward zero.
-int16_t course_handicap(int16_t index, int slope);
 
 // Obstacle ratings: one entry per course name, yardage and rating among the
 // rounds that have both, shown from the round it was first played, the

@@ -93,16 +93,12 @@ std::vector<course_entry> course_slope_rows(const golfer_rounds& golfer)
     return entries_by(golfer, [](const round_record& round) { return round.slope; });
 }
 
-int16_t course_handicap(int16_t index, int slope)
-{
-    return static_cast<int16_t>(static_cast<int>(index * slope / 1130.0 + 0.5));
-}
-
 std::vector<course_entry> course_difficulty_rows(const golfer_rounds& golfer)
 {
     const int16_t index = compute_handicap(present_window(golfer)).index;
     return entries_by(golfer, [&](const round_record& round) {
-        return rating_used(round, golfer.sex) + 10 * course_handicap(index, slope_used(round));
+        return rating_used(round, golfer.sex) +
+               10 * classic_course_handicap(index, slope_used(round));
     });
 }
 

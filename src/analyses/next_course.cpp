@@ -144,7 +144,7 @@ next_course_effect next_course_rows(const golfer_rounds& golfer)
         auto handicap_at = [&](int score) { return next.handicap_after(course, score); };
         next_course_row row;
         row.round = round;
-        row.course_handicap = course_handicap(effect.index, slope_used(course));
+        row.course_handicap = classic_course_handicap(effect.index, slope_used(course));
         row.lower_index = highest_score_below(effect.index, index_at);
         row.raise_index = lowest_score_above(effect.index, index_at);
         row.lower_handicap = highest_score_below(effect.ns_handicap, handicap_at);

@@ -146,6 +146,11 @@ int16_t yardage_rating(int16_t yardage, char sex)
     return truncate16(10.0 * rating + 0.5);
 }
 
+int16_t classic_course_handicap(int16_t index, int slope)
+{
+    return static_cast<int16_t>(static_cast<int>(index * slope / 1130.0 + 0.5));
+}
+
 int esc_maximum(int ns_handicap)
 {
     return std::clamp(6 + ns_handicap / 10, 6, 11);

@@ -101,6 +101,11 @@ int slope_used(const round_record& round);
 // halves away from zero.
 int16_t round_differential(const round_record& round, int16_t rating);
 
+// The classic course handicap of an index (tenths) on a slope: index x slope
+// / 113, plus a half, truncated toward zero (on slope 113 an index of 4.4
+// gives 4, 4.5 gives 5 and -1.2 gives 0).
+int16_t classic_course_handicap(int16_t index, int slope);
+
 // The most strokes that may be counted on one hole for a non-slope
 // handicap: 6 + handicap / 10, kept within 6 .. 11.
 int esc_maximum(int ns_handicap);

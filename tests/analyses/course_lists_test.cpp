@@ -1,6 +1,7 @@
 // The course lists and the course difficulties: one row per value and
 // course name from the latest round of the group, highest first, the "y"
-// of a yardage rating, blank values at the bottom, and course handicaps.
+// of a yardage rating, blank values at the bottom, and the course
+// difficulties by target score.
 #include "analyses/analyses.h"
 #include "analyses/analysis_rows.h"
 #include "test_support.h"
@@ -116,20 +117,6 @@ TEST_F(course_lists_test, more_than_a_page_scrolls_and_stops_at_the_last_page)
     keys.push_keys({key::end, key::up, key::f10});
     analyses::course_lengths();
     EXPECT_EQ(row_text(4, 51, 54), "6210");
-}
-
-TEST_F(course_lists_test, course_handicap_rounds_a_half_and_truncates_toward_zero)
-{
-    struct test_case {
-        int16_t index;
-        int slope;
-        int16_t handicap;
-    };
-    const test_case cases[] = {{44, 113, 4},   {45, 113, 5},   {-12, 113, 0},
-                               {-20, 113, -1}, {150, 130, 17}, {150, 55, 7}};
-    for (const test_case& c : cases)
-        EXPECT_EQ(analyses::course_handicap(c.index, c.slope), c.handicap)
-            << c.index << " on " << c.slope;
 }
 
 TEST_F(course_lists_test, course_difficulties_by_target_score)

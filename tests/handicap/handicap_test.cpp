@@ -1,7 +1,8 @@
 // Tests of the handicap engine: differentials and their rounding, the
 // ranking of a window, the index and non-slope handicap, the yardage rating,
-// the stroke control maximum and the tournament reduction. Every expected
-// value below is worked out by hand from the rules of the engine.
+// the classic course handicap, the stroke control maximum and the tournament
+// reduction. Every expected value below is worked out by hand from the rules
+// of the engine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +104,20 @@ TEST(yardage_rating, men_and_women_with_the_shortfall_deduction)
         SCOPED_TRACE(testing::Message() << c.sex << " " << c.yardage);
         EXPECT_EQ(yardage_rating(static_cast<int16_t>(c.yardage), c.sex), c.rating);
     }
+}
+
+TEST(classic_course_handicap, rounds_a_half_and_truncates_toward_zero)
+{
+    struct test_case {
+        int16_t index;
+        int slope;
+        int16_t handicap;
+    };
+    const test_case cases[] = {{44, 113, 4},   {45, 113, 5},   {-12, 113, 0},
+                               {-20, 113, -1}, {150, 130, 17}, {150, 55, 7}};
+    for (const test_case& c : cases)
+        EXPECT_EQ(classic_course_handicap(c.index, c.slope), c.handicap)
+            << c.index << " on " << c.slope;
 }
 
 TEST(esc_maximum, six_plus_a_tenth_of_the_handicap_within_6_to_11)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,14 +105,40 @@ void write_file(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-lock_held_elsewhere::lock_held_elsewhere(const std::string& golfer_path)
+bool file_call_fails::fails(const char* name) const
+{
+    if (call != name)
+        return false;
+    note_system_error(error);
+    return true;
+}
+
+bool can_play_another_user()
+{
+    return geteuid() == 0;
+}
+
+bool become_other_user()
+{
+    return setgroups(0, nullptr) == 0 && setgid(other_user) == 0 && setuid(other_user) == 0;
+}
+
+lock_held_elsewhere::lock_held_elsewhere(const std::string& golfer_path, bool as_other_user)
+    : lock_held_elsewhere([golfer_path, as_other_user] {
+          return (!as_other_user || become_other_user()) &&
+                 lock_golfer(golfer_path).result == lock_result::taken;
+      })
+{
+}
+
+lock_held_elsewhere::lock_held_elsewhere(const std::function<bool()>& take)
 {
     int ready[2];
     if (pipe(ready) != 0)
         return;
     const pid_t other = fork();
     if (other == 0) {   // holds the lock until it is ended
-        const char held = lock_golfer(golfer_path).result == lock_result::taken ? 'y' : 'n';
+        const char held = take() ? 'y' : 'n';
         if (::write(ready[1], &held, 1) != 1)
             _exit(2);
         pause();

@@ -249,7 +249,7 @@ TEST_F(safe_end_test, a_second_tarvik_stays_refused_whatever_becomes_of_the_file
              set_file_ops(&failing);
              program.golfer_name[0] = 'X';
              program.golfer_modified = true;
-             EXPECT_NE(save_golfer_file(), "");
+             EXPECT_NE(save_golfer_file().failure, "");
              set_file_ops(nullptr);
          }},
         {"the file replaced by another program",
@@ -380,6 +380,42 @@ TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
     EXPECT_NE(keys.plain_output.find("The rounds of this run are saved in " + path + "."),
               std::string::npos)
         << keys.plain_output;
+}
+
+}   // namespace
+
+namespace {
+
+// A hang-up and a fatal error save as F10 does; where the folder could not
+// be synced after the save, standard error says so.
+TEST_F(safe_end_test, an_abrupt_end_says_when_the_folder_was_not_synced)
+{
+    const std::string not_synced = path + " is saved, but the folder was not synced (Input/output "
+                                          "error): a power cut now could lose it.\n";
+    file_call_fails failing("sync_directory_of", EIO);
+
+    write(jo_smith);
+    forget_ending_signal();
+    set_file_ops(&failing);
+    keys.type_text("JOE");
+    keys.push_signal(SIGHUP);
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    set_file_ops(nullptr);
+    EXPECT_EQ(read_file(path), "JOESMITH               M");
+    EXPECT_EQ(keys.plain_output, not_synced);
+
+    keys.plain_output.clear();
+    std::vector<std::string> arguments{dir + "/smith"};
+    std::vector<char*> argv = argv_of(arguments);
+    start_up(static_cast<int>(argv.size()), argv.data());
+    add_round(pack_date(2026, 12, 1), 90, 712, 125);
+    program.golfer_modified = true;
+    set_file_ops(&failing);
+    EXPECT_THROW(fatal_error(fatal_kind::register_fonts, ' ', "Graph"), program_exit);
+    set_file_ops(nullptr);
+    EXPECT_EQ(read_file(path), golfer_file_image());
+    const std::string saved = "The rounds of this run are saved in " + path + ".\n";
+    EXPECT_NE(keys.plain_output.find(saved + not_synced), std::string::npos) << keys.plain_output;
 }
 
 }   // namespace

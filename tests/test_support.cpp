@@ -9,6 +9,9 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,4 +161,24 @@ void lock_held_elsewhere::end()
     kill(static_cast<pid_t>(holder), SIGKILL);
     waitpid(static_cast<pid_t>(holder), nullptr, 0);
     holder = -1;
+}
+
+bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target)
+{
+    if (kind == 'd')
+        return mkdir(where.c_str(), 0700) == 0;
+    if (kind == 'f')
+        return mkfifo(where.c_str(), 0600) == 0;
+    if (kind == 'l')
+        return symlink(link_target.c_str(), where.c_str()) == 0;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (where.size() >= sizeof address.sun_path)
+        return false;
+    std::strcpy(address.sun_path, where.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
 }

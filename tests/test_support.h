@@ -101,6 +101,10 @@ private:
     int error;
 };
 
+// Something other than a file under a name, made as the case asks: a
+// directory (d), a FIFO (f), a socket (s), or a link (l) to link_target.
+bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target);
+
 // A folder of its own for one case, /tmp/tarvik-NAME.XXXXXX, and its removal
 // with all it holds at the end of the case.
 std::string make_scratch_folder(const std::string& name);

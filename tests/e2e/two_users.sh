@@ -14,12 +14,18 @@ if ! command -v setpriv >/dev/null; then
   exit 77
 fi
 as_nobody="setpriv --reuid=65534 --regid=65534 --clear-groups"
+if ! $as_nobody test -x "$TARVIK"; then
+  echo "skipped: the program's folder is closed to another user"
+  exit 77
+fi
 
 chmod 0711 "$E2E_DIR"
 golf="$E2E_DIR/golf"
 mkdir "$golf"
 "$MAKE_DEMO" "$golf/G.TVG"
 printf 'date,course,adjusted_score,rating\n2026-05-01,NEW COURSE,88,71.2\n' >"$golf/x.csv"
+# The texts are read from the golfer's folder, which that user may read.
+cp "$(dirname "$0")"/../../data/TARVIK.{RUL,HLP,ABO} "$golf"
 chown -R 65534:65534 "$golf"
 : >"$golf/G.TVL"
 chmod 0644 "$golf/G.TVL"   # root's
@@ -31,7 +37,7 @@ import_as_nobody() {
   printf '%s\n%s' "$code" "$said"
 }
 
-start_in_terminal "$as_nobody $TARVIK $golf/G"
+start_in_terminal "$as_nobody sh -c 'cd $golf && exec $TARVIK G'"
 wait_for "MAIN MENU"
 for dry_run in "" --dry-run; do
   out=$(import_as_nobody $dry_run)

@@ -9,9 +9,7 @@
 #include <cstring>
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -278,28 +276,6 @@ TEST_F(safe_end_test, a_second_tarvik_stays_refused_whatever_becomes_of_the_file
         EXPECT_EQ(read_file(path), jo_smith);
         EXPECT_EQ(read_file(path + ".new"), left);
     }
-}
-
-// Something other than a file under a name, made as the case asks: a
-// directory, a FIFO, a socket, or a link to nothing.
-bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target)
-{
-    if (kind == 'd')
-        return mkdir(where.c_str(), 0700) == 0;
-    if (kind == 'f')
-        return mkfifo(where.c_str(), 0600) == 0;
-    if (kind == 'l')
-        return symlink(link_target.c_str(), where.c_str()) == 0;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (where.size() >= sizeof address.sun_path)
-        return false;
-    std::strcpy(address.sun_path, where.c_str());
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return bound;
 }
 
 // A directory, a FIFO, a socket or a link to nothing under the golfer

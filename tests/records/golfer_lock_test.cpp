@@ -8,9 +8,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,43 +208,24 @@ TEST_F(golfer_lock_test, a_lock_call_that_fails_refuses_or_warns)
     EXPECT_EQ(lock_golfer(golfer).warning, "");   // an existing lock file's mode is left alone
 }
 
-// Something other than a lock file under NAME.TVL, made as the case asks.
-bool make_in_place_of_lock_file(char kind, const std::string& where, const std::string& beside)
-{
-    if (kind == 'l')
-        return symlink("nowhere", where.c_str()) == 0;
-    if (kind == 'L')
-        return symlink(beside.c_str(), where.c_str()) == 0;
-    if (kind == 'd')
-        return mkdir(where.c_str(), 0755) == 0;
-    if (kind == 'f')
-        return mkfifo(where.c_str(), 0644) == 0;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (where.size() >= sizeof address.sun_path)
-        return false;
-    std::strcpy(address.sun_path, where.c_str());
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return bound;
-}
-
 TEST_F(golfer_lock_test, a_lock_file_that_is_no_file_is_refused_and_named_for_what_it_is)
 {
     struct kind_case {
-        char kind;   // l: a link to nothing, L: a link to a file, d, f, s
+        char kind;   // see make_other_than_a_file
+        std::string link_target;
         const char* is;
     };
     const kind_case cases[] = {
-        {'l', "a symbolic link"}, {'L', "a symbolic link"}, {'d', "a directory"},
-        {'f', "a FIFO"},          {'s', "a socket"},
+        {'l', "nowhere", "a symbolic link"},
+        {'l', golfer, "a symbolic link"},
+        {'d', "", "a directory"},
+        {'f', "", "a FIFO"},
+        {'s', "", "a socket"},
     };
     for (const kind_case& c : cases) {
-        SCOPED_TRACE(std::string(1, c.kind));
+        SCOPED_TRACE(std::string(1, c.kind) + " " + c.link_target);
         std::system(("rm -rf '" + lock_file + "'").c_str());
-        ASSERT_TRUE(make_in_place_of_lock_file(c.kind, lock_file, golfer));
+        ASSERT_TRUE(make_other_than_a_file(c.kind, lock_file, c.link_target));
         for (missing_lock_file missing : {missing_lock_file::made, missing_lock_file::left_missing})
             EXPECT_EQ(said_of(lock_golfer(golfer, missing), golfer),
                       lock_file + " is " + c.is + ", not a lock file.");

@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "program/program.h"
 #include "records/golfer_file.h"
+#include "records/golfer_lock.h"
 #include "records/golfer_save.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -87,8 +88,11 @@ void save_at_end_of_run(benchmark::State& state)
     const std::string dir = mkdtemp(pattern);
     make_largest_golfer(dir);
     build_file_names(dir + "/bench");
+    if (lock_golfer(program.golfer_path).result != lock_result::taken)
+        state.SkipWithError("the golfer's lock cannot be taken");
     for (auto _ : state)
-        benchmark::DoNotOptimize(save_golfer_file());
+        benchmark::DoNotOptimize(save_golfer_file().written);
+    release_golfer_lock();
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(save_at_end_of_run)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,14 +108,40 @@ void write_file(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-lock_held_elsewhere::lock_held_elsewhere(const std::string& golfer_path)
+bool file_call_fails::fails(const char* name) const
+{
+    if (call != name)
+        return false;
+    note_system_error(error);
+    return true;
+}
+
+bool can_play_another_user()
+{
+    return geteuid() == 0;
+}
+
+bool become_other_user()
+{
+    return setgroups(0, nullptr) == 0 && setgid(other_user) == 0 && setuid(other_user) == 0;
+}
+
+lock_held_elsewhere::lock_held_elsewhere(const std::string& golfer_path, bool as_other_user)
+    : lock_held_elsewhere([golfer_path, as_other_user] {
+          return (!as_other_user || become_other_user()) &&
+                 lock_golfer(golfer_path).result == lock_result::taken;
+      })
+{
+}
+
+lock_held_elsewhere::lock_held_elsewhere(const std::function<bool()>& take)
 {
     int ready[2];
     if (pipe(ready) != 0)
         return;
     const pid_t other = fork();
     if (other == 0) {   // holds the lock until it is ended
-        const char held = lock_golfer(golfer_path).result == lock_result::taken ? 'y' : 'n';
+        const char held = take() ? 'y' : 'n';
         if (::write(ready[1], &held, 1) != 1)
             _exit(2);
         pause();
@@ -131,4 +161,24 @@ void lock_held_elsewhere::end()
     kill(static_cast<pid_t>(holder), SIGKILL);
     waitpid(static_cast<pid_t>(holder), nullptr, 0);
     holder = -1;
+}
+
+bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target)
+{
+    if (kind == 'd')
+        return mkdir(where.c_str(), 0700) == 0;
+    if (kind == 'f')
+        return mkfifo(where.c_str(), 0600) == 0;
+    if (kind == 'l')
+        return symlink(link_target.c_str(), where.c_str()) == 0;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (where.size() >= sizeof address.sun_path)
+        return false;
+    std::strcpy(address.sun_path, where.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
 }

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/file_ops.h"
 #include "platform/headless.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
@@ -43,11 +47,21 @@ std::vector<char*> argv_of(std::vector<std::string>& arguments);
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 
-// Another process that holds the golfer's lock, as a running TARVIK does,
-// from its making until end() or its end.
+// Another user, whose rights the file system checks: nobody. A test run as
+// root plays one by giving its rights away in a child process; elsewhere
+// the cases of two users are skipped.
+constexpr uid_t other_user = 65534;
+bool can_play_another_user();
+// In a child: the other user's ids and no groups; false when refused.
+bool become_other_user();
+
+// Another process that holds the golfer's lock, as a running TARVIK does
+// (of the other user, when asked), from its making until end() or its end;
+// or that holds whatever lock `take` takes, true when taken.
 class lock_held_elsewhere {
 public:
-    explicit lock_held_elsewhere(const std::string& golfer_path);
+    explicit lock_held_elsewhere(const std::string& golfer_path, bool as_other_user = false);
+    explicit lock_held_elsewhere(const std::function<bool()>& take);
     ~lock_held_elsewhere() { end(); }
     lock_held_elsewhere(const lock_held_elsewhere&) = delete;
     lock_held_elsewhere& operator=(const lock_held_elsewhere&) = delete;
@@ -60,6 +74,36 @@ private:
     long holder = -1;
     bool holds = false;
 };
+
+// File operations under which every call of one kind fails with the error
+// given, for the calls whose failure is said but ends nothing: the mode of
+// a new lock file ("change_mode"), the lock ("lock_exclusively"), the sync
+// of the folder after a save ("sync_directory_of").
+class file_call_fails : public file_operations {
+public:
+    file_call_fails(std::string failing, int failure) : call(std::move(failing)), error(failure) {}
+    bool change_mode(int fd, mode_t mode) override
+    {
+        return !fails("change_mode") && file_operations::change_mode(fd, mode);
+    }
+    bool lock_exclusively(int fd) override
+    {
+        return !fails("lock_exclusively") && file_operations::lock_exclusively(fd);
+    }
+    bool sync_directory_of(const std::string& path) override
+    {
+        return !fails("sync_directory_of") && file_operations::sync_directory_of(path);
+    }
+
+private:
+    bool fails(const char* name) const;
+    std::string call;
+    int error;
+};
+
+// Something other than a file under a name, made as the case asks: a
+// directory (d), a FIFO (f), a socket (s), or a link (l) to link_target.
+bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target);
 
 // A folder of its own for one case, /tmp/tarvik-NAME.XXXXXX, and its removal
 // with all it holds at the end of the case.

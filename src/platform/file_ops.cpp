@@ -3,6 +3,7 @@
 #include "platform/file_ops.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,16 @@ bool file_operations::sync_directory_of(const std::string& path)
     return synced || fail();
 }
 
+bool file_operations::change_mode(int fd, mode_t mode)
+{
+    return fchmod(fd, mode & 07777) == 0 || fail();
+}
+
+bool file_operations::lock_exclusively(int fd)
+{
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 || fail();
+}
+
 file_operations& file_ops()
 {
     return *current;
@@ -166,6 +177,8 @@ const char* kind_of_file(mode_t mode)
         return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return "a device";
+    if (S_ISLNK(mode))
+        return "a symbolic link";
     return "not a regular file";
 }
 

@@ -30,6 +30,12 @@ public:
     [[nodiscard]] virtual bool file_exists(const std::string& path);
     // Makes the renames in the directory of path last.
     [[nodiscard]] virtual bool sync_directory_of(const std::string& path);
+    // Sets the permission bits of an open file, whatever the umask took away.
+    [[nodiscard]] virtual bool change_mode(int fd, mode_t mode);
+    // Takes the lock that excludes every other open of the file (flock,
+    // exclusive, without waiting), which a descriptor opened for reading
+    // takes too; EWOULDBLOCK noted when another open of it holds the lock.
+    [[nodiscard]] virtual bool lock_exclusively(int fd);
 };
 
 file_operations& file_ops();
@@ -45,7 +51,7 @@ void remove_if_there(const std::string& path);
 bool write_all(int fd, const void* data, size_t size);
 
 // What a file of this mode is, for a message: "a directory", "a FIFO",
-// "a socket", "a device", else "not a regular file".
+// "a socket", "a device", "a symbolic link", else "not a regular file".
 const char* kind_of_file(mode_t mode);
 
 // The permission bits of an existing file, or fallback when it has none.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "menu/main_menu.h"
@@ -132,15 +133,25 @@ int answer_command_line(const command_line& line)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// Whether a file holds more than a golfer file's header: a backup of no
+// rounds (the new golfer's empty file made at the start) is not worth a word.
+bool holds_rounds(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && info.st_size > golfer_header_size;
+}
+
 // The line left on the terminal after a run that saved.
-void tell_what_was_saved()
+void tell_what_was_saved(const save_result& saved)
 {
     // A golfer file given as a link keeps its backup beside the file it names.
     const std::string backup = backup_of_saved_file(program.golfer_path);
     const int count = program.round_count;
     std::string text = "Saved " + rounds_text(count) + " to " + program.golfer_path;
-    if (access(backup.c_str(), F_OK) == 0)
+    if (holds_rounds(backup))
         text += " (the earlier file is " + backup + ")";
+    if (!saved.not_synced.empty())
+        text += " but " + saved.not_synced;
     platform().print_plain(text + ".\n");
 }
 
@@ -155,9 +166,11 @@ int ask(const std::string& question)
 
 void restore_or_fail(const leftover& found, const file_summary& chosen)
 {
-    const std::string failure = restore_leftover(found, chosen);
-    if (!failure.empty())
-        fail_start(failure);
+    const save_result restored = restore_leftover(found, chosen);
+    if (!restored.written)
+        fail_start(restored.failure);
+    if (!restored.not_synced.empty())
+        platform().print_plain(not_synced_line(restored, found.golfer.path, "restored") + "\n");
 }
 
 // A whole new file beside the golfer file: put in its place, or kept for the
@@ -232,7 +245,7 @@ bool leave_without_saving()
 }
 
 bool save_failed_before = false;
-bool saved_this_run = false;
+save_result saved_this_run;
 int exit_code = 0;
 
 // F10 on the main menu ends the run once the golfer file is safe: a failed
@@ -243,16 +256,15 @@ bool may_leave()
 {
     if (!golfer_file_changed())
         return true;
-    const std::string failure = save_golfer_file();
-    saved_this_run = failure.empty();
-    if (saved_this_run)
+    saved_this_run = save_golfer_file();
+    if (saved_this_run.written)
         return true;
     if (save_failed_before && leave_without_saving()) {
         exit_code = 1;
         return true;
     }
     save_failed_before = true;
-    menu::set_main_menu_notice(failure);
+    menu::set_main_menu_notice(saved_this_run.failure);
     return false;
 }
 
@@ -260,11 +272,12 @@ bool may_leave()
 // rounds are saved, and a failure is said on the plain screen.
 void end_interrupted_run()
 {
-    bool saved = false;
-    const std::string failure = save_at_an_abrupt_end(saved);
+    const save_result saved = save_at_an_abrupt_end();
     platform().end_screen();
-    if (!failure.empty())
-        platform().print_plain(failure + "\n");
+    if (!saved.failure.empty())
+        platform().print_plain(saved.failure + "\n");
+    if (!saved.not_synced.empty())
+        platform().print_plain(not_synced_line(saved, program.golfer_path) + "\n");
     end_program(1);
 }
 
@@ -286,6 +299,8 @@ void start_up(int argc, char** argv)
     const std::string refusal = lock_refusal(lock, program.golfer_path);
     if (!refusal.empty())
         fail_start(refusal);
+    if (!lock.warning.empty())
+        platform().print_plain(lock.warning + "\n");
     offer_what_a_save_left();
     load_golfer();
     // After the file is closed: closing any descriptor of it would let go of the lock.
@@ -309,8 +324,8 @@ void end_of_run()
     place_cursor(1, 1);
     show_screen();
     platform().end_screen();
-    if (saved_this_run)
-        tell_what_was_saved();
+    if (saved_this_run.written)
+        tell_what_was_saved(saved_this_run);
 }
 
 int run_program(int argc, char** argv)
@@ -319,7 +334,7 @@ int run_program(int argc, char** argv)
     if (line.action != command_action::run)
         return answer_command_line(line);
     save_failed_before = false;
-    saved_this_run = false;
+    saved_this_run = {};
     exit_code = 0;
     start_up(argc, argv);
     platform().start_screen();

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "records/golfer_save.h"
+
 // The names the save works with: the file saved into (the target of a
 // link), its backup and the golfer's lock file beside it, the new file's
 // temporary name while it is written, its name once it is whole, and the
@@ -22,5 +24,8 @@ save_names save_names_for(const std::string& golfer_path);
 // yet, synced (see write_new_file); false with the error noted.
 [[nodiscard]] bool copy_as_new_file(const std::string& from, const std::string& to);
 // Puts the whole new file in place: the old file becomes the backup, then
-// the new one takes the golfer name. Empty on success, else the message.
-[[nodiscard]] std::string install_new_file(const save_names& names);
+// the new one takes the golfer name, and the folder is synced.
+[[nodiscard]] save_result install_new_file(const save_names& names);
+// The folder synced after the last rename of a file put in place, or the
+// result saying that it was not.
+[[nodiscard]] save_result synced_in_place(const std::string& golfer);

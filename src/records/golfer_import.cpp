@@ -236,9 +236,10 @@ std::string too_many_rounds(size_t total, size_t added)
            ". Nothing was imported.";
 }
 
-// Everything after the lock is taken.
+// Everything after the lock is taken; `saved` once the golfer file is written.
 import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
-                                 const std::string& csv_name, bool dry_run, const golfer_lock& lock)
+                                 const std::string& csv_name, bool dry_run, const golfer_lock& lock,
+                                 bool& saved)
 {
     const std::string& path = program.golfer_path;
     const leftover found = find_leftover(path);
@@ -263,9 +264,12 @@ import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
     }
     if (!m.added.empty()) {
         put_in_place(m.added);
-        const std::string save_failure = save_golfer_file();
-        if (!save_failure.empty())
-            return refused(outcome, save_failure + ".");
+        const save_result save = save_golfer_file();
+        if (!save.written)
+            return refused(outcome, save.failure + ".");
+        saved = true;
+        if (!save.not_synced.empty())
+            outcome.complaints.push_back(not_synced_line(save, path));
     }
     outcome.summary = import_summary(m, missing);
     return outcome;
@@ -288,11 +292,19 @@ import_outcome import_rounds(std::string_view csv, const std::string& csv_name, 
     const std::string not_a_file = golfer_file_refusal(path);
     if (!not_a_file.empty())
         return refused(outcome, not_a_file);
-    const golfer_lock lock = lock_golfer(path);
+    // A dry run makes no lock file: it reads the golfer file as it stands.
+    const golfer_lock lock =
+        lock_golfer(path, dry_run ? missing_lock_file::left_missing : missing_lock_file::made);
     const std::string refusal = lock_refusal(lock, path);
     if (!refusal.empty())
         return refused(outcome, refusal);
-    outcome = import_under_lock(std::move(outcome), read, csv_name, dry_run, lock);
-    release_golfer_lock();
+    if (!lock.warning.empty())
+        outcome.complaints.push_back(lock.warning);
+    bool saved = false;
+    outcome = import_under_lock(std::move(outcome), read, csv_name, dry_run, lock, saved);
+    if (saved)
+        release_golfer_lock();
+    else   // an import that wrote nothing leaves no lock file it made
+        release_golfer_lock_leaving_no_file();
     return outcome;
 }

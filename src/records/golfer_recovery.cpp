@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "records/golfer_file.h"
 #include "records/golfer_files_internal.h"
+#include "records/golfer_lock.h"
 #include "records/round_record.h"
 
 namespace {
@@ -94,22 +95,29 @@ leftover find_leftover(const std::string& golfer_path)
     return found;
 }
 
-std::string restore_leftover(const leftover& found, const file_summary& chosen)
+save_result restore_leftover(const leftover& found, const file_summary& chosen)
 {
+    save_result refused;
     const save_names names = save_names_for(found.golfer.path);
     if (!chosen.whole || (chosen.path != names.fresh && chosen.path != names.backup))
-        return "Can't restore " + chosen.path + ": it is not a complete golfer file of " +
-               names.golfer + ".";
+        refused.failure = "Can't restore " + chosen.path +
+                          ": it is not a complete golfer file of " + names.golfer + ".";
+    else if (!golfer_lock_held(found.golfer.path))
+        refused.failure = "Can't restore " + chosen.path + ": " + found.golfer.path +
+                          " is not locked by this run.";
+    if (!refused.failure.empty())
+        return refused;
     if (found.kind == leftover_kind::new_file_beside_golfer)
         return install_new_file(names);
     const bool restored = chosen.path == names.fresh
                               ? file_ops().rename_file(names.fresh, names.golfer)
                               : restore_copy_of(chosen.path, names);
-    if (!restored)
-        return "Can't restore " + chosen.path + " as " + names.golfer + ": " +
-               std::strerror(last_system_error()) + ".";
-    (void)file_ops().sync_directory_of(names.golfer);   // the file is in place either way
-    return "";
+    if (!restored) {
+        refused.failure = "Can't restore " + chosen.path + " as " + names.golfer + ": " +
+                          std::strerror(last_system_error()) + ".";
+        return refused;
+    }
+    return synced_in_place(names.golfer);
 }
 
 std::string holds_text(const file_summary& file)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/golfer_save.h"
+
 // What a file found at start holds.
 struct file_summary {
     std::string path;
@@ -34,9 +36,10 @@ leftover find_leftover(const std::string& golfer_path);
 // Puts a whole file that `find_leftover` found in place. Beside the golfer
 // file, the new file takes its name and the old file becomes the backup;
 // when the golfer file is missing, the new file takes its name, or the
-// backup is copied under it (the backup stays). Empty on success, else the
-// failure text; a restore that fails takes away what it wrote.
-[[nodiscard]] std::string restore_leftover(const leftover& found, const file_summary& chosen);
+// backup is copied under it (the backup stays), and the folder is synced.
+// Only under the golfer's lock; a restore that fails takes away what it
+// wrote.
+[[nodiscard]] save_result restore_leftover(const leftover& found, const file_summary& chosen);
 
 // "SMITH.TVQ holds 1920 rounds to 11/03/26", "... holds no rounds", or that
 // it is not a complete golfer file.

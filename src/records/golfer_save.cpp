@@ -3,8 +3,9 @@
 // it under a temporary name and synced, and only then named NAME.TVG.new, so
 // that a file of that name is always whole; the old file gets the backup
 // name as a second link (replacing the old backup only then), and the new
-// file is renamed over the golfer name last. A failure leaves the old file in
-// place and keeps the whole new file, and the message says so.
+// file is renamed over the golfer name last, and the folder synced. A failure
+// leaves the old file in place and keeps the whole new file, and the message
+// says so; a folder that could not be synced is said beside the success.
 #include "records/golfer_save.h"
 
 #include <cerrno>
@@ -69,6 +70,13 @@ std::string write_whole_new_file(const save_names& names, const std::vector<uint
     return old_file_state(failed, reason, names);
 }
 
+save_result not_saved(const std::string& failure)
+{
+    save_result result;
+    result.failure = failure;
+    return result;
+}
+
 }   // namespace
 
 bool copy_as_new_file(const std::string& from, const std::string& to)
@@ -78,47 +86,65 @@ bool copy_as_new_file(const std::string& from, const std::string& to)
            file_ops().write_new_file(to, bytes, file_mode_or(from, 0644));
 }
 
-std::string install_new_file(const save_names& names)
+save_result synced_in_place(const std::string& golfer)
+{
+    save_result result;
+    result.written = true;
+    if (!file_ops().sync_directory_of(golfer))
+        result.not_synced =
+            "the folder was not synced (" + why() + "): a power cut now could lose it";
+    return result;
+}
+
+save_result install_new_file(const save_names& names)
 {
     file_operations& ops = file_ops();
     if (ops.file_exists(names.golfer)) {
         remove_if_there(names.backup_fresh);
         if (!second_name(names.golfer, names.backup_fresh) ||
             !ops.rename_file(names.backup_fresh, names.backup)) {
-            const std::string failure = new_file_kept(names.backup, names);
+            const save_result failed = not_saved(new_file_kept(names.backup, names));
             remove_if_there(names.backup_fresh);
-            return failure;
+            return failed;
         }
     }
     if (!ops.rename_file(names.fresh, names.golfer))
-        return new_file_kept(names.golfer, names);
-    // The file is in place; a folder that cannot be synced only leaves the
-    // renames to the file system's own time.
-    (void)ops.sync_directory_of(names.golfer);
-    return "";
+        return not_saved(new_file_kept(names.golfer, names));
+    return synced_in_place(names.golfer);
 }
 
-std::string save_golfer_file()
+save_result save_golfer_file()
 {
-    const save_names names = save_names_for(program.golfer_path);
+    const std::string& path = program.golfer_path;
+    const save_names names = save_names_for(path);
     if (!names.failure.empty())
-        return names.failure;
+        return not_saved(names.failure);
+    if (!golfer_lock_held(path))
+        return not_saved("Save failed (" + path + " is not locked by this run); " + names.golfer +
+                         " unchanged");
     const std::string image = golfer_file_image();
-    std::string failure = write_whole_new_file(names, {image.begin(), image.end()});
-    if (failure.empty())
-        failure = install_new_file(names);
-    if (failure.empty())
+    const std::string failure = write_whole_new_file(names, {image.begin(), image.end()});
+    if (!failure.empty())
+        return not_saved(failure);
+    const save_result result = install_new_file(names);
+    if (result.written)
         note_golfer_file_on_disk();
-    return failure;
+    return result;
 }
 
-std::string save_at_an_abrupt_end(bool& saved)
+save_result save_at_an_abrupt_end()
 {
-    const bool changed = golfer_file_changed();
-    const std::string failure = changed ? save_golfer_file() : "";
-    saved = changed && failure.empty();
+    const save_result result = golfer_file_changed() ? save_golfer_file() : save_result{};
     release_golfer_lock();
-    return failure;
+    return result;
+}
+
+std::string not_synced_line(const save_result& result, const std::string& golfer_path,
+                            const char* done)
+{
+    if (result.not_synced.empty())
+        return "";
+    return golfer_path + " is " + done + ", but " + result.not_synced + ".";
 }
 
 std::string backup_of_saved_file(const std::string& golfer_path)

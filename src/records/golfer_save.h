@@ -6,14 +6,29 @@
 
 #include <string>
 
-// Writes the golfer file from the program state. Empty on success, else the
-// message for the message line.
-[[nodiscard]] std::string save_golfer_file();
+// What a save (or the restore of a save cut short) came to.
+struct save_result {
+    bool written = false;     // the new file stands under the golfer name
+    std::string failure;      // not written: the message for the message line
+    std::string not_synced;   // written, but the folder could not be synced: "the folder
+                              // was not synced (Input/output error): a power cut now
+                              // could lose it"
+};
+
+// Writes the golfer file from the program state, only under the golfer's
+// lock.
+[[nodiscard]] save_result save_golfer_file();
 // The end of a run that F10 did not end (a signal, a fatal error): the run's
 // checked rounds are saved as F10 saves them, when anything changed, and the
-// golfer's lock is given back. Empty when nothing had to be saved or the
-// save worked, else the save's message; `saved` tells whether it wrote.
-[[nodiscard]] std::string save_at_an_abrupt_end(bool& saved);
+// golfer's lock is given back. Nothing written and no failure when nothing
+// had to be saved.
+[[nodiscard]] save_result save_at_an_abrupt_end();
+// A line of its own for standard error when the folder of a file put in
+// place was not synced: "SMITH.TVG is saved, but the folder was not synced
+// (...): a power cut now could lose it." (`done` is "saved" or "restored");
+// empty when it was.
+std::string not_synced_line(const save_result& result, const std::string& golfer_path,
+                            const char* done = "saved");
 // Where the save keeps the backup: beside the file a link names, for a
 // golfer file given as a link.
 std::string backup_of_saved_file(const std::string& golfer_path);

@@ -47,12 +47,13 @@ void fatal_error(fatal_kind kind, char file_char, const std::string& screen_labe
     platform().end_screen();
     platform().print_plain(report);
     // The run's checked rounds are kept, as F10 keeps them.
-    bool saved = false;
-    const std::string failure = save_at_an_abrupt_end(saved);
-    if (saved)
+    const save_result saved = save_at_an_abrupt_end();
+    if (saved.written)
         platform().print_plain("The rounds of this run are saved in " + program.golfer_path +
                                ".\n");
-    else if (!failure.empty())
-        platform().print_plain(failure + "\n");
+    else if (!saved.failure.empty())
+        platform().print_plain(saved.failure + "\n");
+    if (!saved.not_synced.empty())
+        platform().print_plain(not_synced_line(saved, program.golfer_path) + "\n");
     end_program(1);
 }

@@ -208,6 +208,29 @@ TEST_F(recovery_test, a_restore_that_fails_leaves_nothing_behind)
     EXPECT_EQ(read_file(path), backup);
 }
 
+// A restore whose folder could not be synced says so on standard error;
+// the start goes on with the file restored.
+TEST_F(recovery_test, a_restore_whose_folder_was_not_synced_says_so)
+{
+    const std::string backup = golfer_with(3, pack_date(2026, 11, 3));
+    for (const char* left : {"SMITH.TVQ", "SMITH.TVG.new"}) {
+        SCOPED_TRACE(left);
+        std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
+        put(left, backup);
+        file_call_fails failing("sync_directory_of", EIO);
+        set_file_ops(&failing);
+        keys.plain_output.clear();
+        keys.push_plain_key('y');
+        keys.push_key(key::f10);
+        EXPECT_EQ(run({dir + "/smith"}), 0);
+        set_file_ops(nullptr);
+        EXPECT_EQ(keys.plain_output, path +
+                                         " is restored, but the folder was not synced "
+                                         "(Input/output error): a power cut now could lose it.\n");
+        EXPECT_EQ(read_file(path), backup);
+    }
+}
+
 // A save killed half way through writing its new file: the next start finds
 // nothing to offer and the golfer file as it was.
 TEST_F(recovery_test, a_save_killed_while_it_writes_leaves_nothing_to_offer)

@@ -9,9 +9,7 @@
 #include <cstring>
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -249,7 +247,7 @@ TEST_F(safe_end_test, a_second_tarvik_stays_refused_whatever_becomes_of_the_file
              set_file_ops(&failing);
              program.golfer_name[0] = 'X';
              program.golfer_modified = true;
-             EXPECT_NE(save_golfer_file(), "");
+             EXPECT_NE(save_golfer_file().failure, "");
              set_file_ops(nullptr);
          }},
         {"the file replaced by another program",
@@ -278,28 +276,6 @@ TEST_F(safe_end_test, a_second_tarvik_stays_refused_whatever_becomes_of_the_file
         EXPECT_EQ(read_file(path), jo_smith);
         EXPECT_EQ(read_file(path + ".new"), left);
     }
-}
-
-// Something other than a file under a name, made as the case asks: a
-// directory, a FIFO, a socket, or a link to nothing.
-bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target)
-{
-    if (kind == 'd')
-        return mkdir(where.c_str(), 0700) == 0;
-    if (kind == 'f')
-        return mkfifo(where.c_str(), 0600) == 0;
-    if (kind == 'l')
-        return symlink(link_target.c_str(), where.c_str()) == 0;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (where.size() >= sizeof address.sun_path)
-        return false;
-    std::strcpy(address.sun_path, where.c_str());
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return bound;
 }
 
 // A directory, a FIFO, a socket or a link to nothing under the golfer
@@ -380,6 +356,42 @@ TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
     EXPECT_NE(keys.plain_output.find("The rounds of this run are saved in " + path + "."),
               std::string::npos)
         << keys.plain_output;
+}
+
+}   // namespace
+
+namespace {
+
+// A hang-up and a fatal error save as F10 does; where the folder could not
+// be synced after the save, standard error says so.
+TEST_F(safe_end_test, an_abrupt_end_says_when_the_folder_was_not_synced)
+{
+    const std::string not_synced = path + " is saved, but the folder was not synced (Input/output "
+                                          "error): a power cut now could lose it.\n";
+    file_call_fails failing("sync_directory_of", EIO);
+
+    write(jo_smith);
+    forget_ending_signal();
+    set_file_ops(&failing);
+    keys.type_text("JOE");
+    keys.push_signal(SIGHUP);
+    EXPECT_EQ(run({dir + "/smith"}), 1);
+    set_file_ops(nullptr);
+    EXPECT_EQ(read_file(path), "JOESMITH               M");
+    EXPECT_EQ(keys.plain_output, not_synced);
+
+    keys.plain_output.clear();
+    std::vector<std::string> arguments{dir + "/smith"};
+    std::vector<char*> argv = argv_of(arguments);
+    start_up(static_cast<int>(argv.size()), argv.data());
+    add_round(pack_date(2026, 12, 1), 90, 712, 125);
+    program.golfer_modified = true;
+    set_file_ops(&failing);
+    EXPECT_THROW(fatal_error(fatal_kind::register_fonts, ' ', "Graph"), program_exit);
+    set_file_ops(nullptr);
+    EXPECT_EQ(read_file(path), golfer_file_image());
+    const std::string saved = "The rounds of this run are saved in " + path + ".\n";
+    EXPECT_NE(keys.plain_output.find(saved + not_synced), std::string::npos) << keys.plain_output;
 }
 
 }   // namespace

@@ -132,16 +132,55 @@ TEST_F(run_test, a_run_without_changes_touches_nothing)
     EXPECT_FALSE(keys.screen_active);
 }
 
-TEST_F(run_test, a_run_with_changes_saves_and_keeps_the_backup)
+// The line left on the terminal after a run that saved names the backup
+// when it holds rounds (not the empty file a new golfer starts with), and
+// says when the folder could not be synced; a new lock file whose mode
+// cannot be set is warned of before the run.
+TEST_F(run_test, a_run_with_changes_saves_and_says_so_on_the_terminal)
 {
-    write(std::string(24, ' '));
-    keys.type_text("jo");
-    keys.push_keys({key::tab, 'f', key::f10});
-    EXPECT_EQ(run({dir + "/smith"}), 0);
-    EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), std::string(24, ' '));
-    EXPECT_EQ(read_file(path), "JO                     F");
-    EXPECT_EQ(keys.plain_output,
-              "Saved 0 rounds to " + path + " (the earlier file is " + dir + "/SMITH.TVQ).\n");
+    const std::string one_round = std::string(24, ' ') + std::string(33, ' ');
+    const std::string backup = dir + "/SMITH.TVQ";
+    const std::string not_synced =
+        " but the folder was not synced (Input/output error): a power cut now could lose it";
+    struct saved_case {
+        const char* name;
+        std::string before;   // "-": no golfer file, Y answers the question
+        const char* failing;
+        std::string said;
+    };
+    const saved_case cases[] = {
+        {"a golfer with a round", one_round, "",
+         "Saved 1 round to " + path + " (the earlier file is " + backup + ").\n"},
+        {"a golfer of no rounds", std::string(24, ' '), "", "Saved 0 rounds to " + path + ".\n"},
+        {"a new golfer made at the start", "-", "", "Saved 0 rounds to " + path + ".\n"},
+        {"a folder that cannot be synced", one_round, "sync_directory_of",
+         "Saved 1 round to " + path + " (the earlier file is " + backup + ")" + not_synced + ".\n"},
+        {"a new golfer in a folder that cannot be synced", "-", "sync_directory_of",
+         "Saved 0 rounds to " + path + not_synced + ".\n"},
+        {"a lock file whose mode cannot be set", one_round, "change_mode",
+         "warning: can't make " + dir +
+             "/SMITH.TVL readable by other users (Input/output error); their TARVIK may be "
+             "refused on SMITH.\nSaved 1 round to " +
+             path + " (the earlier file is " + backup + ").\n"},
+    };
+    for (const saved_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
+        if (c.before != "-")
+            write(c.before);
+        else
+            keys.push_plain_key('y');
+        file_call_fails failing(c.failing, EIO);
+        set_file_ops(&failing);
+        keys.plain_output.clear();
+        keys.type_text("jo");
+        keys.push_keys({key::tab, 'f', key::f10});
+        EXPECT_EQ(run({dir + "/smith"}), 0);
+        set_file_ops(nullptr);
+        EXPECT_EQ(read_file(path).substr(0, 24), "JO                     F");
+        EXPECT_EQ(read_file(backup), c.before == "-" ? std::string(24, ' ') : c.before);
+        EXPECT_EQ(keys.plain_output, c.said);
+    }
 }
 
 TEST_F(run_test, the_saved_line_names_the_backup_beside_the_file_a_link_names)
@@ -149,19 +188,14 @@ TEST_F(run_test, the_saved_line_names_the_backup_beside_the_file_a_link_names)
     const std::string real_folder = dir + "/golf";
     ASSERT_EQ(mkdir(real_folder.c_str(), 0755), 0);
     const std::string target = real_folder + "/SMITH.TVG";
-    {
-        std::FILE* f = std::fopen(target.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs(std::string(24, ' ').c_str(), f);
-        std::fclose(f);
-    }
+    write_file(target, std::string(24 + 33, ' '));
     ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
     keys.type_text("jo");
     keys.push_keys({key::tab, 'f', key::f10});
     EXPECT_EQ(run({dir + "/smith"}), 0);
     char resolved[PATH_MAX];
     ASSERT_NE(realpath(real_folder.c_str(), resolved), nullptr);
-    EXPECT_EQ(keys.plain_output, "Saved 0 rounds to " + path + " (the earlier file is " +
+    EXPECT_EQ(keys.plain_output, "Saved 1 round to " + path + " (the earlier file is " +
                                      std::string(resolved) + "/SMITH.TVQ).\n");
     EXPECT_NE(access((dir + "/SMITH.TVQ").c_str(), F_OK), 0);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/file_ops.h"
 #include "records/golfer_file.h"
+#include "records/golfer_lock.h"
 #include "records/golfer_save.h"
 #include "test_support.h"
 
@@ -29,6 +30,7 @@ protected:
     void TearDown() override
     {
         set_file_ops(nullptr);
+        release_golfer_lock();
         remove_scratch_folder(dir);
         program_test::TearDown();
     }
@@ -247,6 +249,7 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
     const std::string victim = dir + "/victim";
     const std::string fresh = program.golfer_path + ".new";
     const std::string unfinished = program.golfer_path + ".tmp";
+    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
     bool completed = false;
     for (int failing_step = 1; !completed; ++failing_step) {
         SCOPED_TRACE("failing step " + std::to_string(failing_step));
@@ -268,7 +271,7 @@ TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
         failing_file_ops failing(failing_step, program.golfer_path, program.backup_path,
                                  golfer_file_image());
         set_file_ops(&failing);
-        const std::string message = save_golfer_file();
+        const std::string message = save_golfer_file().failure;
         set_file_ops(nullptr);
         completed = failing.steps < failing_step;
 
@@ -309,8 +312,9 @@ TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
     const std::string target = target_dir + "/SMITH.TVG";
     write_file(target, std::string(24, ' '));
     ASSERT_EQ(symlink(target.c_str(), program.golfer_path.c_str()), 0);
+    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
     add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    EXPECT_EQ(save_golfer_file(), "");
+    EXPECT_EQ(save_golfer_file().failure, "");
     struct stat info {};
     ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -341,7 +345,7 @@ TEST_F(golfer_file_test, a_link_to_a_file_that_cannot_be_named_is_never_replaced
     ASSERT_EQ(read_file(program.golfer_path), std::string(24, ' '));
 
     add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    const std::string message = save_golfer_file();
+    const std::string message = save_golfer_file().failure;
     EXPECT_NE(message.find(program.golfer_path), std::string::npos) << message;
     struct stat info {};
     ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
@@ -350,11 +354,34 @@ TEST_F(golfer_file_test, a_link_to_a_file_that_cannot_be_named_is_never_replaced
     EXPECT_NE(access(program.backup_path.c_str(), F_OK), 0);
 }
 
+// Nothing writes the golfer's files without the golfer's lock: not a save
+// after the lock was given back, nor one of another golfer's lock.
+TEST_F(golfer_file_test, a_save_without_the_golfers_lock_writes_nothing)
+{
+    write_file(program.golfer_path, std::string(24, ' '));
+    add_round(pack_date(2026, 12, 1), 90, 712, 125);
+    for (const char* held : {"", "/jones"}) {
+        SCOPED_TRACE(*held == '\0' ? "no lock" : "another golfer's lock");
+        if (*held != '\0') {
+            ASSERT_EQ(lock_golfer(dir + held + ".TVG").result, lock_result::taken);
+        }
+        EXPECT_EQ(save_golfer_file().failure, "Save failed (" + program.golfer_path +
+                                                  " is not locked by this run); " +
+                                                  program.golfer_path + " unchanged");
+        EXPECT_EQ(read_file(program.golfer_path), std::string(24, ' '));
+        EXPECT_NE(access(program.backup_path.c_str(), F_OK), 0);
+        release_golfer_lock();
+    }
+    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
+    EXPECT_TRUE(save_golfer_file().written);
+}
+
 TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_unchanged)
 {
     write_file(program.golfer_path, std::string(24, ' '));
+    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
     remove_scratch_folder(dir);
-    const std::string message = save_golfer_file();
+    const std::string message = save_golfer_file().failure;
     EXPECT_NE(message.find(program.golfer_path + " is gone"), std::string::npos) << message;
     EXPECT_EQ(message.find("unchanged"), std::string::npos);
 }

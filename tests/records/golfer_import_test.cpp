@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_ops.h"
 #include "records/golfer_file.h"
 #include "records/golfer_import.h"
 #include "records/golfer_lock.h"
@@ -457,6 +458,106 @@ TEST_F(golfer_import_test, rows_that_repeat_or_stand_beside_a_round_on_file_are_
         for (const std::string& line : again.complaints)
             EXPECT_EQ(line.find("imported"), std::string::npos) << line;
         EXPECT_EQ(read_file(path), after);
+    }
+}
+
+}   // namespace
+
+namespace {
+
+// File operations that note whether the lock file stands while the import
+// looks for the golfer's files.
+class lock_file_watch : public file_operations {
+public:
+    explicit lock_file_watch(std::string lock) : lock_path(std::move(lock)) {}
+    bool file_exists(const std::string& path) override
+    {
+        lock_file_seen = lock_file_seen || exists(lock_path);
+        return file_operations::file_exists(path);
+    }
+    bool lock_file_seen = false;
+
+private:
+    std::string lock_path;
+};
+
+// A dry run never makes the lock file, not even for a while; an import that
+// wrote nothing (nothing new, or refused) takes away the one it made; one
+// that stood before stays, and an import that saved leaves it, as every run
+// does.
+TEST_F(golfer_import_test, an_import_that_writes_nothing_leaves_no_lock_file)
+{
+    const std::string lock = dir + "/SMITH.TVL";
+    const std::string one = golfer_file_of({{"2024-05-01", "A"}});
+    const std::string new_round = csv_of({{"2024-05-20", "C"}});
+    struct trace_case {
+        const char* name;
+        std::string golfer, fresh;   // SMITH.TVG and SMITH.TVG.new before, empty for none
+        std::string csv;
+        bool dry_run;
+        int exit_code;
+        bool saved;
+    };
+    const trace_case cases[] = {
+        {"a dry run", one, "", new_round, true, 0, false},
+        {"a dry run for a new golfer", "", "", new_round, true, 0, false},
+        {"nothing new", one, "", csv_of({{"2024-05-01", "A"}}), false, 0, false},
+        {"too many rounds", golfer_file_of(std::vector<named_round>(1985, {"2024-05-01", "A"})), "",
+         new_round, false, 1, false},
+        {"a save cut short waiting", one,
+         golfer_file_of({{"2024-05-01", "A"}, {"2024-05-10", "B"}}), new_round, false, 1, false},
+        {"a golfer file that does not load", "JO SMITH", "", new_round, false, 1, false},
+        {"an import that saved", one, "", new_round, false, 0, true},
+    };
+    for (const trace_case& c : cases) {
+        for (bool lock_there : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (lock_there ? ", a lock file there" : ""));
+            std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
+            if (!c.golfer.empty())
+                write_file(path, c.golfer);
+            if (!c.fresh.empty())
+                write_file(path + ".new", c.fresh);
+            if (lock_there)
+                write_file(lock, "");
+            lock_file_watch watch(lock);
+            set_file_ops(&watch);
+            EXPECT_EQ(import(c.csv, c.dry_run).exit_code, c.exit_code);
+            set_file_ops(nullptr);
+            EXPECT_EQ(watch.lock_file_seen, lock_there || !c.dry_run);
+            EXPECT_EQ(exists(lock), lock_there || c.saved);
+            EXPECT_FALSE(golfer_lock_held(path));
+        }
+    }
+}
+
+// A new lock file whose mode cannot be set, and a folder that cannot be
+// synced after the save, are said on standard error; the import is done.
+TEST_F(golfer_import_test, what_the_import_could_not_make_sure_of_is_said)
+{
+    struct said_case {
+        const char* failing;
+        std::string said;
+    };
+    const said_case cases[] = {
+        {"change_mode", "warning: can't make " + dir +
+                            "/SMITH.TVL readable by other users (Input/output error); their "
+                            "TARVIK may be refused on SMITH."},
+        {"sync_directory_of", path + " is saved, but the folder was not synced (Input/output "
+                                     "error): a power cut now could lose it."},
+    };
+    for (const said_case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        std::system(("rm -f '" + dir + "'/SMITH.*").c_str());
+        write_file(path, jo_smith);
+        file_call_fails failing(c.failing, EIO);
+        set_file_ops(&failing);
+        const import_outcome outcome = import(csv_of({{"2024-05-20", "C"}}));
+        set_file_ops(nullptr);
+        EXPECT_EQ(outcome.exit_code, 0);
+        EXPECT_EQ(outcome.complaints, std::vector<std::string>{c.said});
+        EXPECT_EQ(outcome.summary,
+                  "Imported 1 round into " + path + " (the earlier file is " + backup + ").");
+        EXPECT_EQ(names_in(read_file(path)), "C");
     }
 }
 

@@ -220,8 +220,13 @@ std::string import_summary(const merge& m, bool missing)
         parts.push_back(std::to_string(m.already_on_file) +
                         (m.already_on_file == 1 ? " was" : " were") + " already on file");
     add_dates_and_courses_on_file(parts, m);
-    parts.push_back(missing ? "a new golfer file"
-                            : "the earlier file is " + backup_of_saved_file(path));
+    // A golfer file of no rounds (made at the start's "create?") is not worth
+    // naming as the backup.
+    const bool had_rounds = program.round_count > static_cast<int>(m.added.size());
+    if (missing)
+        parts.push_back("a new golfer file");
+    else if (had_rounds)
+        parts.push_back("the earlier file is " + backup_of_saved_file(path));
     return "Imported " + rounds_text(static_cast<long>(m.added.size())) + " into " + path +
            in_brackets(parts) + ".";
 }

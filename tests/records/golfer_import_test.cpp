@@ -231,6 +231,18 @@ TEST_F(golfer_import_test, what_was_done_is_said_and_the_file_saved_with_its_bac
     }
 }
 
+// A golfer file made at the start's "create?" holds no rounds: its backup is
+// not worth naming.
+TEST_F(golfer_import_test, the_first_rounds_of_an_empty_golfer_file_name_no_backup)
+{
+    write_file(path, std::string(golfer_header_size, ' '));
+    const import_outcome outcome = import(csv_of({{"2024-05-20", "C"}}));
+    EXPECT_EQ(outcome.summary, "Imported 1 round into " + path + ".");
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_EQ(read_file(path),
+              std::string(golfer_header_size, ' ') + image_of({"2024-05-20", "C"}));
+}
+
 // The golfer's files as they stand: each file's bytes and change time.
 std::string files_in(const std::string& dir)
 {
@@ -555,8 +567,7 @@ TEST_F(golfer_import_test, what_the_import_could_not_make_sure_of_is_said)
         set_file_ops(nullptr);
         EXPECT_EQ(outcome.exit_code, 0);
         EXPECT_EQ(outcome.complaints, std::vector<std::string>{c.said});
-        EXPECT_EQ(outcome.summary,
-                  "Imported 1 round into " + path + " (the earlier file is " + backup + ").");
+        EXPECT_EQ(outcome.summary, "Imported 1 round into " + path + ".");
         EXPECT_EQ(names_in(read_file(path)), "C");
     }
 }

@@ -41,6 +41,32 @@ TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
     EXPECT_EQ(text_at(4, 50), "LOWER");
 }
 
+// A text that straddles two cell rows and half a column: its characters
+// stand on one row, and none of the cells its box touches shows dots of its
+// letters; the line that passes just above the text still shows whole.
+TEST(picture_cells, a_text_off_the_cell_grid_leaves_no_dots_of_its_letters)
+{
+    auto picture = std::make_unique<canvas_picture>();
+    for (int x = 0; x < canvas_width; ++x)
+        picture->pixels[370][x] = 15;                        // row 19 holds y = 364.8 .. 383.9
+    const canvas_text index{292, 380, 40, 8, 12, "INDEX"};   // y = 380 .. 387, x = 292 .. 331
+    for (int y = index.top; y < index.top + index.height; ++y)
+        for (int x = index.left; x < index.left + index.width; ++x)
+            if ((x + y) % 2 == 0)
+                picture->pixels[y][x] = index.colour;   // the letters' pixels
+    picture->texts.push_back(index);
+    const std::vector<picture_cell> cells = picture_cells(*picture, 80, 25);
+    auto at = [&](int row, int col) { return cells[static_cast<size_t>(row * 80 + col)]; };
+    const char32_t line_dots = U'\u2812';   // the second dot row of both columns
+    for (int col = 0; col < 80; ++col) {
+        EXPECT_EQ(at(19, col).ch, line_dots) << "row 19, column " << col;
+        EXPECT_EQ(at(19, col).foreground, 15) << "row 19, column " << col;
+        const char32_t below =
+            col >= 37 && col < 42 ? static_cast<char32_t>("INDEX"[col - 37]) : U' ';
+        EXPECT_EQ(at(20, col).ch, below) << "row 20, column " << col;
+    }
+}
+
 // A text's bytes are code-page characters, as on the text screen: a course
 // name holding a control byte shows its sign and never reaches the terminal
 // as the control itself.

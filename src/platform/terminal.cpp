@@ -288,6 +288,7 @@ void terminal_backend::choose_graphics_way()
     facts.choice = graphics_choice;
     facts.replies = replies.replies();
     facts.utf8 = locale_is_utf8() || terminal_takes_utf8(facts.replies);
+    facts.utf8_known = locale_is_utf8() || utf8_probe_answered(facts.replies);
     window_cell_size(facts.cell_width, facts.cell_height);
     canvas.choose(facts);
     graphics_chosen = true;

@@ -26,8 +26,10 @@ bool answers_complete(const std::string& replies);
 // OK, sixel where the device attributes list 4, else the cells where the
 // characters are UTF-8.
 graphics_way way_from_replies(const std::string& replies, bool utf8);
-// Whether the UTF-8 probe's character moved the cursor by one column.
+// Whether the UTF-8 probe's character moved the cursor by one column, and
+// whether the terminal answered the probe at all.
 bool terminal_takes_utf8(const std::string& replies);
+bool utf8_probe_answered(const std::string& replies);
 // The largest sixel image (XTSMGRAPHICS); xterm's usual 1000 x 1000 for a
 // terminal that does not tell.
 void largest_sixel(const std::string& replies, int& width, int& height);

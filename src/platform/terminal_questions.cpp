@@ -93,6 +93,13 @@ bool answers_complete(const std::string& replies)
     return device_attributes_at(replies) != std::string::npos;
 }
 
+long answer_wait_at_end(long asked_ms, const std::string& replies, long now_ms)
+{
+    if (answers_complete(replies))
+        return 0;
+    return std::max(0L, asked_ms + answer_time_ms - now_ms);
+}
+
 graphics_way way_from_replies(const std::string& replies, bool utf8)
 {
     if (replies.find("\033_Gi=31;OK") != std::string::npos)

@@ -22,6 +22,13 @@ extern const char cursor_position_question[];
 
 // Whether the replies hold the answer to the device attributes.
 bool answers_complete(const std::string& replies);
+// A terminal answers within milliseconds of the questions or not at all: the
+// end of the full screen waits for answers still missing, which would else
+// land in the shell, only up to this mark after the questions went out.
+constexpr long answer_time_ms = 500;
+// How long the end waits, the questions asked at asked_ms and the time now
+// now_ms: up to the mark while an answer is missing, else 0.
+long answer_wait_at_end(long asked_ms, const std::string& replies, long now_ms);
 // The way for the replies when the choice is "auto": kitty where it said
 // OK, sixel where the device attributes list 4, else the cells where the
 // characters are UTF-8.

@@ -1,7 +1,9 @@
 // Timing of the graph screens on a full golfer file of 1985 rounds: a whole
 // redraw of the summary (607 engine runs and the drawing) and of the detail
 // view, the slope graph with its map of 561 x 351 points, the picture
-// encoded as sixel (with its size) and saved as a PNG file.
+// encoded as sixel (with its size), drawn into the 80 x 25 cells of the
+// character view (as on every tick of the clock there) and saved as a PNG
+// file.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "graphs/graph_screen.h"
 #include "graphs/graphs.h"
 #include "graphs/png_file.h"
+#include "picture/picture_cells.h"
 #include "picture/picture_encoding.h"
 #include "records/date_arithmetic.h"
 #include "records/program_state.h"
@@ -78,6 +81,17 @@ void summary_as_sixel(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(summary_as_sixel)->Unit(benchmark::kMillisecond);
+
+void summary_in_cells(benchmark::State& state)
+{
+    make_full_file();
+    graphs::history_view view;
+    graphs::draw_history(view);
+    const canvas_picture& picture = graphs::graph_canvas().picture;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture_cells(picture, 80, 25));
+}
+BENCHMARK(summary_in_cells)->Unit(benchmark::kMillisecond);
 
 void summary_saved_as_png(benchmark::State& state)
 {

@@ -5,7 +5,10 @@
 // the same number of lines, and the least any writer must send for the key
 // (the changed cells plus the shortest cursor moves between them). First,
 // the time from the start to the main menu on a terminal that answers the
-// program's questions and on one that never does.
+// program's questions and on one that never does, and the time from F10 at
+// the main menu to the shell's screen on a terminal that never answers, one
+// that answers late and one that answers at once, with whether the answer
+// was left to the shell.
 // Usage: tarvik_pty_bench PATH_TO_TARVIK [TERM]
 #include <fcntl.h>
 #include <poll.h>
@@ -256,6 +259,114 @@ void measure_start(const std::string& binary, const std::string& dir, const std:
     }
 }
 
+using bench_clock = std::chrono::steady_clock;
+
+double ms_between(bench_clock::time_point from, bench_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// How the terminal answers and when F10 is struck: the answer to the device
+// attributes `answer_ms` after the questions went out (never when -1), F10
+// `f10_ms` after the main menu showed.
+struct exit_case {
+    const char* name;
+    long answer_ms;
+    long f10_ms;
+};
+
+// What one ending showed: the milliseconds from F10 to the end of the full
+// screen (the shell's screen back), and what the terminal still had for the
+// shell once the program had ended (the answer, when it came too late).
+struct exit_seen {
+    double ms = -1;
+    std::string left_for_shell;
+};
+
+// The program under a shell that, once it has ended, reads whatever the
+// terminal still holds for it, as a shell's next prompt would.
+exit_seen exit_once(const std::string& binary, const std::string& dir, const std::string& term,
+                    const exit_case& c)
+{
+    const std::string after = "\"$0\" BENCH; stty -icanon -echo min 0 time 3; printf 'SHELL<'; "
+                              "cat -v; printf '>'";
+    pty_process process = start_on_pty({"/bin/sh", "-c", after, binary}, dir, term, "auto");
+    std::string seen;
+    bench_clock::time_point asked{}, menu{}, struck{};
+    bool answered = c.answer_ms < 0, f10_sent = false;
+    exit_seen result;
+    char buffer[65536];
+    for (;;) {
+        const auto now = bench_clock::now();
+        double wait = 3000;
+        if (asked != bench_clock::time_point{} && !answered)
+            wait = std::min(wait, static_cast<double>(c.answer_ms) - ms_between(asked, now));
+        if (menu != bench_clock::time_point{} && !f10_sent)
+            wait = std::min(wait, static_cast<double>(c.f10_ms) - ms_between(menu, now));
+        pollfd p{process.master, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(std::max(0.0, wait)));
+        const auto at = bench_clock::now();
+        if (ready > 0) {
+            const ssize_t n = read(process.master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            seen.append(buffer, static_cast<size_t>(n));
+        } else if (wait >= 3000) {
+            break;   // nothing for three seconds: the run is stuck
+        }
+        if (asked == bench_clock::time_point{} && seen.find("\033[c") != std::string::npos)
+            asked = at;
+        if (menu == bench_clock::time_point{} && seen.find("MAIN MENU") != std::string::npos)
+            menu = at;
+        if (!answered && asked != bench_clock::time_point{} &&
+            ms_between(asked, at) >= static_cast<double>(c.answer_ms))
+            answered = write(process.master, "\033[?62;22c", 9) == 9;
+        if (!f10_sent && menu != bench_clock::time_point{} &&
+            ms_between(menu, at) >= static_cast<double>(c.f10_ms)) {
+            f10_sent = write(process.master, "\033[21~", 5) == 5;
+            struck = at;
+        }
+        if (f10_sent && result.ms < 0 && seen.find("\033[?1049l") != std::string::npos)
+            result.ms = ms_between(struck, at);
+        const size_t shell = seen.find("SHELL<");
+        const size_t end = shell == std::string::npos ? shell : seen.find('>', shell);
+        if (end != std::string::npos) {
+            result.left_for_shell = seen.substr(shell + 6, end - shell - 6);
+            break;
+        }
+    }
+    stop(process);
+    return result;
+}
+
+void measure_exit(const std::string& binary, const std::string& dir, const std::string& term)
+{
+    const exit_case cases[] = {
+        {"never answers, F10 after a second", -1, 1000},
+        {"never answers, F10 at once", -1, 0},
+        {"answers after 300 ms, F10 at once", 300, 0},
+        {"answers at once, F10 at once", 0, 0},
+    };
+    std::printf("\nF10 at the main menu to the shell's screen on %s (median of 5, ms)\n",
+                term.c_str());
+    std::printf("%-40s %9s  %s\n", "the terminal", "ms", "answers left in the shell");
+    for (const exit_case& c : cases) {
+        std::vector<double> times;
+        int leaks = 0;
+        std::string leaked;
+        for (int i = 0; i < 5; ++i) {
+            const exit_seen seen = exit_once(binary, dir, term, c);
+            times.push_back(seen.ms);
+            if (!seen.left_for_shell.empty()) {
+                ++leaks;
+                leaked = seen.left_for_shell;
+            }
+        }
+        std::printf("%-40s %9.1f  %d of 5%s%s\n", c.name, median(times), leaks,
+                    leaks > 0 ? ": " : "", leaked.c_str());
+    }
+}
+
 void run_tarvik(const std::string& binary, const std::string& dir, const std::string& term)
 {
     pty_process process = start_on_pty({binary, "BENCH"}, dir, term);
@@ -329,6 +440,7 @@ int main(int argc, char** argv)
     const std::string dir = kept != nullptr ? kept : mkdtemp(pattern);
     write_bench_golfer(dir + "/BENCH.TVG");
     measure_start(binary, dir, term);
+    measure_exit(binary, dir, term);
     run_tarvik(binary, dir, term);
     std::free(binary);
     run_less(dir, term);

@@ -178,7 +178,8 @@ int canvas::text_height(const std::string& /*text*/) const
 {
     if (font == text_font::bitmap)
         return 8;
-    return title_scaled(title_baseline - title_cap_line, title_mult, title_div);
+    // The strokes reach from the cap line to the baseline, both rows drawn.
+    return title_scaled(title_baseline - title_cap_line, title_mult, title_div) + 1;
 }
 
 int canvas::text_width(const std::string& text) const

@@ -4,6 +4,8 @@
 #include "picture/picture_cells.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <map>
 
 #include "platform/cp437.h"
@@ -18,15 +20,58 @@ int span_start(int index, int count, int length)
     return static_cast<int>(static_cast<long>(index) * length / count);
 }
 
-picture_cell cell_of(const canvas_picture& picture, int x0, int x1, int y0, int y1)
+// The texts' boxes, pixel by pixel: the colour of the text whose box holds
+// the pixel, plus one (0 where no text stands). The texts are written as
+// characters, one row of cells each, so no pixel in a box becomes a dot: a
+// text that does not sit on a cell row, or is not as wide as its
+// characters, would leave fragments of its letters beside them.
+std::vector<uint8_t> text_boxes_of(const canvas_picture& picture)
 {
-    int counts[16] = {};
+    std::vector<uint8_t> boxes(static_cast<size_t>(canvas_width * canvas_height), 0);
+    for (const canvas_text& text : picture.texts) {
+        const int left = std::max(text.left, 0),
+                  right = std::min(text.left + text.width, canvas_width);
+        const int top = std::max(text.top, 0),
+                  bottom = std::min(text.top + text.height, canvas_height);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                boxes[static_cast<size_t>(y * canvas_width + x)] =
+                    static_cast<uint8_t>((text.colour & 15) + 1);
+    }
+    return boxes;
+}
+
+// The cell of the pixels x0 .. x1 by y0 .. y1. Its background is the colour
+// of most of them, the letters of the texts left out (a pixel in a box in the
+// text's colour); its dots show the rarest other colour of those outside the
+// texts' boxes.
+picture_cell cell_of(const canvas_picture& picture, const std::vector<uint8_t>& text_boxes, int x0,
+                     int x1, int y0, int y1)
+{
+    auto box_at = [&](int x, int y) {
+        return text_boxes[static_cast<size_t>(y * canvas_width + x)];
+    };
+    int counts[16] = {}, under_counts[16] = {}, all_counts[16] = {};
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            ++counts[picture.pixels[y][x] & 15];
+        for (int x = x0; x < x1; ++x) {
+            const int colour = picture.pixels[y][x] & 15;
+            ++all_counts[colour];
+            if (box_at(x, y) == 0)
+                ++counts[colour];
+            else if (box_at(x, y) != colour + 1)
+                ++under_counts[colour];   // the picture under a text, between its letters
+        }
+    int background_counts[16];
+    bool any = false;
+    for (int c = 0; c < 16; ++c) {
+        background_counts[c] = counts[c] + under_counts[c];
+        any = any || background_counts[c] > 0;
+    }
+    if (!any)   // letters only
+        std::copy(std::begin(all_counts), std::end(all_counts), background_counts);
     int background = 0;
     for (int c = 1; c < 16; ++c)
-        if (counts[c] > counts[background])
+        if (background_counts[c] > background_counts[background])
             background = c;
     int dots = -1;
     for (int c = 0; c < 16; ++c)
@@ -43,7 +88,7 @@ picture_cell cell_of(const canvas_picture& picture, int x0, int x1, int y0, int 
             const int dy0 = y0 + (y1 - y0) * row / 4, dy1 = y0 + (y1 - y0) * (row + 1) / 4;
             for (int y = dy0; y < dy1 && !(pattern & braille_bit[row][col]); ++y)
                 for (int x = dx0; x < dx1; ++x)
-                    if (picture.pixels[y][x] == dots) {
+                    if (picture.pixels[y][x] == dots && box_at(x, y) == 0) {
                         pattern |= braille_bit[row][col];
                         break;
                     }
@@ -141,13 +186,15 @@ void place_line(std::vector<picture_cell>& cells, std::vector<bool>& lettered,
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows)
 {
     std::vector<picture_cell> cells(static_cast<size_t>(columns * rows));
+    const std::vector<uint8_t> text_boxes = text_boxes_of(picture);
     for (int row = 0; row < rows; ++row) {
         const int y0 = span_start(row, rows, canvas_height),
                   y1 = span_start(row + 1, rows, canvas_height);
         for (int col = 0; col < columns; ++col) {
             const int x0 = span_start(col, columns, canvas_width);
             const int x1 = span_start(col + 1, columns, canvas_width);
-            cells[static_cast<size_t>(row * columns + col)] = cell_of(picture, x0, x1, y0, y1);
+            cells[static_cast<size_t>(row * columns + col)] =
+                cell_of(picture, text_boxes, x0, x1, y0, y1);
         }
     }
     // The lines above the middle are placed from the top down, each moved

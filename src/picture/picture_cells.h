@@ -23,5 +23,8 @@ struct picture_cell {
 // The picture over columns x rows cells, row after row. A cell's background
 // is its most common colour and its dots show the rarest other colour, so a
 // one-pixel line in a cell always shows. The texts of one top edge go on
-// one row, in the order of their top edges, the bottom one on the last row.
+// one row, in the order of their top edges, the bottom one on the last row;
+// the pixels under a text's box never show as dots, so that the cells it
+// touches show its characters, or what else the picture has there, and no
+// pieces of its letters.
 std::vector<picture_cell> picture_cells(const canvas_picture& picture, int columns, int rows);

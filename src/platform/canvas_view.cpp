@@ -50,6 +50,7 @@ void canvas_view::choose(const graphics_facts& facts)
 {
     asked_by_name = facts.choice != "auto";
     cells_shown_too = facts.utf8;
+    utf8_known = facts.utf8_known;
     if (facts.choice == "kitty")
         chosen = graphics_way::kitty;
     else if (facts.choice == "sixel")
@@ -69,12 +70,17 @@ void canvas_view::choose(const graphics_facts& facts)
 }
 
 // Only the automatic choice can find no way: the terminal shows no pixels
-// and its characters are not UTF-8.
+// and its characters are not UTF-8. Where the terminal said so, the cells
+// would show it mojibake, and nothing on the command line mends that (the
+// help says what does: a terminal in UTF-8); where it did not answer, it may
+// take UTF-8 all the same. Each fits the message line with "  Strike a key".
 std::string canvas_view::refusal() const
 {
     if (chosen != graphics_way::none)
         return {};
-    return "No VGA graphics: start with LANG=C.UTF-8 or --graphics=cells.";
+    if (utf8_known)
+        return "No VGA graphics: this terminal takes no pictures and no UTF-8.";
+    return "No VGA graphics: the terminal did not reply; try --graphics=cells.";
 }
 
 std::string canvas_view::start(int columns, int rows, frame_writer& writer)

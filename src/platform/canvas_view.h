@@ -42,12 +42,14 @@ graphics_way way_for_window(graphics_way chosen, bool asked_by_name, bool cells_
 
 // What the way is chosen from: the choice of the command line, the
 // terminal's replies to the questions asked of it, whether its characters
-// are UTF-8 (by the locale, or by the terminal's own answer), and the pixels
-// of a cell as the window's size tells them (0 when it does not).
+// are UTF-8 (by the locale, or by the terminal's own answer) and whether
+// that is known (false when the terminal did not answer the question), and
+// the pixels of a cell as the window's size tells them (0 when it does not).
 struct graphics_facts {
     std::string choice = "auto";
     std::string replies;
     bool utf8 = false;
+    bool utf8_known = true;
     int cell_width = 0, cell_height = 0;
 };
 
@@ -79,7 +81,7 @@ private:
 
     graphics_way chosen = graphics_way::none;
     graphics_way showing = graphics_way::none;   // the way of this opening
-    bool asked_by_name = false, cells_shown_too = false;
+    bool asked_by_name = false, cells_shown_too = false, utf8_known = true;
     bool open = false;
     int cell_width = 10, cell_height = 20;
     int most_width = 4096, most_height = 4096;   // of a picture the terminal takes

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/signals.h"
+#include "platform/terminal_questions.h"
 
 headless_backend::headless_backend()
 {
@@ -13,7 +14,12 @@ headless_backend::headless_backend()
 
 void headless_backend::push_key(int16_t code)
 {
-    script.push_back({script_item::key, code, {}, 0});
+    script.push_back({script_item::key, code, {}, 0, {}});
+}
+
+void headless_backend::push_key_at(int16_t code, long at_ms)
+{
+    script.push_back({script_item::key, code, {}, at_ms, {}});
 }
 
 void headless_backend::push_keys(std::initializer_list<int16_t> codes)
@@ -30,17 +36,31 @@ void headless_backend::type_text(const std::string& text)
 
 void headless_backend::push_tick()
 {
-    script.push_back({script_item::tick, 0, {}, 0});
+    script.push_back({script_item::tick, 0, {}, 0, {}});
 }
 
 void headless_backend::push_terminal_event(const key_event& event, long at_ms)
 {
-    script.push_back({script_item::event, 0, event, at_ms});
+    script.push_back({script_item::event, 0, event, at_ms, {}});
 }
 
 void headless_backend::push_signal(int signal_number)
 {
-    script.push_back({script_item::orderly_signal, static_cast<int16_t>(signal_number), {}, 0});
+    script.push_back({script_item::orderly_signal, static_cast<int16_t>(signal_number), {}, 0, {}});
+}
+
+void headless_backend::push_terminal_reply(const std::string& reply, long at_ms)
+{
+    script.push_back({script_item::reply, 0, {}, at_ms, reply});
+}
+
+std::string headless_backend::replies_left() const
+{
+    std::string left;
+    for (const script_item& item : script)
+        if (item.kind == script_item::reply)
+            left += item.reply_text;
+    return left;
 }
 
 void headless_backend::push_plain_key(int key)
@@ -88,10 +108,30 @@ int headless_backend::read_plain_key()
 void headless_backend::start_screen()
 {
     screen_active = true;
+    questions_asked_ms = clock_ms;
+}
+
+// The answers that come before the deadline are read, up to the last one;
+// the clock stands at the last read, or at the deadline when one is missing.
+void headless_backend::take_replies_before(long deadline_ms)
+{
+    while (!answers_complete(replies) && !script.empty() &&
+           script.front().kind == script_item::reply && script.front().at_ms < deadline_ms) {
+        clock_ms = std::max(clock_ms, script.front().at_ms);
+        replies += script.front().reply_text;
+        script.pop_front();
+    }
+    if (!answers_complete(replies))
+        clock_ms = std::max(clock_ms, deadline_ms);
 }
 
 void headless_backend::end_screen()
 {
+    if (screen_active && asks_questions) {
+        const long from_ms = clock_ms;
+        take_replies_before(clock_ms + answer_wait_at_end(questions_asked_ms, replies, clock_ms));
+        waited_at_end_ms = clock_ms - from_ms;
+    }
     screen_active = false;
 }
 
@@ -135,8 +175,15 @@ int16_t headless_backend::read_key(int /*timeout_ms*/)
             throw key_script_ended();
         const script_item item = script.front();
         script.pop_front();
-        if (item.kind == script_item::key)
+        if (item.kind == script_item::key) {
+            clock_ms = std::max(clock_ms, item.at_ms);
             return item.code;
+        }
+        if (item.kind == script_item::reply) {
+            clock_ms = std::max(clock_ms, item.at_ms);
+            replies += item.reply_text;
+            continue;
+        }
         if (item.kind == script_item::tick) {
             clock_ms += 1000;
             return 0;
@@ -165,7 +212,7 @@ void headless_backend::beep()
 
 void headless_backend::exit_program(int code)
 {
-    screen_active = false;
+    end_screen();
     throw program_exit{code};
 }
 

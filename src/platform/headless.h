@@ -1,8 +1,8 @@
-// The headless backend: keys come from a script, the time from a settable
-// clock, beeps are counted and the shown cells can be inspected. Whole
-// screens are tested through it key by key. When the script runs out while
-// the program waits for a key, it throws key_script_ended, so that a test
-// never hangs.
+// The headless backend: keys and the terminal's answers come from a script,
+// the time from a settable clock, beeps are counted and the shown cells can
+// be inspected. Whole screens are tested through it key by key. When the
+// script runs out while the program waits for a key, it throws
+// key_script_ended, so that a test never hangs.
 #pragma once
 
 #include <deque>
@@ -30,19 +30,31 @@ public:
 
     // The script.
     void push_key(int16_t code);
+    // A key struck at a time in milliseconds from the clock's start.
+    void push_key_at(int16_t code, long at_ms);
     void push_keys(std::initializer_list<int16_t> codes);
     void type_text(const std::string& text);   // each character as a key
     void push_tick();                          // the clock moves on a second
     // A raw terminal event at a time in milliseconds from the clock's start,
     // decoded as the terminal backend decodes it.
     void push_terminal_event(const key_event& event, long at_ms);
+    // The terminal's answer to the questions at start, at a time in
+    // milliseconds from the clock's start (see asks_questions).
+    void push_terminal_reply(const std::string& reply, long at_ms);
     void push_plain_key(int key);
     // An orderly signal (a hang-up) that reaches the program at this point.
     void push_signal(int signal_number);
     void set_clock(int year, int month, int day, int hour, int minute, int second);
 
+    // The terminal is asked the questions at start when the full screen
+    // starts, as the terminal backend asks them for the automatic choice of
+    // the graphs' way; its answers come as scripted, and the end of the
+    // full screen waits for them as the terminal backend does.
+    bool asks_questions = false;
+
     // What the program did.
     int beeps = 0;
+    long waited_at_end_ms = -1;   // for the answers, when the full screen ended
     int shows = 0;
     bool screen_active = false;
     std::string plain_output;      // what went to standard error
@@ -63,6 +75,8 @@ public:
     std::unique_ptr<canvas_picture> canvas_shown;
     pixel_rect canvas_changed;
     std::vector<picture_cell> canvas_cells;
+    // The answers the program never read: after its end, they land in the shell.
+    std::string replies_left() const;
 
     display_check check_display() override;
     void print_plain(const std::string& text) override;
@@ -83,16 +97,20 @@ public:
 
 private:
     struct script_item {
-        enum { key, tick, event, orderly_signal } kind;
+        enum { key, tick, event, orderly_signal, reply } kind;
         int16_t code;
         key_event raw;
         long at_ms;
+        std::string reply_text;
     };
     bool next_event_before(long deadline_ms) const;
+    void take_replies_before(long deadline_ms);
 
     std::deque<script_item> script;
     std::deque<int> plain_keys;
     key_decoder decoder;
     long long clock_start_s = 0;   // seconds since the epoch, UTC
     long clock_ms = 0;             // time passed since clock_start_s
+    std::string replies;           // the answers read, in order
+    long questions_asked_ms = 0;
 };

@@ -28,8 +28,7 @@
 namespace {
 
 bool screen_is_active = false;
-// How long a graph's first opening (or the end) waits for answers still
-// missing.
+// How long a graph's first opening waits for answers still missing.
 constexpr long answer_wait_ms = 200;
 
 // An xterm sends Alt with a key as Esc and the key only when told to ("meta
@@ -216,6 +215,7 @@ std::string terminal_backend::questions_at_start()
     const std::string questions =
         graphics_questions(graphics_choice, !window_cell_size(cell_width, cell_height), probe);
     questions_asked = !questions.empty();
+    questions_asked_ms = monotonic_ms();
     return questions;
 }
 
@@ -223,9 +223,10 @@ void terminal_backend::end_screen()
 {
     if (!screen_is_active)
         return;
-    // A late answer would land in the shell: it is given a moment to come.
-    if (questions_asked && !answers_complete(replies.replies()))
-        await_answers(answer_wait_ms);
+    // A late answer would land in the shell: it is given up to its mark to
+    // come, and a terminal that has not answered by then never will.
+    if (questions_asked)
+        await_answers(answer_wait_at_end(questions_asked_ms, replies.replies(), monotonic_ms()));
     send_now(writer->restore() + cursor_style_reset() + meta_sends_escape_restore());
     curs_set(1);
     endwin();
@@ -288,6 +289,7 @@ void terminal_backend::choose_graphics_way()
     facts.choice = graphics_choice;
     facts.replies = replies.replies();
     facts.utf8 = locale_is_utf8() || terminal_takes_utf8(facts.replies);
+    facts.utf8_known = locale_is_utf8() || utf8_probe_answered(facts.replies);
     window_cell_size(facts.cell_width, facts.cell_height);
     canvas.choose(facts);
     graphics_chosen = true;

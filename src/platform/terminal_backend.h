@@ -60,6 +60,7 @@ private:
     cursor_shape shape_wanted = cursor_shape::underline;
     std::string graphics_choice;   // auto, kitty, sixel or cells
     bool questions_asked = false;
+    long questions_asked_ms = 0;   // on the monotonic clock
     bool graphics_chosen = false;
     canvas_view canvas;   // the graph picture, in files of its own
 };

@@ -53,6 +53,21 @@ std::vector<int> attribute_numbers(const std::string& replies)
     return numbers;
 }
 
+// The column of the first cursor position report among the replies; 0 when
+// there is none.
+int reported_cursor_column(const std::string& replies)
+{
+    for (size_t at = replies.find("\033["); at != std::string::npos;
+         at = replies.find("\033[", at + 1)) {
+        int row = 0, column = 0;
+        char final = 0;
+        if (std::sscanf(replies.c_str() + at, "\033[%d;%d%c", &row, &column, &final) == 3 &&
+            final == 'R')
+            return column;
+    }
+    return 0;
+}
+
 }   // namespace
 
 const char cursor_position_question[] = "\033[6n";
@@ -78,6 +93,13 @@ bool answers_complete(const std::string& replies)
     return device_attributes_at(replies) != std::string::npos;
 }
 
+long answer_wait_at_end(long asked_ms, const std::string& replies, long now_ms)
+{
+    if (answers_complete(replies))
+        return 0;
+    return std::max(0L, asked_ms + answer_time_ms - now_ms);
+}
+
 graphics_way way_from_replies(const std::string& replies, bool utf8)
 {
     if (replies.find("\033_Gi=31;OK") != std::string::npos)
@@ -94,15 +116,12 @@ graphics_way way_from_replies(const std::string& replies, bool utf8)
 // two characters says 3.
 bool terminal_takes_utf8(const std::string& replies)
 {
-    for (size_t at = replies.find("\033["); at != std::string::npos;
-         at = replies.find("\033[", at + 1)) {
-        int row = 0, column = 0;
-        char final = 0;
-        if (std::sscanf(replies.c_str() + at, "\033[%d;%d%c", &row, &column, &final) == 3 &&
-            final == 'R')
-            return column == 2;
-    }
-    return false;
+    return reported_cursor_column(replies) == 2;
+}
+
+bool utf8_probe_answered(const std::string& replies)
+{
+    return reported_cursor_column(replies) > 0;
 }
 
 void largest_sixel(const std::string& replies, int& width, int& height)

@@ -22,12 +22,21 @@ extern const char cursor_position_question[];
 
 // Whether the replies hold the answer to the device attributes.
 bool answers_complete(const std::string& replies);
+// A terminal answers within milliseconds of the questions or not at all: the
+// end of the full screen waits for answers still missing, which would else
+// land in the shell, only up to this mark after the questions went out.
+constexpr long answer_time_ms = 500;
+// How long the end waits, the questions asked at asked_ms and the time now
+// now_ms: up to the mark while an answer is missing, else 0.
+long answer_wait_at_end(long asked_ms, const std::string& replies, long now_ms);
 // The way for the replies when the choice is "auto": kitty where it said
 // OK, sixel where the device attributes list 4, else the cells where the
 // characters are UTF-8.
 graphics_way way_from_replies(const std::string& replies, bool utf8);
-// Whether the UTF-8 probe's character moved the cursor by one column.
+// Whether the UTF-8 probe's character moved the cursor by one column, and
+// whether the terminal answered the probe at all.
 bool terminal_takes_utf8(const std::string& replies);
+bool utf8_probe_answered(const std::string& replies);
 // The largest sixel image (XTSMGRAPHICS); xterm's usual 1000 x 1000 for a
 // terminal that does not tell.
 void largest_sixel(const std::string& replies, int& width, int& height);

@@ -138,6 +138,13 @@ TEST_F(canvas_fixture, bitmap_text_is_eight_high_and_title_text_scales_with_its_
     EXPECT_GE(box.top, 1);
     EXPECT_LE(box.bottom, 20);   // clear of the heading at y = 21
     EXPECT_NEAR((box.left + box.right) / 2, 320, 6);
+    // The box noted for the character view holds every pixel of the strokes.
+    ASSERT_EQ(c->picture.texts.size(), 1u);
+    const canvas_text& noted = c->picture.texts[0];
+    EXPECT_GE(box.left, noted.left);
+    EXPECT_LT(box.right, noted.left + noted.width);
+    EXPECT_GE(box.top, noted.top);
+    EXPECT_LT(box.bottom, noted.top + noted.height);
 }
 
 TEST_F(canvas_fixture, a_text_drawn_over_another_replaces_it_in_the_text_list)

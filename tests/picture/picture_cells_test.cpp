@@ -41,6 +41,49 @@ TEST(picture_cells, lines_show_as_dots_and_texts_as_characters)
     EXPECT_EQ(text_at(4, 50), "LOWER");
 }
 
+// A text that straddles two cell rows and half a column, and one whose box
+// is wider than its characters and fills its row but for the frame's line:
+// the characters stand on one row, and none of the cells the boxes touch
+// shows dots of the letters, or takes their colour for its own; the lines
+// just beside the texts still show whole.
+TEST(picture_cells, a_text_off_the_cell_grid_leaves_no_dots_of_its_letters)
+{
+    auto picture = std::make_unique<canvas_picture>();
+    for (int x = 0; x < canvas_width; ++x) {
+        picture->pixels[0][x] = 15;     // the frame: row 0 holds y = 0 .. 18
+        picture->pixels[370][x] = 15;   // row 19 holds y = 364 .. 383
+    }
+    const canvas_text texts[] = {
+        {292, 380, 40, 8, 12, "INDEX"},   // y = 380 .. 387, x = 292 .. 331
+        {100, 1, 60, 18, 15, "TITLE"},    // y = 1 .. 18, x = 100 .. 159
+    };
+    for (const canvas_text& text : texts) {
+        for (int y = text.top; y < text.top + text.height; ++y)
+            for (int x = text.left; x < text.left + text.width; ++x)
+                if ((x + y) % 2 == 0)
+                    picture->pixels[y][x] = text.colour;   // the letters' pixels
+        picture->texts.push_back(text);
+    }
+    const std::vector<picture_cell> cells = picture_cells(*picture, 80, 25);
+    auto at = [&](int row, int col) { return cells[static_cast<size_t>(row * 80 + col)]; };
+    auto letter = [](const char* text, int first, int col) {
+        return col >= first && col < first + 5 ? static_cast<char32_t>(text[col - first]) : U'\0';
+    };
+    const char32_t frame_dots = U'\u2809', line_dots = U'\u2812';   // the first and second dot rows
+    for (int col = 0; col < 80; ++col) {
+        SCOPED_TRACE("column " + std::to_string(col));
+        const char32_t title = letter("TITLE", 14, col);
+        EXPECT_EQ(at(0, col).ch, title != 0 ? title : frame_dots);
+        EXPECT_EQ(at(0, col).foreground, 15);
+        EXPECT_EQ(at(0, col).background, 0);
+        EXPECT_EQ(at(19, col).ch, line_dots);
+        EXPECT_EQ(at(19, col).foreground, 15);
+        const char32_t index = letter("INDEX", 37, col);
+        EXPECT_EQ(at(20, col).ch, index != 0 ? index : U' ');
+        EXPECT_EQ(at(20, col).background, 0);
+    }
+}
+
 // A text's bytes are code-page characters, as on the text screen: a course
 // name holding a control byte shows its sign and never reaches the terminal
 // as the control itself.

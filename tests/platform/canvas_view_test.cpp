@@ -84,15 +84,35 @@ TEST(graphics_way, a_picture_shown_too_small_in_pixels_goes_to_the_cells)
         EXPECT_EQ(way_for_window(r.chosen, r.by_name, r.cells_too, fit), r.shown)
             << fit.width << (r.by_name ? " by name" : "") << (r.cells_too ? " cells too" : "");
     }
-    canvas_view view;
-    graphics_facts facts;
-    facts.replies = "\033[?62;22c";
-    view.choose(facts);
-    EXPECT_EQ(view.way(), graphics_way::none);
-    EXPECT_EQ(view.refusal(), "No VGA graphics: start with LANG=C.UTF-8 or --graphics=cells.");
-    facts.utf8 = true;
-    view.choose(facts);
-    EXPECT_EQ(view.refusal(), "");
+}
+
+// A terminal with no pictures that said it takes no UTF-8 is told so; the
+// cells are offered only where it did not answer. Either message leaves
+// room for "  Strike a key" on the 80 columns of the message line.
+TEST(graphics_way, no_way_says_what_the_terminal_answered)
+{
+    struct row {
+        bool utf8, utf8_known;
+        const char* refusal;
+    };
+    const row cases[] = {
+        {false, true, "No VGA graphics: this terminal takes no pictures and no UTF-8."},
+        {false, false, "No VGA graphics: the terminal did not reply; try --graphics=cells."},
+        {true, true, ""},
+    };
+    for (const row& r : cases) {
+        canvas_view view;
+        graphics_facts facts;
+        facts.replies = "\033[?62;22c";
+        facts.utf8 = r.utf8;
+        facts.utf8_known = r.utf8_known;
+        view.choose(facts);
+        EXPECT_EQ(view.way() == graphics_way::none, !r.utf8);
+        EXPECT_EQ(view.refusal(), r.refusal);
+        EXPECT_LE(view.refusal().size() + std::string("  Strike a key").size(), 80u);
+    }
+    EXPECT_TRUE(utf8_probe_answered("\033[25;3R\033[?62c"));
+    EXPECT_FALSE(utf8_probe_answered("\033[6;20;10t\033[?62c"));
 }
 
 TEST(picture_fit, keeps_four_by_three_inside_the_window_above_its_last_row)

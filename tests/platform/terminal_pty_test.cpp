@@ -212,7 +212,8 @@ TEST(terminal_on_a_pty, keys_typed_among_the_answers_arrive_and_the_answers_do_n
 }
 
 // In a plain locale the terminal is asked whether it takes UTF-8: a cursor
-// moved by one column for the two bytes of one character says it does.
+// moved by one column for the two bytes of one character says it does; a
+// terminal that does not answer is offered the cells by name.
 TEST(terminal_on_a_pty, in_a_plain_locale_the_graphs_show_in_cells_where_the_terminal_takes_utf8)
 {
     struct row {
@@ -221,7 +222,8 @@ TEST(terminal_on_a_pty, in_a_plain_locale_the_graphs_show_in_cells_where_the_ter
     };
     const row cases[] = {
         {"\033[25;2R", "READY OPEN"},
-        {"\033[25;3R", "READY No VGA graphics: start with LANG=C.UTF-8 or --graphics=cells."},
+        {"\033[25;3R", "READY No VGA graphics: this terminal takes no pictures and no UTF-8."},
+        {"", "READY No VGA graphics: the terminal did not reply; try --graphics=cells."},
     };
     for (const row& r : cases) {
         pty_child child("xterm-256color", "C", "auto");

@@ -200,6 +200,55 @@ TEST_F(run_test, the_saved_line_names_the_backup_beside_the_file_a_link_names)
     EXPECT_NE(access((dir + "/SMITH.TVQ").c_str(), F_OK), 0);
 }
 
+// The end waits for an answer still missing only up to 500 ms after the
+// questions went out at the start of the full screen: a terminal that never
+// answers costs nothing after a while at the menu, and one that answers late
+// within that time has its answer read, not left for the shell.
+TEST_F(run_test, the_end_waits_for_a_missing_answer_only_up_to_its_mark)
+{
+    const std::string answer = "\033[?62;22c";
+    struct row {
+        const char* what;
+        long answer_at_ms;   // -1: never
+        bool answer_before_f10;
+        long f10_at_ms;   // -1: after a tick of a second
+        long waited_ms;
+        bool left_for_shell;
+    };
+    const row cases[] = {
+        {"never answers, F10 after a second", -1, false, -1, 0, false},
+        {"never answers, F10 at once", -1, false, 0, 500, false},
+        {"never answers, F10 at 400 ms", -1, false, 400, 100, false},
+        {"never answers, F10 at 500 ms", -1, false, 500, 0, false},
+        {"answers at 300 ms, F10 at once", 300, false, 0, 300, false},
+        {"answers at 300 ms, F10 at 200 ms", 300, false, 200, 100, false},
+        {"answers at 700 ms, F10 at once", 700, false, 0, 500, true},
+        {"answered at 20 ms, F10 after it", 20, true, 30, 0, false},
+    };
+    for (const row& r : cases) {
+        SCOPED_TRACE(r.what);
+        headless_backend terminal;
+        terminal.asks_questions = true;
+        set_platform(&terminal);
+        reset_run_state();
+        write(std::string(24, ' '));
+        if (r.answer_before_f10)
+            terminal.push_terminal_reply(answer, r.answer_at_ms);
+        if (r.f10_at_ms < 0) {
+            terminal.push_tick();
+            terminal.push_key(key::f10);
+        } else {
+            terminal.push_key_at(key::f10, r.f10_at_ms);
+        }
+        if (r.answer_at_ms >= 0 && !r.answer_before_f10)
+            terminal.push_terminal_reply(answer, r.answer_at_ms);
+        EXPECT_EQ(run({dir + "/smith"}), 0);
+        EXPECT_EQ(terminal.waited_at_end_ms, r.waited_ms);
+        EXPECT_EQ(terminal.replies_left(), r.left_for_shell ? answer : "");
+        set_platform(&keys);
+    }
+}
+
 TEST_F(run_test, the_end_of_the_run_leaves_a_blank_screen_with_the_cursor_home)
 {
     write(std::string(24, ' '));

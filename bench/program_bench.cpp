@@ -13,8 +13,8 @@
 #include "program/program.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
-#include "records/golfer_save.h"
 #include "records/program_state.h"
+#include "records/safe_save.h"
 #include "screen/screen.h"
 
 namespace {
@@ -91,7 +91,7 @@ void save_at_end_of_run(benchmark::State& state)
     if (lock_golfer(program.golfer_path).result != lock_result::taken)
         state.SkipWithError("the golfer's lock cannot be taken");
     for (auto _ : state)
-        benchmark::DoNotOptimize(save_golfer_file().written);
+        benchmark::DoNotOptimize(save_golfer_file_of_run().written);
     release_golfer_lock();
     std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -42,5 +42,9 @@ bool load_golfer_input(const uint8_t* data, size_t size)
     const owned_file file(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
     if (file == nullptr)
         return false;
-    return check_and_load_golfer_file(file.get(), program.golfer_path).empty();
+    const golfer_file_read read = read_golfer_file(file.get(), program.golfer_path);
+    if (!read.failure.empty())
+        return false;
+    take_golfer_file(read.contents);
+    return true;
 }

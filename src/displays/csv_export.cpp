@@ -12,7 +12,6 @@
 #include "handicap/whs.h"
 #include "records/csv.h"
 #include "records/csv_rounds.h"
-#include "records/program_state.h"
 
 namespace displays {
 
@@ -42,14 +41,13 @@ void add_whs_fields(std::vector<std::string>& fields, const whs_round& after)
 
 }   // namespace
 
-std::string rounds_as_csv()
+std::string rounds_as_csv(const golfer_rounds& golfer)
 {
     std::vector<std::string> header = round_csv_header();
     const std::vector<std::string> computed = computed_csv_header();
     header.insert(header.end(), computed.begin(), computed.end());
     std::string text;
     append_csv_row(text, header, ',');
-    const golfer_rounds golfer = program.rounds_on_file();
     const round_digest digest = digest_rounds(golfer, true);
     const std::vector<whs_round> whs = whs_history(golfer);
     std::vector<std::string> fields;

@@ -14,7 +14,6 @@
 #include "displays/report_computation.h"
 #include "platform/file_ops.h"
 #include "platform/owned_file.h"
-#include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
 

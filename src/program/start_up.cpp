@@ -22,7 +22,6 @@
 #include "program/transfer.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
-#include "records/golfer_recovery.h"
 #include "records/golfer_save.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
@@ -145,7 +144,7 @@ bool holds_rounds(const std::string& path)
 void tell_what_was_saved(const save_result& saved)
 {
     // A golfer file given as a link keeps its backup beside the file it names.
-    const std::string backup = backup_of_saved_file(program.golfer_path);
+    const std::string backup = golfer_save_names(program.golfer_path).backup;
     const int count = program.round_count;
     std::string text = "Saved " + rounds_text(count) + " to " + program.golfer_path;
     if (holds_rounds(backup))
@@ -170,15 +169,15 @@ void restore_or_fail(const leftover& found, const file_summary& chosen)
     if (!restored.written)
         fail_start(restored.failure);
     if (!restored.not_synced.empty())
-        platform().print_plain(not_synced_line(restored, found.golfer.path, "restored") + "\n");
+        platform().print_plain(not_synced_line(restored, found.target.path, "restored") + "\n");
 }
 
-// A whole new file beside the golfer file: put in its place, or kept for the
-// next save to replace.
+// A whole new file beside the file: put in its place, or kept for the next
+// save to replace.
 void offer_new_file_in_place(const leftover& found)
 {
     platform().print_question(leftover_text(found));
-    if (ask("Put it in place of " + found.golfer.path + " (which becomes " + found.backup.path +
+    if (ask("Put it in place of " + found.target.path + " (which becomes " + found.backup.path +
             ")? (Y/N)") == 'Y') {
         restore_or_fail(found, found.fresh);
         return;
@@ -186,9 +185,9 @@ void offer_new_file_in_place(const leftover& found)
     platform().print_question(found.fresh.path + " is kept until the next save replaces it.\n");
 }
 
-// The golfer file is missing but a whole new file or backup stands: which
-// one is restored, or, when both stand, which of them. Any other answer
-// ends the start and leaves both as they are.
+// The file is missing but a whole new file or backup stands: which one is
+// restored, or, when both stand, which of them. Any other answer ends the
+// start and leaves both as they are.
 void offer_restore(const leftover& found)
 {
     platform().print_question(leftover_text(found));
@@ -201,40 +200,40 @@ void offer_restore(const leftover& found)
         return;
     }
     const file_summary& only = found.fresh.whole ? found.fresh : found.backup;
-    if (ask("Restore it as " + program.golfer_path + "? (Y/N)") != 'Y')
+    if (ask("Restore it as " + found.names.path + "? (Y/N)") != 'Y')
         end_program(1);
     restore_or_fail(found, only);
 }
 
-// What a save cut short left is offered back before the golfer file is
-// opened, so that it is never passed over for a blank new golfer.
-void offer_what_a_save_left()
+// What a save cut short left of a data file is offered back before the file
+// is opened, so that it is never passed over for a blank new one.
+void offer_what_a_save_left(const save_names& names, const data_file_kind& data_file)
 {
-    remove_unfinished_files(program.golfer_path);
-    const leftover found = find_leftover(program.golfer_path);
-    if (found.kind == leftover_kind::new_file_beside_golfer)
+    remove_unfinished_files(names);
+    const leftover found = find_leftover(names, data_file);
+    if (found.kind == leftover_kind::new_file_beside_target)
         offer_new_file_in_place(found);
-    else if (found.kind == leftover_kind::golfer_missing)
+    else if (found.kind == leftover_kind::target_missing)
         offer_restore(found);
 }
 
-// The golfer file loaded; a missing one is created as a new golfer when the
-// user says so.
+// The golfer file read into the run; a missing one is created as a new
+// golfer when the user says so.
 void load_golfer()
 {
     const std::string& path = program.golfer_path;
-    bool missing = false;
-    std::string failure = open_and_load_golfer_file(path, missing);
-    if (missing) {
+    golfer_file_read read = open_and_read_golfer_file(path);
+    if (read.missing) {
         if (ask(path + " does not exist, create? (Y/N)") != 'Y')
             end_program(1);
-        failure = create_golfer_file(path);
+        const std::string failure = create_golfer_file(path);
         if (!failure.empty())
             fail_start(failure);
-        failure = open_and_load_golfer_file(path, missing);
+        read = open_and_read_golfer_file(path);
     }
-    if (!failure.empty() || missing)
-        fail_start(failure);
+    if (!read.failure.empty() || read.missing)
+        fail_start(read.failure);
+    take_golfer_file(read.contents);
 }
 
 // Asks on the message line whether to end the run with its changes unsaved.
@@ -254,9 +253,9 @@ int exit_code = 0;
 // leave without saving.
 bool may_leave()
 {
-    if (!golfer_file_changed())
+    if (!anything_to_save())
         return true;
-    saved_this_run = save_golfer_file();
+    saved_this_run = save_golfer_file_of_run();
     if (saved_this_run.written)
         return true;
     if (save_failed_before && leave_without_saving()) {
@@ -301,7 +300,7 @@ void start_up(int argc, char** argv)
         fail_start(refusal);
     if (!lock.warning.empty())
         platform().print_plain(lock.warning + "\n");
-    offer_what_a_save_left();
+    offer_what_a_save_left(golfer_save_names(program.golfer_path), golfer_file_kind);
     load_golfer();
     // After the file is closed: closing any descriptor of it would let go of the lock.
     const std::string not_locked = lock_after_load(lock, program.golfer_path);

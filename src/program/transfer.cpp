@@ -13,7 +13,6 @@
 #include "records/csv_rounds.h"
 #include "records/golfer_file.h"
 #include "records/golfer_import.h"
-#include "records/golfer_names.h"
 #include "records/program_state.h"
 
 namespace {
@@ -41,13 +40,15 @@ std::string written_to_standard_output(const std::string& text)
 int run_export()
 {
     const std::string& path = program.golfer_path;
-    bool missing = false;
-    const std::string failure = open_and_load_golfer_file(path, missing);
-    if (missing)
+    const golfer_file_read read = open_and_read_golfer_file(path);
+    if (read.missing)
         return failed(path + " does not exist.");
-    if (!failure.empty())
-        return failed(failure);
-    const std::string not_written = written_to_standard_output(displays::rounds_as_csv());
+    if (!read.failure.empty())
+        return failed(read.failure);
+    const golfer_file_contents& golfer = read.contents;
+    const golfer_rounds rounds{golfer.rounds.data(), static_cast<int>(golfer.rounds.size()),
+                               golfer.golfer.sex, program.this_year};
+    const std::string not_written = written_to_standard_output(displays::rounds_as_csv(rounds));
     return not_written.empty() ? 0 : failed(not_written);
 }
 
@@ -83,7 +84,8 @@ int run_import(const command_line& line)
         return failed(unread);
     const std::string csv_name =
         line.import_file == "-" ? std::string("(standard input)") : line.import_file;
-    const import_outcome outcome = import_rounds(text, csv_name, line.dry_run);
+    const import_outcome outcome =
+        import_rounds(text, csv_name, program.golfer_path, program.today, line.dry_run);
     for (const std::string& complaint : outcome.complaints)
         say(stderr, complaint);
     if (!outcome.summary.empty())

@@ -1,6 +1,6 @@
-// Opening, creating, checking and loading the golfer file, and its image
-// (see golfer_file.h). What stands on disk is kept as the image of the last
-// load or save, so that a run whose edits came back to it writes nothing.
+// Opening, creating, checking and reading the golfer file, and its bytes
+// (see golfer_file.h). The read keeps every byte: what it returns, written
+// again, gives the file it read.
 #include "records/golfer_file.h"
 
 #include <fcntl.h>
@@ -12,11 +12,8 @@
 #include <cstring>
 
 #include "platform/file_ops.h"
-#include "records/program_state.h"
 
 namespace {
-
-std::string image_on_disk;   // what the golfer file holds since the load or the last save
 
 std::string cannot_open(const std::string& path, int error)
 {
@@ -93,69 +90,58 @@ golfer_file_check check_golfer_file(std::FILE* file, const std::string& path)
     } else {
         const long rounds = (length - golfer_header_size) / round_record_size;
         check.rounds = static_cast<int>(rounds);
-        if (rounds > program.max_rounds)
+        if (rounds > max_rounds_capacity)
             check.failure = path + " holds " + std::to_string(rounds) +
-                            " rounds; TARVIK keeps at most " + std::to_string(program.max_rounds) +
+                            " rounds; TARVIK keeps at most " + std::to_string(max_rounds_capacity) +
                             ".";
     }
     return check;
 }
 
-std::string load_golfer_file(std::FILE* file, const std::string& path)
+golfer_file_read read_golfer_file(std::FILE* file, const std::string& path)
 {
+    golfer_file_read read;
+    const golfer_file_check check = check_golfer_file(file, path);
+    if (!check.failure.empty()) {
+        read.failure = check.failure;
+        return read;
+    }
+    golfer_file_contents contents;
     uint8_t header[golfer_header_size] = {};
     bool complete = std::fread(header, golfer_header_size, 1, file) == 1;
-    std::memcpy(program.golfer_name, header, golfer_name_length);
-    program.golfer_name[golfer_name_length] = '\0';
-    program.golfer_sex = static_cast<char>(header[golfer_name_length]);
-    for (int i = 0; complete && i < program.round_count; ++i) {
+    contents.golfer.name.assign(reinterpret_cast<const char*>(header), golfer_name_length);
+    contents.golfer.sex = static_cast<char>(header[golfer_name_length]);
+    contents.rounds.reserve(static_cast<size_t>(check.rounds));
+    for (int i = 0; complete && i < check.rounds; ++i) {
         uint8_t image[round_record_size];
         complete = std::fread(image, round_record_size, 1, file) == 1;
-        program.round_array[static_cast<size_t>(i)] = decode_round(image);
+        contents.rounds.push_back(decode_round(image));
     }
-    if (!complete)
-        return path + " is not a TARVIK data file or is corrupted.";
-    note_golfer_file_on_disk();
-    return "";
+    if (complete)
+        read.contents = std::move(contents);
+    else
+        read.failure = path + " is not a TARVIK data file or is corrupted.";
+    return read;
 }
 
-std::string check_and_load_golfer_file(std::FILE* file, const std::string& path)
-{
-    const golfer_file_check check = check_golfer_file(file, path);
-    if (!check.failure.empty())
-        return check.failure;
-    program.max_rounds = max_rounds_capacity;
-    allocate_round_arrays();
-    program.round_count = static_cast<int16_t>(check.rounds);
-    return load_golfer_file(file, path);
-}
-
-std::string open_and_load_golfer_file(const std::string& path, bool& missing)
+golfer_file_read open_and_read_golfer_file(const std::string& path)
 {
     const opened_golfer_file opened = open_golfer_file(path);
-    missing = opened.missing;
-    if (missing)
-        return "";
-    if (opened.file == nullptr)
-        return opened.failure;
-    return check_and_load_golfer_file(opened.file.get(), path);
+    if (opened.file != nullptr)
+        return read_golfer_file(opened.file.get(), path);
+    golfer_file_read read;
+    read.missing = opened.missing;
+    if (!read.missing)
+        read.failure = opened.failure;
+    return read;
 }
 
-std::string golfer_file_image()
+std::string golfer_file_bytes(const golfer_header& golfer, const std::vector<round_record>& rounds)
 {
-    std::string image(program.golfer_name, golfer_name_length);
-    image += program.golfer_sex;
-    for (int i = 0; i < program.round_count; ++i)
-        image += round_image(program.round_array[static_cast<size_t>(i)]);
-    return image;
-}
-
-void note_golfer_file_on_disk()
-{
-    image_on_disk = golfer_file_image();
-}
-
-bool golfer_file_changed()
-{
-    return program.golfer_modified && golfer_file_image() != image_on_disk;
+    std::string bytes = golfer.name;
+    bytes.resize(golfer_name_length, ' ');
+    bytes += golfer.sex;
+    for (const round_record& round : rounds)
+        bytes += round_image(round);
+    return bytes;
 }

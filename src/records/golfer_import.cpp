@@ -6,7 +6,6 @@
 #include "records/golfer_import.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,9 +14,7 @@
 #include "records/csv_rounds.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
-#include "records/golfer_recovery.h"
 #include "records/golfer_save.h"
-#include "records/program_state.h"
 #include "records/round_placing.h"
 
 namespace {
@@ -47,32 +44,11 @@ import_outcome refused(import_outcome outcome, const std::string& why)
 // What a save cut short left, said with the start that deals with it.
 std::string leftover_refusal(const leftover& found)
 {
-    const std::string start = "Start tarvik " + found.golfer.path;
-    if (found.kind == leftover_kind::new_file_beside_golfer)
+    const std::string start = "Start tarvik " + found.target.path;
+    if (found.kind == leftover_kind::new_file_beside_target)
         return leftover_text(found) + start +
                " first, which offers to put it in place; nothing was imported.";
     return leftover_text(found) + start + " to restore it first; nothing was imported.";
-}
-
-// A golfer not yet on file: a blank name and sex, as a new golfer file has.
-void start_new_golfer()
-{
-    program.max_rounds = max_rounds_capacity;
-    allocate_round_arrays();
-    program.round_count = 0;
-    std::memset(program.golfer_name, ' ', golfer_name_length);
-    program.golfer_name[golfer_name_length] = '\0';
-    program.golfer_sex = ' ';
-}
-
-// Loads the golfer file into the program state, or a new golfer when there
-// is none; empty on success, else the failure.
-std::string load_golfer(bool& missing)
-{
-    const std::string failure = open_and_load_golfer_file(program.golfer_path, missing);
-    if (missing)
-        start_new_golfer();
-    return failure;
 }
 
 struct merge {
@@ -87,9 +63,9 @@ std::string date_and_course(const round_record& round)
     return std::to_string(round.date) + std::string(round.course, course_length);
 }
 
-std::string other_figures_warning(const round_record& round)
+std::string other_figures_warning(const round_record& round, const std::string& path)
 {
-    return program.golfer_path + " already holds a round at " + course_as_utf8(round) + " on " +
+    return path + " already holds a round at " + course_as_utf8(round) + " on " +
            csv_date_text(round.date) + " with other figures; imported as another round";
 }
 
@@ -114,12 +90,12 @@ std::string repeat_warning(const equal_rows& earlier)
 // export writes them) are all kept. A row imported beside an equal row of
 // the text, or on the date and at the course of a round on file with other
 // figures (a corrected score, a rating added), is named with a warning.
-merge sort_out(const csv_rounds& read)
+merge sort_out(const csv_rounds& read, const std::vector<round_record>& rounds,
+               const std::string& path)
 {
     std::unordered_map<std::string, int> on_file;
     std::unordered_set<std::string> dates_and_courses;
-    for (int i = 0; i < program.round_count; ++i) {
-        const round_record& round = program.round_array[static_cast<size_t>(i)];
+    for (const round_record& round : rounds) {
         ++on_file[round_image(round)];
         dates_and_courses.insert(date_and_course(round));
     }
@@ -140,7 +116,7 @@ merge sort_out(const csv_rounds& read)
             result.added.push_back(round);
             if (equal_on_file == 0 && dates_and_courses.count(date_and_course(round)) != 0) {
                 ++result.on_a_date_and_course_on_file;
-                result.warnings.push_back({read.lines[i], other_figures_warning(round)});
+                result.warnings.push_back({read.lines[i], other_figures_warning(round, path)});
             }
             if (repeat)
                 result.warnings.push_back({read.lines[i], repeat_warning(earlier)});
@@ -162,14 +138,9 @@ std::vector<csv_line_message> all_warnings(const csv_rounds& read, const merge& 
     return warnings;
 }
 
-void put_in_place(const std::vector<round_record>& added)
+void put_in_place(std::vector<round_record>& rounds, const std::vector<round_record>& added)
 {
-    auto& array = program.round_array;
-    std::vector<round_record> rounds(array.begin(), array.begin() + program.round_count);
     place_new_rounds(rounds, added);
-    std::copy(rounds.begin(), rounds.end(), array.begin());
-    program.round_count = static_cast<int16_t>(rounds.size());
-    program.golfer_modified = true;
 }
 
 // " (2 were already on file; the earlier file is SMITH.TVQ)", or nothing
@@ -191,9 +162,8 @@ void add_dates_and_courses_on_file(std::vector<std::string>& parts, const merge&
                         " the date and course of a round on file");
 }
 
-std::string dry_run_summary(const merge& m, bool missing)
+std::string dry_run_summary(const merge& m, bool missing, const std::string& path)
 {
-    const std::string& path = program.golfer_path;
     std::vector<std::string> parts;
     if (m.already_on_file > 0)
         parts.push_back(std::to_string(m.already_on_file) +
@@ -207,9 +177,9 @@ std::string dry_run_summary(const merge& m, bool missing)
     return what + " into " + path + in_brackets(parts) + ".";
 }
 
-std::string import_summary(const merge& m, bool missing)
+std::string import_summary(const merge& m, bool missing, const std::string& path,
+                           size_t rounds_after)
 {
-    const std::string& path = program.golfer_path;
     if (m.added.empty())
         return "No rounds imported into " + path +
                (m.already_on_file > 0
@@ -222,70 +192,72 @@ std::string import_summary(const merge& m, bool missing)
     add_dates_and_courses_on_file(parts, m);
     // A golfer file of no rounds (made at the start's "create?") is not worth
     // naming as the backup.
-    const bool had_rounds = program.round_count > static_cast<int>(m.added.size());
+    const bool had_rounds = rounds_after > m.added.size();
     if (missing)
         parts.push_back("a new golfer file");
     else if (had_rounds)
-        parts.push_back("the earlier file is " + backup_of_saved_file(path));
+        parts.push_back("the earlier file is " + golfer_save_names(path).backup);
     return "Imported " + rounds_text(static_cast<long>(m.added.size())) + " into " + path +
            in_brackets(parts) + ".";
 }
 
 // "SMITH.TVG would hold 1986 rounds with the 6 new ones; ...".
-std::string too_many_rounds(size_t total, size_t added)
+std::string too_many_rounds(size_t total, size_t added, const std::string& path)
 {
     const std::string new_ones =
         added == 1 ? "the new one" : "the " + std::to_string(added) + " new ones";
-    return program.golfer_path + " would hold " + std::to_string(total) + " rounds with " +
-           new_ones + "; TARVIK keeps at most " + std::to_string(max_rounds_capacity) +
+    return path + " would hold " + std::to_string(total) + " rounds with " + new_ones +
+           "; TARVIK keeps at most " + std::to_string(max_rounds_capacity) +
            ". Nothing was imported.";
 }
 
 // Everything after the lock is taken; `saved` once the golfer file is written.
 import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
-                                 const std::string& csv_name, bool dry_run, const golfer_lock& lock,
-                                 bool& saved)
+                                 const std::string& csv_name, const std::string& path, bool dry_run,
+                                 const golfer_lock& lock, bool& saved)
 {
-    const std::string& path = program.golfer_path;
-    const leftover found = find_leftover(path);
+    const leftover found = find_leftover(golfer_save_names(path), golfer_file_kind);
     if (found.kind != leftover_kind::none)
         return refused(outcome, leftover_refusal(found));
-    bool missing = false;
-    const std::string failure = load_golfer(missing);
-    if (!failure.empty())
-        return refused(outcome, failure);
+    // A golfer not yet on file reads as a new golfer: a blank name and sex.
+    golfer_file_read golfer = open_and_read_golfer_file(path);
+    if (!golfer.failure.empty())
+        return refused(outcome, golfer.failure);
+    const bool missing = golfer.missing;
+    std::vector<round_record>& rounds = golfer.contents.rounds;
     // After the file is closed: closing any descriptor of it would let go of the lock.
     const std::string not_locked = lock_after_load(lock, path);
     if (!not_locked.empty())
         return refused(outcome, not_locked);
-    const merge m = sort_out(read);
-    const size_t total = static_cast<size_t>(program.round_count) + m.added.size();
+    const merge m = sort_out(read, rounds, path);
+    const size_t total = rounds.size() + m.added.size();
     if (total > static_cast<size_t>(max_rounds_capacity))
-        return refused(outcome, too_many_rounds(total, m.added.size()));
+        return refused(outcome, too_many_rounds(total, m.added.size(), path));
     add_lines(outcome.complaints, all_warnings(read, m), csv_name, "warning: ");
     if (dry_run) {
-        outcome.summary = dry_run_summary(m, missing);
+        outcome.summary = dry_run_summary(m, missing, path);
         return outcome;
     }
     if (!m.added.empty()) {
-        put_in_place(m.added);
-        const save_result save = save_golfer_file();
+        put_in_place(rounds, m.added);
+        const save_result save = save_golfer_file(path, golfer.contents.golfer, rounds);
         if (!save.written)
             return refused(outcome, save.failure + ".");
         saved = true;
         if (!save.not_synced.empty())
             outcome.complaints.push_back(not_synced_line(save, path));
     }
-    outcome.summary = import_summary(m, missing);
+    outcome.summary = import_summary(m, missing, path, rounds.size());
     return outcome;
 }
 
 }   // namespace
 
-import_outcome import_rounds(std::string_view csv, const std::string& csv_name, bool dry_run)
+import_outcome import_rounds(std::string_view csv, const std::string& csv_name,
+                             const std::string& path, uint16_t today, bool dry_run)
 {
     import_outcome outcome;
-    const csv_rounds read = read_csv_rounds(csv, program.today);
+    const csv_rounds read = read_csv_rounds(csv, today);
     add_lines(outcome.complaints, read.errors, csv_name, "");
     add_lines(outcome.complaints, read.unused_columns, csv_name, "");
     if (!read.errors.empty()) {
@@ -293,7 +265,6 @@ import_outcome import_rounds(std::string_view csv, const std::string& csv_name, 
         outcome.exit_code = 1;
         return outcome;
     }
-    const std::string& path = program.golfer_path;
     const std::string not_a_file = golfer_file_refusal(path);
     if (!not_a_file.empty())
         return refused(outcome, not_a_file);
@@ -306,7 +277,7 @@ import_outcome import_rounds(std::string_view csv, const std::string& csv_name, 
     if (!lock.warning.empty())
         outcome.complaints.push_back(lock.warning);
     bool saved = false;
-    outcome = import_under_lock(std::move(outcome), read, csv_name, dry_run, lock, saved);
+    outcome = import_under_lock(std::move(outcome), read, csv_name, path, dry_run, lock, saved);
     if (saved)
         release_golfer_lock();
     else   // an import that wrote nothing leaves no lock file it made

@@ -6,6 +6,7 @@
 // lines to say and the exit code.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ struct import_outcome {
 };
 
 // Merges the rounds of `csv` (named `csv_name` in the messages, which are
-// "NAME:LINE: message") into the golfer file of `golfer_path` (the file
-// names built, today's dates set). With `dry_run` every check is made and
-// nothing is written: the lock is taken where a lock file stands, and none
-// is made. An import that writes nothing leaves no lock file it made.
-import_outcome import_rounds(std::string_view csv, const std::string& csv_name, bool dry_run);
+// "NAME:LINE: message") into the golfer file of `golfer_path`, with dates up
+// to `today`. With `dry_run` every check is made and nothing is written: the
+// lock is taken where a lock file stands, and none is made. An import that
+// writes nothing leaves no lock file it made.
+import_outcome import_rounds(std::string_view csv, const std::string& csv_name,
+                             const std::string& golfer_path, uint16_t today, bool dry_run);

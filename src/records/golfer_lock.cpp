@@ -18,7 +18,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/platform.h"
-#include "records/golfer_files_internal.h"
+#include "records/safe_save_internal.h"
 
 namespace {
 
@@ -29,6 +29,14 @@ bool lock_file_made = false;   // by this run
 // A lock file removed or replaced while it was being locked is locked again,
 // this many times at most.
 constexpr int most_tries = 20;
+
+// NAME.TVL beside the file a save of `path` writes into, the same for each
+// of the golfer's data files there (NAME.TVG gives NAME.TVL); empty when a
+// link's target cannot be named.
+std::string lock_file_name(const std::string& path)
+{
+    return name_beside_saved_file(path, "TVL");
+}
 
 golfer_lock in_use_by(long holder)
 {
@@ -234,33 +242,33 @@ lock_file open_lock_file(const std::string& path, const std::string& golfer_path
 golfer_lock lock_golfer(const std::string& golfer_path, missing_lock_file missing)
 {
     release_golfer_lock();
-    const save_names names = save_names_for(golfer_path);
-    if (!names.failure.empty())   // a link whose target cannot be named
+    const std::string lock_path = lock_file_name(golfer_path);
+    if (lock_path.empty())   // a link whose target cannot be named
         return of_result(lock_result::no_lock_file);
     for (int tries = 0; tries < most_tries; ++tries) {
-        const lock_file file = open_lock_file(names.lock, golfer_path, missing);
+        const lock_file file = open_lock_file(lock_path, golfer_path, missing);
         // One gone between the make and the open is made again.
         if (file.fd < 0 && file.refused.result == lock_result::none_there &&
             missing == missing_lock_file::made)
             continue;
         if (file.fd < 0)
             return file.refused;
-        golfer_lock outcome = exclude_other_runs(file.fd, names.lock);
+        golfer_lock outcome = exclude_other_runs(file.fd, lock_path);
         if (outcome.result != lock_result::taken) {
             close(file.fd);
             return outcome;
         }
-        outcome = lock_whole(file.fd, names.lock);
+        outcome = lock_whole(file.fd, lock_path);
         if (outcome.result != lock_result::taken)
             return outcome;
-        if (still_named(locked_fd, names.lock)) {
+        if (still_named(locked_fd, lock_path)) {
             lock_file_made = file.made;
             outcome.warning = file.warning;
             return outcome;
         }
         release_golfer_lock();   // the name stands for another file now: lock that one
     }
-    return failed_with("Can't lock " + names.lock +
+    return failed_with("Can't lock " + lock_path +
                        ": it was removed or replaced each time it was locked.");
 }
 
@@ -296,10 +304,9 @@ void release_golfer_lock_leaving_no_file()
     release_golfer_lock();
 }
 
-bool golfer_lock_held(const std::string& golfer_path)
+bool golfer_lock_held(const std::string& path)
 {
-    return locked_fd >= 0 &&
-           (locked_path == golfer_path || locked_path == save_names_for(golfer_path).lock);
+    return locked_fd >= 0 && (locked_path == path || locked_path == lock_file_name(path));
 }
 
 std::string lock_refusal(const golfer_lock& lock, const std::string& golfer_path)

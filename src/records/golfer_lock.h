@@ -46,10 +46,12 @@ void release_golfer_lock();
 // file when this run made it and the name still stands for it: a run that
 // wrote nothing leaves nothing behind.
 void release_golfer_lock_leaving_no_file();
-// Whether this run holds the lock of the golfer of golfer_path, on its lock
-// file or, where none can be made, on the golfer file itself. Nothing writes
-// the golfer's files without it.
-bool golfer_lock_held(const std::string& golfer_path);
+// Whether this run holds the lock of the golfer of `path`, on its lock file
+// or, where none can be made, on the golfer file itself. `path` is the golfer
+// file or another of the golfer's data files beside it, which names the same
+// lock file (NAME.TVL for NAME.TVG and NAME.TVC alike). Nothing writes the
+// golfer's files without it.
+bool golfer_lock_held(const std::string& path);
 
 // Why a lock that is not ours ends the start: "SMITH.TVG is in use by another
 // TARVIK (process 4711).", or why the lock file cannot serve; empty when the

@@ -1,11 +1,14 @@
 // The golfer file's names (see golfer_names.h). A name is checked before
-// anything is built from it, so a refused one never reaches the program
-// state.
+// anything is built from it, so a refused one gives no names.
 #include "records/golfer_names.h"
 
 #include <cctype>
 
-#include "records/program_state.h"
+std::string name_without_folder(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 namespace {
 
@@ -33,16 +36,10 @@ std::string upper_cased(std::string text)
     return text;
 }
 
-std::string name_part_of(const std::string& argument)
-{
-    const auto slash = argument.rfind('/');
-    return slash == std::string::npos ? argument : argument.substr(slash + 1);
-}
-
 // The name part upper-cased, without a ".TVG" ending.
 std::string golfer_name_of(const std::string& argument)
 {
-    std::string name = upper_cased(name_part_of(argument));
+    std::string name = upper_cased(name_without_folder(argument));
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".TVG") == 0)
         name.erase(name.size() - 4);
     return name;
@@ -71,24 +68,20 @@ std::string golfer_name_refusal(const std::string& argument)
 {
     if (is_golfer_name(golfer_name_of(argument)))
         return "";
-    return "\"" + cut_for_quoting(name_part_of(argument)) +
+    return "\"" + cut_for_quoting(name_without_folder(argument)) +
            "\" is not a golfer name (1 to 8 letters, digits, _ or -)";
 }
 
-std::string build_file_names(const std::string& argument)
+golfer_file_names golfer_file_names_for(const std::string& argument)
 {
-    const std::string refusal = golfer_name_refusal(argument);
-    if (!refusal.empty())
-        return refusal;
-    const std::string name_part = name_part_of(argument);
+    golfer_file_names names;
+    names.refusal = golfer_name_refusal(argument);
+    if (!names.refusal.empty())
+        return names;
+    const std::string name_part = name_without_folder(argument);
     const std::string folder = argument.substr(0, argument.size() - name_part.size());
-    program.golfer_path = folder + golfer_name_of(argument) + ".TVG";
-    program.backup_path = with_extension(program.golfer_path, "TVQ");
-    program.report_path = with_extension(program.golfer_path, "TVX");
-    return "";
-}
-
-std::string golfer_file_display_name()
-{
-    return name_part_of(program.golfer_path);
+    names.golfer_path = folder + golfer_name_of(argument) + ".TVG";
+    names.backup_path = with_extension(names.golfer_path, "TVQ");
+    names.report_path = with_extension(names.golfer_path, "TVX");
+    return names;
 }

@@ -10,10 +10,14 @@
 // in any case is dropped before the rule is applied.
 std::string golfer_name_refusal(const std::string& argument);
 
-// Builds `golfer_path`, `backup_path` and `report_path` from the
-// command-line name. Only the last component of a name with a folder is
-// upper-cased. Returns golfer_name_refusal for a name the rule refuses.
-std::string build_file_names(const std::string& argument);
+// The golfer's file names, or why the command-line name gives none.
+struct golfer_file_names {
+    std::string golfer_path, backup_path, report_path;
+    std::string refusal;   // golfer_name_refusal of a name the rule refuses; nothing is built
+};
+// Builds the names from the command-line name. Only the last component of a
+// name with a folder is upper-cased.
+golfer_file_names golfer_file_names_for(const std::string& argument);
 
-// The golfer file's name without its folder, as the title line shows it.
-std::string golfer_file_display_name();
+// A file's name without its folder, as the title line shows the golfer file.
+std::string name_without_folder(const std::string& path);

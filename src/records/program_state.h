@@ -1,7 +1,10 @@
 // The program state that every screen shares: the golfer and the rounds,
-// the dates of the run and the file names. Each screen keeps its own state
-// in its own folder. There is one instance, `program`, for the whole run,
-// held with the rest of the run's state and reset with it (reset_run_state).
+// the dates of the run and the file names, with a changed mark for each data
+// file. Each screen keeps its own state in its own folder. There is one
+// instance, `program`, for the whole run, held with the rest of the run's
+// state and reset with it (reset_run_state). The records take and return
+// values; only this file's functions put them into the run's state and take
+// them out of it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +14,8 @@
 #include "handicap/golfer_rounds.h"
 #include "records/round_record.h"
 
-constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
+struct golfer_file_contents;
+struct save_result;
 
 struct program_state {
     // The golfer.
@@ -20,7 +24,11 @@ struct program_state {
     int16_t max_rounds = max_rounds_capacity;
     char golfer_name[golfer_name_length + 1] = {};
     char golfer_sex = ' ';
+    // The golfer file's changed mark: set by every edit of the golfer or the
+    // rounds, beside the file's bytes as the load or the last save left them,
+    // so that edits that came back to them write nothing.
     bool golfer_modified = false;
+    std::string golfer_on_disk;
 
     // File names: the golfer file, its backup and the history report.
     std::string golfer_path, backup_path, report_path;
@@ -46,3 +54,29 @@ extern program_state& program;
 // The round array sized to `max_rounds`, zero-filled; done once at start-up
 // (and by tests that load rounds).
 void allocate_round_arrays();
+
+// The run's file names from the command-line name; golfer_name_refusal for
+// a name the rule refuses, and nothing changed.
+std::string build_file_names(const std::string& argument);
+// The golfer file's name without its folder, as the title line shows it.
+std::string golfer_file_display_name();
+
+// What the golfer file's read returned, as the run's golfer and rounds, in
+// round arrays of `max_rounds` made afresh; its bytes are what stands on
+// disk.
+void take_golfer_file(const golfer_file_contents& contents);
+// The run's golfer and rounds as the golfer file's bytes.
+std::string golfer_file_image();
+
+// Whether the run has anything to save: asks each data file's changed mark
+// whether the run changed what the file holds on disk (a run that changed
+// nothing writes nothing).
+bool anything_to_save();
+// Saves the run's golfer and rounds as the golfer file, only under the
+// golfer's lock; once written, they are what stands on disk.
+[[nodiscard]] save_result save_golfer_file_of_run();
+// The end of a run that F10 did not end (a signal, a fatal error): the run's
+// checked rounds are saved as F10 saves them, when anything changed, and the
+// golfer's lock is given back. Nothing written and no failure when nothing
+// had to be saved.
+[[nodiscard]] save_result save_at_an_abrupt_end();

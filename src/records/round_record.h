@@ -11,6 +11,7 @@ constexpr int round_record_size = 33;
 constexpr int golfer_header_size = 24;
 constexpr int course_length = 23;
 constexpr int golfer_name_length = 23;
+constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
 
 struct round_record {
     uint16_t date = 0;            // packed date, 0 = none

@@ -3,8 +3,8 @@
 // run's checked rounds.
 #include <cstdio>
 
-#include "records/golfer_save.h"
 #include "records/program_state.h"
+#include "records/safe_save.h"
 #include "screen/screen.h"
 
 void show_message(const std::string& text, bool beep)

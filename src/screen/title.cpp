@@ -1,7 +1,6 @@
 // The two-row title line that every text screen starts with.
 #include <string>
 
-#include "records/golfer_file.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"

@@ -41,7 +41,7 @@ protected:
     // The fields of the export's rows after its header.
     std::vector<std::vector<std::string>> exported_rows()
     {
-        const csv_text read = read_csv(displays::rounds_as_csv(), ',');
+        const csv_text read = read_csv(displays::rounds_as_csv(program.rounds_on_file()), ',');
         EXPECT_EQ(read.error, "");
         std::vector<std::vector<std::string>> rows;
         for (size_t i = 1; i < read.rows.size(); ++i)
@@ -69,7 +69,7 @@ TEST_F(csv_export_test, a_round_is_written_as_the_file_holds_it)
     add_round(pack_date(2024, 5, 2), 88, 0, 0, 6000, " CAF\x82 \x01", ' ', 0);
     add_round(0, 0, 0, 0, 0, "");
     add_round(pack_date(2024, 5, 3), 70, 715, 125, 0, "-1.5 ON 10", ' ', 0);
-    const std::string text = displays::rounds_as_csv();
+    const std::string text = displays::rounds_as_csv(program.rounds_on_file());
     std::istringstream lines(text);
     std::string header, first, second, third, fourth;
     std::getline(lines, header);
@@ -143,11 +143,12 @@ TEST_F(csv_export_test, an_import_of_the_export_gives_the_same_rounds_byte_for_b
                   r % 4 == 0 ? 0 : adjusted + r % 9);
     }
     const std::string rounds = golfer_file_image().substr(golfer_header_size);
-    const std::string csv = displays::rounds_as_csv();
+    const std::string csv = displays::rounds_as_csv(program.rounds_on_file());
 
     const std::string dir = make_scratch_folder("export");
     ASSERT_EQ(build_file_names(dir + "/copy"), "");
-    const import_outcome outcome = import_rounds(csv, "export", false);
+    const import_outcome outcome =
+        import_rounds(csv, "export", program.golfer_path, program.today, false);
     EXPECT_EQ(
         outcome.complaints,
         std::vector<std::string>{"export:3: warning: the same round as line 2; both imported"});
@@ -158,7 +159,7 @@ TEST_F(csv_export_test, an_import_of_the_export_gives_the_same_rounds_byte_for_b
     EXPECT_EQ(copy.substr(0, golfer_header_size), std::string(golfer_header_size, ' '));
     EXPECT_TRUE(copy.substr(golfer_header_size) == rounds);   // 65,505 bytes, not printed
     // Imported again, the export adds nothing: both equal rounds are on file.
-    EXPECT_EQ(import_rounds(csv, "export", false).summary,
+    EXPECT_EQ(import_rounds(csv, "export", program.golfer_path, program.today, false).summary,
               "No rounds imported into " + program.golfer_path + " (1985 already on file).");
     remove_scratch_folder(dir);
 }

@@ -247,7 +247,7 @@ TEST_F(safe_end_test, a_second_tarvik_stays_refused_whatever_becomes_of_the_file
              set_file_ops(&failing);
              program.golfer_name[0] = 'X';
              program.golfer_modified = true;
-             EXPECT_NE(save_golfer_file().failure, "");
+             EXPECT_NE(save_golfer_file_of_run().failure, "");
              set_file_ops(nullptr);
          }},
         {"the file replaced by another program",

@@ -1,5 +1,5 @@
-// The golfer file: names, the length check, loading, and the save that keeps
-// the previous file under the golfer name or the backup name at every step.
+// The golfer file: names, the length check, the read that returns what the
+// file holds, and its save, which is the safe save of its bytes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,23 +35,18 @@ protected:
         program_test::TearDown();
     }
 
-    // Opens, checks and loads the golfer file as start-up does; the failure
-    // text, empty when it loaded. The library says nothing to the user.
-    std::string open_and_load()
+    // Opens, checks and reads the golfer file as start-up does, what it holds
+    // kept in `read`; the failure text, empty when it was read. The library
+    // says nothing to the user.
+    std::string open_and_read()
     {
-        const opened_golfer_file opened = open_golfer_file(program.golfer_path);
-        if (opened.file == nullptr)
-            return opened.failure;
-        const golfer_file_check check = check_golfer_file(opened.file.get(), program.golfer_path);
-        if (!check.failure.empty())
-            return check.failure;
-        program.round_count = static_cast<int16_t>(check.rounds);
-        const std::string failure = load_golfer_file(opened.file.get(), program.golfer_path);
+        read = open_and_read_golfer_file(program.golfer_path);
         EXPECT_EQ(keys.plain_output + keys.question_output, "");
-        return failure;
+        return read.failure;
     }
 
     std::string dir;
+    golfer_file_read read;
 };
 
 TEST_F(golfer_file_test, file_names_follow_the_name_rules)
@@ -103,20 +98,23 @@ TEST_F(golfer_file_test, file_lengths_are_checked)
         {58, " is not a TARVIK data file or is corrupted.", 0},
     };
     for (const length_case& c : cases) {
-        program.round_count = 0;
         write_file(program.golfer_path, std::string(c.length, ' '));
-        const std::string failure = open_and_load();
+        const std::string failure = open_and_read();
         EXPECT_EQ(failure, *c.failure == '\0' ? "" : program.golfer_path + c.failure) << c.length;
-        EXPECT_EQ(program.round_count, c.rounds);
+        EXPECT_EQ(read.contents.rounds.size(), static_cast<size_t>(c.rounds));
         EXPECT_EQ(read_file(program.golfer_path).size(), c.length) << "the file was written to";
     }
 }
 
 TEST_F(golfer_file_test, too_many_rounds_are_refused)
 {
-    program.max_rounds = 2;
-    write_file(program.golfer_path, std::string(24 + 3 * 33, ' '));
-    EXPECT_EQ(open_and_load(), program.golfer_path + " holds 3 rounds; TARVIK keeps at most 2.");
+    write_file(program.golfer_path, std::string(24 + 1985 * 33, ' '));
+    EXPECT_EQ(open_and_read(), "");
+    EXPECT_EQ(read.contents.rounds.size(), 1985u);
+    write_file(program.golfer_path, std::string(24 + 1986 * 33, ' '));
+    EXPECT_EQ(open_and_read(),
+              program.golfer_path + " holds 1986 rounds; TARVIK keeps at most 1985.");
+    EXPECT_TRUE(read.contents.rounds.empty());
 }
 
 // A missing file is told apart from one that cannot be opened, and a new
@@ -128,7 +126,8 @@ TEST_F(golfer_file_test, a_missing_file_is_told_apart_and_created_only_where_not
     EXPECT_EQ(missing.file, nullptr);
 
     EXPECT_EQ(create_golfer_file(program.golfer_path), "");
-    EXPECT_EQ(open_and_load(), "");
+    EXPECT_EQ(open_and_read(), "");
+    EXPECT_FALSE(read.missing);
     EXPECT_EQ(read_file(program.golfer_path), std::string(24, ' '));
 
     write_file(program.golfer_path, "JO SMITH               M");
@@ -150,10 +149,11 @@ TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
                                 ' ',  ' ',  ' ', 0x64, 0x19, 92,  88,  0xc8, 0x02, 125, 'T'};
     bytes.append(reinterpret_cast<const char*>(record), 33);
     write_file(program.golfer_path, bytes);
-    ASSERT_EQ(open_and_load(), "");
-    EXPECT_STREQ(program.golfer_name, "JOHN SMITH             ");
-    EXPECT_EQ(program.golfer_sex, 'M');
-    const round_record& round = program.round_array[0];
+    ASSERT_EQ(open_and_read(), "");
+    EXPECT_EQ(read.contents.golfer.name, "JOHN SMITH             ");
+    EXPECT_EQ(read.contents.golfer.sex, 'M');
+    ASSERT_EQ(read.contents.rounds.size(), 1u);
+    const round_record& round = read.contents.rounds[0];
     EXPECT_EQ(round.date, 3189);   // 21 March 1991
     EXPECT_EQ(round.yardage, 6500);
     EXPECT_EQ(round.raw_score, 92);
@@ -161,7 +161,7 @@ TEST_F(golfer_file_test, loads_header_and_rounds_byte_for_byte)
     EXPECT_EQ(round.rating, 712);
     EXPECT_EQ(round.slope, 125);
     EXPECT_EQ(round.tournament, 'T');
-    EXPECT_EQ(golfer_file_image(), bytes);
+    EXPECT_EQ(golfer_file_bytes(read.contents.golfer, read.contents.rounds), bytes);
 }
 
 TEST(packed_date, packs_and_unpacks_its_fields)
@@ -175,215 +175,72 @@ TEST(packed_date, packs_and_unpacks_its_fields)
     EXPECT_GT(pack_date(2060, 1, 1), pack_date(2048, 12, 31));   // unsigned order past 2048
 }
 
-// File operations that fail at one chosen step of the save, and check after
-// every step that a complete golfer file stands under its name, that a
-// backup is there, and that a file under the new file's name is the whole
-// new golfer file.
-class failing_file_ops : public file_operations {
+// File operations that note each call of the save with its names, and
+// which calls there were.
+class noted_file_ops : public file_operations {
 public:
-    failing_file_ops(int failing_step, std::string golfer, std::string backup, std::string image)
-        : fail_at(failing_step), golfer_path(std::move(golfer)), backup_path(std::move(backup)),
-          new_image(std::move(image))
-    {
-    }
     bool write_new_file(const std::string& path, const std::vector<uint8_t>& bytes,
                         mode_t mode) override
     {
-        if (step()) {
-            // A write that fails half way leaves half a file behind.
-            EXPECT_TRUE(
-                file_operations::write_new_file(path, {bytes.begin(), bytes.begin() + 10}, mode));
-            return checked(false);
-        }
-        return checked(file_operations::write_new_file(path, bytes, mode));
+        calls += "write " + path + " " + std::string(bytes.begin(), bytes.end()) + "\n";
+        return file_operations::write_new_file(path, bytes, mode);
     }
     bool link_file(const std::string& from, const std::string& to) override
     {
-        return !step() && checked(file_operations::link_file(from, to));
+        calls += "link " + from + " " + to + "\n";
+        return file_operations::link_file(from, to);
     }
     bool rename_file(const std::string& from, const std::string& to) override
     {
-        return !step() && checked(file_operations::rename_file(from, to));
+        calls += "rename " + from + " " + to + "\n";
+        return file_operations::rename_file(from, to);
     }
     bool remove_file(const std::string& path) override
     {
-        return !step() && checked(file_operations::remove_file(path));
+        calls += "remove " + path + "\n";
+        return file_operations::remove_file(path);
     }
-
-    int steps = 0;
-    bool golfer_always_complete = true, backup_always_there = true, new_file_always_whole = true;
-
-private:
-    bool step()
+    bool sync_directory_of(const std::string& path) override
     {
-        if (++steps != fail_at)
-            return false;
-        note_system_error(EIO);
-        return true;
+        calls += "sync " + path + "\n";
+        return file_operations::sync_directory_of(path);
     }
-    bool checked(bool done)
-    {
-        const std::string golfer = read_file(golfer_path);
-        if (golfer.size() < 24 || (golfer.size() - 24) % 33 != 0)
-            golfer_always_complete = false;
-        if (access(backup_path.c_str(), F_OK) != 0)
-            backup_always_there = false;
-        struct stat info {};
-        const std::string fresh = golfer_path + ".new";
-        if (lstat(fresh.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            read_file(fresh) != new_image)
-            new_file_always_whole = false;
-        return done;
-    }
-    int fail_at;
-    std::string golfer_path, backup_path, new_image;
+    std::string calls;
 };
 
-// Every step of the save failing in turn, with links planted where the new
-// file is written and where it is named when whole, and a golfer file of
-// mode 600.
-TEST_F(golfer_file_test, every_failing_step_of_the_save_loses_nothing)
+// The golfer file's save is the safe save of its bytes under its names
+// (whose fault table is proved in safe_save_test.cpp): the same calls, the
+// same files after it.
+TEST_F(golfer_file_test, the_save_is_the_safe_save_of_the_golfer_files_bytes)
 {
-    const std::string previous = "OLD GOLFER             M" + std::string(33, 'r');
-    const std::string older_backup = "OLDER BACKUP           M";
-    const std::string victim = dir + "/victim";
-    const std::string fresh = program.golfer_path + ".new";
-    const std::string unfinished = program.golfer_path + ".tmp";
-    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
-    bool completed = false;
-    for (int failing_step = 1; !completed; ++failing_step) {
-        SCOPED_TRACE("failing step " + std::to_string(failing_step));
-        // Fresh files: a save leaves the backup as a second link of the old file.
-        std::remove(program.golfer_path.c_str());
+    const std::string& path = program.golfer_path;
+    golfer_header golfer;
+    golfer.name = "JO SMITH               ";
+    golfer.sex = 'M';
+    std::vector<round_record> rounds(2, blank_round());
+    rounds[0].date = pack_date(2026, 12, 1);
+    rounds[1].date = pack_date(2026, 12, 2);
+    const std::string bytes = golfer_file_bytes(golfer, rounds);
+    ASSERT_EQ(bytes.size(), 24u + 2u * 33u);
+    ASSERT_EQ(lock_golfer(path).result, lock_result::taken);
+    std::string calls[2], after[2];
+    for (int way = 0; way < 2; ++way) {
+        write_file(path, std::string(24, ' '));
         std::remove(program.backup_path.c_str());
-        write_file(program.golfer_path, previous);
-        chmod(program.golfer_path.c_str(), 0600);
-        write_file(program.backup_path, older_backup);
-        write_file(victim, "not to be written");
-        for (const std::string& planted : {fresh, unfinished}) {
-            std::remove(planted.c_str());
-            ASSERT_EQ(symlink(victim.c_str(), planted.c_str()), 0);
-        }
-        program.round_count = 0;
-        add_round(pack_date(2026, 12, 1), 90, 712, 125);
-        add_round(pack_date(2026, 12, 2), 91, 712, 125);
-
-        failing_file_ops failing(failing_step, program.golfer_path, program.backup_path,
-                                 golfer_file_image());
-        set_file_ops(&failing);
-        const std::string message = save_golfer_file().failure;
+        noted_file_ops noted;
+        set_file_ops(&noted);
+        const save_result saved = way == 0 ? save_golfer_file(path, golfer, rounds)
+                                           : save_file_bytes(golfer_save_names(path), bytes);
         set_file_ops(nullptr);
-        completed = failing.steps < failing_step;
-
-        EXPECT_TRUE(failing.golfer_always_complete);
-        EXPECT_TRUE(failing.backup_always_there);
-        EXPECT_TRUE(failing.new_file_always_whole);
-        struct stat info {};
-        EXPECT_FALSE(lstat(unfinished.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            << "an unfinished file is left";
-        EXPECT_EQ(read_file(victim), "not to be written");
-        const std::string backup = read_file(program.backup_path);
-        EXPECT_TRUE(backup == older_backup || backup == previous);
-        ASSERT_EQ(stat(program.golfer_path.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0600u);
-        if (completed) {
-            EXPECT_EQ(message, "");
-            EXPECT_EQ(read_file(program.golfer_path), golfer_file_image());
-            EXPECT_EQ(backup, previous);
-            EXPECT_NE(access(fresh.c_str(), F_OK), 0);
-            EXPECT_NE(access((program.backup_path + ".new").c_str(), F_OK), 0);
-            continue;
-        }
-        EXPECT_NE(message, "");
-        EXPECT_EQ(read_file(program.golfer_path), previous) << message;
-        // Once the new file is whole, it is kept and the message says where.
-        if (read_file(fresh) == golfer_file_image()) {
-            EXPECT_NE(message.find(fresh), std::string::npos) << message;
-        } else {
-            EXPECT_NE(message.find(" unchanged"), std::string::npos) << message;
-        }
+        EXPECT_TRUE(saved.written) << saved.failure;
+        calls[way] = noted.calls;
+        after[way] = read_file(path) + "|" + read_file(program.backup_path);
     }
-}
-
-TEST_F(golfer_file_test, a_golfer_file_given_as_a_link_is_saved_into_its_target)
-{
-    const std::string target_dir = dir + "/elsewhere";
-    ASSERT_EQ(mkdir(target_dir.c_str(), 0700), 0);
-    const std::string target = target_dir + "/SMITH.TVG";
-    write_file(target, std::string(24, ' '));
-    ASSERT_EQ(symlink(target.c_str(), program.golfer_path.c_str()), 0);
-    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
-    add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    EXPECT_EQ(save_golfer_file().failure, "");
-    struct stat info {};
-    ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(read_file(target), golfer_file_image());
-    EXPECT_EQ(read_file(target_dir + "/SMITH.TVQ"), std::string(24, ' '));
-}
-
-// A link whose target lies so deep that its full path is longer than
-// PATH_MAX: the save cannot name the file it would write into, so it is
-// refused, and the link is never replaced by a file of its own.
-TEST_F(golfer_file_test, a_link_to_a_file_that_cannot_be_named_is_never_replaced)
-{
-    const std::string level = "/" + std::string(200, 'd');
-    std::string half;   // twelve levels: the path of each one fits PATH_MAX
-    for (int i = 0; i < 12; ++i) {
-        half += level;
-        ASSERT_EQ(mkdir((dir + half).c_str(), 0700), 0);
-    }
-    ASSERT_EQ(symlink((dir + half).c_str(), (dir + "/half").c_str()), 0);
-    std::string rest;   // twelve more, reached through the link
-    for (int i = 0; i < 12; ++i) {
-        rest += level;
-        ASSERT_EQ(mkdir((dir + "/half" + rest).c_str(), 0700), 0);
-    }
-    const std::string target = dir + "/half" + rest + "/SMITH.TVG";
-    write_file(target, std::string(24, ' '));
-    ASSERT_EQ(symlink(("half" + rest + "/SMITH.TVG").c_str(), program.golfer_path.c_str()), 0);
-    ASSERT_EQ(read_file(program.golfer_path), std::string(24, ' '));
-
-    add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    const std::string message = save_golfer_file().failure;
-    EXPECT_NE(message.find(program.golfer_path), std::string::npos) << message;
-    struct stat info {};
-    ASSERT_EQ(lstat(program.golfer_path.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(read_file(target), std::string(24, ' '));
-    EXPECT_NE(access(program.backup_path.c_str(), F_OK), 0);
-}
-
-// Nothing writes the golfer's files without the golfer's lock: not a save
-// after the lock was given back, nor one of another golfer's lock.
-TEST_F(golfer_file_test, a_save_without_the_golfers_lock_writes_nothing)
-{
-    write_file(program.golfer_path, std::string(24, ' '));
-    add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    for (const char* held : {"", "/jones"}) {
-        SCOPED_TRACE(*held == '\0' ? "no lock" : "another golfer's lock");
-        if (*held != '\0') {
-            ASSERT_EQ(lock_golfer(dir + held + ".TVG").result, lock_result::taken);
-        }
-        EXPECT_EQ(save_golfer_file().failure, "Save failed (" + program.golfer_path +
-                                                  " is not locked by this run); " +
-                                                  program.golfer_path + " unchanged");
-        EXPECT_EQ(read_file(program.golfer_path), std::string(24, ' '));
-        EXPECT_NE(access(program.backup_path.c_str(), F_OK), 0);
-        release_golfer_lock();
-    }
-    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
-    EXPECT_TRUE(save_golfer_file().written);
-}
-
-TEST_F(golfer_file_test, a_save_into_a_folder_gone_does_not_claim_the_file_unchanged)
-{
-    write_file(program.golfer_path, std::string(24, ' '));
-    ASSERT_EQ(lock_golfer(program.golfer_path).result, lock_result::taken);
-    remove_scratch_folder(dir);
-    const std::string message = save_golfer_file().failure;
-    EXPECT_NE(message.find(program.golfer_path + " is gone"), std::string::npos) << message;
-    EXPECT_EQ(message.find("unchanged"), std::string::npos);
+    EXPECT_EQ(calls[0], calls[1]);
+    EXPECT_NE(calls[0].find("write " + path + ".tmp "), std::string::npos) << calls[0];
+    EXPECT_EQ(after[0], bytes + "|" + std::string(24, ' '));
+    EXPECT_EQ(after[0], after[1]);
+    EXPECT_EQ(golfer_save_names(path).backup, program.backup_path);
 }
 
 }   // namespace

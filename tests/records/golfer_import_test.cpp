@@ -107,7 +107,7 @@ protected:
 
     import_outcome import(const std::string& csv, bool dry_run = false)
     {
-        return import_rounds(csv, "rounds.csv", dry_run);
+        return import_rounds(csv, "rounds.csv", path, program.today, dry_run);
     }
 
     std::string dir, path, backup;

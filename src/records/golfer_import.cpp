@@ -162,14 +162,12 @@ std::vector<csv_line_message> all_warnings(const csv_rounds& read, const merge& 
     return warnings;
 }
 
+// Each new round in its date's place, in the text's order; the count was
+// checked against the capacity before.
 void put_in_place(const std::vector<round_record>& added)
 {
-    auto& array = program.round_array;
-    std::vector<round_record> rounds(array.begin(), array.begin() + program.round_count);
-    place_new_rounds(rounds, added);
-    std::copy(rounds.begin(), rounds.end(), array.begin());
-    program.round_count = static_cast<int16_t>(rounds.size());
-    program.golfer_modified = true;
+    for (const round_record& round : added)
+        place_new_round(program.rounds_on_file_to_change(), round);
 }
 
 // " (2 were already on file; the earlier file is SMITH.TVQ)", or nothing

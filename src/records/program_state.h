@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handicap/golfer_rounds.h"
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 
 constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
@@ -39,6 +39,11 @@ struct program_state {
     {
         return {round_array.data(), round_count, golfer_sex, this_year};
     }
+    // The rounds on file as the round editor (and the import) change them.
+    rounds_to_change rounds_on_file_to_change()
+    {
+        return {round_array.data(), round_count, max_rounds, golfer_modified};
+    }
 };
 
 extern program_state& program;
@@ -46,3 +51,5 @@ extern program_state& program;
 // The round array sized to `max_rounds`, zero-filled; done once at start-up
 // (and by tests that load rounds).
 void allocate_round_arrays();
+// The round array emptied at the end of the run.
+void clear_round_arrays();

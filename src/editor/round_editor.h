@@ -11,8 +11,8 @@
 namespace editor {
 
 // Runs on the rounds its caller hands it (the rounds on file) until F10
-// leaves it with the rows checked; returns the main menu. Every change it
-// makes is made in those rounds at once and marks them changed.
+// leaves it with the rows checked; returns the main menu. Its changes are
+// made in those rounds at once, so that a hang-up's save finds them.
 int16_t round_editor(rounds_to_change rounds);
 
 // A round whose row was left, and so stored, since the date order check last

@@ -24,9 +24,9 @@ struct golfer_rounds {
 };
 
 // The rounds to change: the first `count` of the `capacity` places of
-// `rounds`, in file order, and the mark that the golfer changed, which every
-// change sets. It refers to where the rounds are kept, so a change made
-// through it is made there at once.
+// `rounds`, in file order, and the mark that the golfer changed, set by each
+// change that is kept (a row stored, a round removed or placed). It refers to
+// where the rounds are kept, so a change made through it is made there at once.
 struct rounds_to_change {
     round_record* rounds;
     int16_t& count;

@@ -112,7 +112,7 @@ void run_editor_on(benchmark::State& state, const std::vector<int16_t>& script)
             backend.push_key(code);
         state.ResumeTiming();
         try {
-            editor::round_editor();
+            editor::round_editor(program.rounds_on_file_to_change());
         } catch (const key_script_ended&) {
         }
     }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "handicap/golfer_rounds.h"
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 
 namespace analyses {

@@ -65,7 +65,7 @@ history_page run_history_page(int top)
 
 const round_record& round_at(int index)
 {
-    return program.round_array[static_cast<size_t>(index)];
+    return program.rounds_on_file()[index];
 }
 
 }   // namespace displays

@@ -64,11 +64,11 @@ void draw_standing(int y, const whs_round& after, bool bottom_row)
         put_text(70, y, index.capped.cap == whs_cap::soft ? "S" : "H", 1, palette::mark);
 }
 
-void draw_round(int row, int round_index, const std::vector<whs_round>& history,
-                const whs_index& bottom, bool bottom_row)
+void draw_round(const golfer_rounds& golfer, int row, int round_index,
+                const std::vector<whs_round>& history, const whs_index& bottom, bool bottom_row)
 {
     const int y = row + first_list_row;
-    const round_record& round = program.round_array[static_cast<size_t>(round_index)];
+    const round_record& round = golfer[round_index];
     const whs_round& after = history[static_cast<size_t>(round_index)];
     put_text(1, y, std::string(80, ' ').c_str(), 0, 0);
     put_date(1, y, round.date, 0);
@@ -85,37 +85,38 @@ void draw_round(int row, int round_index, const std::vector<whs_round>& history,
     draw_standing(y, after, bottom_row);
 }
 
-int rows_shown()
+int rows_shown(const golfer_rounds& golfer)
 {
-    return std::min(static_cast<int>(program.round_count), list_rows);
+    return std::min(golfer.count, list_rows);
 }
 
-void draw_page(const std::vector<whs_round>& history, int top)
+void draw_page(const golfer_rounds& golfer, const std::vector<whs_round>& history, int top)
 {
-    const int rows = rows_shown();
+    const int rows = rows_shown(golfer);
     if (rows == 0)
         return;
     const whs_index& bottom = history[static_cast<size_t>(top + rows - 1)].index;
     for (int row = 0; row < rows; ++row)
-        draw_round(row, top + row, history, bottom, row == rows - 1);
+        draw_round(golfer, row, top + row, history, bottom, row == rows - 1);
 }
 
 }   // namespace
 
 int16_t whs_history_display()
 {
-    const std::vector<whs_round> history = whs_history(program.rounds_on_file());
+    // The rounds do not change while the screen is up.
+    const golfer_rounds golfer = program.rounds_on_file();
+    const std::vector<whs_round> history = whs_history(golfer);
     draw_frame();
-    int top = program.round_count - list_rows;
+    int top = golfer.count - list_rows;
     for (;;) {
-        top = std::max(std::min(top, program.round_count - list_rows), 0);
-        draw_page(history, top);
-        const int16_t code =
-            scroll_keys(top, program.round_count, list_rows, list_rows, key::enter);
+        top = std::max(std::min(top, golfer.count - list_rows), 0);
+        draw_page(golfer, history, top);
+        const int16_t code = scroll_keys(top, golfer.count, list_rows, list_rows, key::enter);
         if (leaves_screen(code))
             return key::main_menu;
-        if (code == key::enter && rows_shown() > 0) {
-            whs_computation_screen(history, top + rows_shown() - 1);
+        if (code == key::enter && rows_shown(golfer) > 0) {
+            whs_computation_screen(history, top + rows_shown(golfer) - 1);
             draw_frame();
         }
     }

@@ -5,33 +5,28 @@
 #include <string>
 
 #include "editor/editor_internal.h"
-#include "records/program_state.h"
+#include "records/program_state.h"   // today's and yesterday's dates
 
 namespace editor {
 
 namespace {
 
-size_t at(int index)
+void add_round(rounds_to_change rounds)
 {
-    return static_cast<size_t>(index);
-}
-
-void add_round()
-{
-    program.round_array[at(program.round_count)] = blank_round();
-    ++program.round_count;
-    state.list_top = std::max(program.round_count - 20, 0);
+    rounds[rounds.count] = blank_round();
+    ++rounds.count;
+    state.list_top = std::max(rounds.count - 20, 0);
     editing.cursor_col = 1;
-    editing.cursor_row = std::min(program.round_count + 3, last_list_row);
+    editing.cursor_row = std::min(rounds.count + 3, last_list_row);
     state.row_changed = true;
     state.redraw = true;
 }
 
 // The list placed so that round `index` stands on `row`, or as near to it
 // as the page allows.
-void show_round_near_row(int index, int row)
+void show_round_near_row(int round_count, int index, int row)
 {
-    const int last_top = std::max(program.round_count - list_rows, 0);
+    const int last_top = std::max(round_count - list_rows, 0);
     const int top = std::clamp(index - row + first_list_row, 0, last_top);
     state.list_top = top;
     editing.cursor_row = index - top + first_list_row;
@@ -42,26 +37,25 @@ void show_round_near_row(int index, int row)
 // unless the cursor is on the first row. The list is placed from the new
 // round's index, so that the cursor is on it also when leaving the row has
 // just removed a blank round (which moved the list by one).
-void insert_round()
+void insert_round(rounds_to_change rounds)
 {
-    const int index = std::clamp<int>(state.current_round, 0, program.round_count);
-    auto& rounds = program.round_array;
-    std::copy_backward(rounds.begin() + index, rounds.begin() + program.round_count,
-                       rounds.begin() + program.round_count + 1);
-    rounds[at(index)] = blank_round();
-    ++program.round_count;
+    const int index = std::clamp<int>(state.current_round, 0, rounds.count);
+    std::copy_backward(rounds.rounds + index, rounds.rounds + rounds.count,
+                       rounds.rounds + rounds.count + 1);
+    rounds[index] = blank_round();
+    ++rounds.count;
     editing.cursor_col = 1;
     state.row_changed = true;
     state.redraw = true;
     int row = editing.cursor_row;
-    if (row != first_list_row && program.round_count > list_rows)
+    if (row != first_list_row && rounds.count > list_rows)
         --row;
-    show_round_near_row(index, row);
+    show_round_near_row(rounds.count, index, row);
 }
 
 // Removing the cursor's round also drops its unchecked changes, so that no
 // row is ever checked for a round that is gone.
-void delete_round()
+void delete_round(rounds_to_change rounds)
 {
     int16_t code = key::none;
     while (code != key::alt_f3 && code != key::esc) {
@@ -70,27 +64,26 @@ void delete_round()
         code = wait_key();
     }
     if (code == key::alt_f3) {
-        remove_round(state.current_round);
+        remove_round(rounds, state.current_round);
         state.row_changed = false;
     }
     clear_message();
 }
 
-void copy_course()
+void copy_course(rounds_to_change rounds)
 {
-    course_prompt();
+    course_prompt(rounds);
     if (state.found_round < 0)
         return;
-    draw_course_fields(editing.edit_row, program.round_array[at(state.found_round)]);
+    draw_course_fields(editing.edit_row, rounds[state.found_round]);
     state.row_changed = true;
     editing.cursor_col = 39;
     editing.cursor_row = editing.edit_row;
 }
 
 // The found round shown first, or on the last page where it lies there.
-void land_on(int found)
+void land_on(int count, int found)
 {
-    const int count = program.round_count;
     state.list_top = found;
     state.redraw = true;
     editing.cursor_col = 10;
@@ -110,45 +103,45 @@ void put_date_of(uint16_t date)
 
 }   // namespace
 
-int16_t refuse_when_full(int16_t code)
+int16_t refuse_when_full(rounds_to_change rounds, int16_t code)
 {
-    if ((code != key::alt_f1 && code != key::alt_f2) || program.round_count < program.max_rounds)
+    if ((code != key::alt_f1 && code != key::alt_f2) || rounds.count < rounds.capacity)
         return code;
     show_message("No more rounds can be added: TARVIK keeps at most " +
-                     std::to_string(program.max_rounds) + " rounds.  Strike a key.",
+                     std::to_string(rounds.capacity) + " rounds.  Strike a key.",
                  true);
     wait_key();
     clear_message();
     return key::none;
 }
 
-void run_command(int16_t code)
+void run_command(rounds_to_change rounds, int16_t code)
 {
     switch (code) {
     case key::alt_f1:
         if (editing.entry_ok)
-            add_round();
+            add_round(rounds);
         break;
     case key::alt_f2:
         if (editing.entry_ok)
-            insert_round();
+            insert_round(rounds);
         break;
     case key::alt_f3:
         if (editing.entry_ok)
-            delete_round();
+            delete_round(rounds);
         break;
-    case key::alt_f4: copy_course(); break;
+    case key::alt_f4: copy_course(rounds); break;
     case key::alt_f5:
-        course_prompt();
+        course_prompt(rounds);
         if (state.found_round >= 0)
-            land_on(state.found_round);
+            land_on(rounds.count, state.found_round);
         break;
     case key::alt_f6: {
         // From the round above the one the key was struck on, which leaving
         // a blank row may have removed since.
-        const int found = find_next_course(state.current_round - 1);
+        const int found = find_next_course(rounds, state.current_round - 1);
         if (found >= 0)
-            land_on(found);
+            land_on(rounds.count, found);
         break;
     }
     case key::alt_f7: put_date_of(program.yesterday); break;

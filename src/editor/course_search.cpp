@@ -5,7 +5,6 @@
 #include <string>
 
 #include "editor/editor_internal.h"
-#include "records/program_state.h"
 
 namespace editor {
 
@@ -53,19 +52,18 @@ void take_search_text()
 
 // The newest round from `from` down to round 0 whose course begins with
 // search_text, byte for byte; -1 when there is none.
-int search_back_from(int from)
+int search_back_from(rounds_to_change rounds, int from)
 {
     const size_t length = std::strlen(state.search_text);
     for (int i = from; i >= 0; --i)
-        if (std::memcmp(program.round_array[static_cast<size_t>(i)].course, state.search_text,
-                        length) == 0)
+        if (std::memcmp(rounds[i].course, state.search_text, length) == 0)
             return i;
     return -1;
 }
 
 }   // namespace
 
-void course_prompt()
+void course_prompt(rounds_to_change rounds)
 {
     show_message("Key course name and Enter.  Esc to forget:", false);
     int k = 0;
@@ -82,7 +80,7 @@ void course_prompt()
         return;
     }
     take_search_text();
-    state.found_round = search_back_from(program.round_count - 1);
+    state.found_round = search_back_from(rounds, rounds.count - 1);
     if (state.found_round >= 0)
         clear_message();
     else
@@ -90,13 +88,13 @@ void course_prompt()
 }
 
 // Called with the round above the cursor's round; never wraps round.
-int find_next_course(int from)
+int find_next_course(rounds_to_change rounds, int from)
 {
     if (state.search_text[0] == '\0') {
         clear_message();
         return -1;
     }
-    const int found = search_back_from(from);
+    const int found = search_back_from(rounds, from);
     if (found < 0)
         show_message(std::string("There is no next course on file matching ") + state.search_text +
                          ".",

@@ -1,12 +1,14 @@
 // What the files of the round editor share among themselves: the fields of
 // a list row and the operations each file gives the others (drawing, typing,
 // reading, checking, moving, searching). The editor's state is in
-// round_editor.h, with the run's.
+// round_editor.h, with the run's; the rounds it changes are the ones its
+// caller handed it, passed on to every operation that reads or changes them.
 #pragma once
 
 #include <cstdint>
 
 #include "editor/round_editor.h"
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 #include "screen/screen.h"
 
@@ -36,7 +38,7 @@ bool is_last_column(int col);
 
 // Drawing (editor_screen.cpp).
 void draw_editor_frame();
-void draw_list();
+void draw_list(rounds_to_change rounds);
 void draw_course_fields(int row, const round_record& round);
 
 // Typing and editing of the cursor's field (field_entry.cpp).
@@ -55,26 +57,30 @@ int read_number(char kind);
 int read_rating();
 
 // Leaving a row and the date order check (row_checks.cpp).
-void leave_row();
-void check_date_order();
+void leave_row(rounds_to_change rounds);
+void check_date_order(rounds_to_change rounds);
 // Removes round `index`: the rounds after it move up, the list with them.
-void remove_round(int index);
+void remove_round(rounds_to_change rounds, int index);
 
 // Cursor moves within a row, between rows and by pages, and the list
-// scrolled by a round when the cursor leaves it (movement.cpp). Backspace
-// and Del are edits of the field (field_entry.cpp).
-void move_cursor(int16_t code);
+// scrolled by a round when the cursor leaves it (movement.cpp), on a list of
+// `round_count` rounds. Backspace and Del are edits of the field
+// (field_entry.cpp).
+void move_cursor(int16_t code, int round_count);
+// Left: one column, or from a field's first column to the last column of the
+// field before it (from the month to the row above).
+void move_left();
 void keep_cursor_on_list();
 
 // The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp):
 // the key to act on, key::none when ALT-F1 or ALT-F2 was refused.
-int16_t refuse_when_full(int16_t code);
-void run_command(int16_t code);
+int16_t refuse_when_full(rounds_to_change rounds, int16_t code);
+void run_command(rounds_to_change rounds, int16_t code);
 
 // The course prompt and Find Next (course_search.cpp).
-void course_prompt();
+void course_prompt(rounds_to_change rounds);
 // The next older round from `from` down whose course begins with the
 // search text: a round index, or -1.
-int find_next_course(int from);
+int find_next_course(rounds_to_change rounds, int from);
 
 }   // namespace editor

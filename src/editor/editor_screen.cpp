@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "editor/editor_internal.h"
-#include "records/program_state.h"
 #include "screen/palette.h"
 
 namespace editor {
@@ -77,12 +76,12 @@ void draw_course_fields(int row, const round_record& round)
     put_number(52, row, static_cast<int16_t>(round.slope), number_format::whole3, ' ', 0);
 }
 
-void draw_list()
+void draw_list(rounds_to_change rounds)
 {
     for (int row = first_list_row; row <= last_list_row; ++row) {
         const int index = state.list_top + row - first_list_row;
-        if (index < program.round_count)
-            draw_round_row(row, program.round_array[static_cast<size_t>(index)]);
+        if (index < rounds.count)
+            draw_round_row(row, rounds[index]);
         else
             put_text(1, row, blank_row, 0, 0);
     }

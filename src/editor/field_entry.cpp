@@ -93,7 +93,7 @@ void backspace()
         state.row_changed = true;
         return;
     }
-    move_cursor(key::left);
+    move_left();
     if (editing.cursor_row >= first_list_row) {
         put_char(editing.cursor_col, editing.cursor_row, ' ');
         state.row_changed = true;

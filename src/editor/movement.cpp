@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "editor/editor_internal.h"
-#include "records/program_state.h"
 
 namespace editor {
 
@@ -42,9 +41,9 @@ void back_to_previous_field(bool to_last_column)
 
 // Column 1 of the row where PgDn and End land: the last row, or the row
 // below the last round on a short list (the next pass brings it back).
-int bottom_row()
+int bottom_row(int round_count)
 {
-    return std::min(program.round_count + 4, last_list_row);
+    return std::min(round_count + 4, last_list_row);
 }
 
 void page_to(int top, int row)
@@ -56,7 +55,16 @@ void page_to(int top, int row)
 
 }   // namespace
 
-void move_cursor(int16_t code)
+void move_left()
+{
+    const int col = editing.cursor_col;
+    if (is_first_column(col))
+        back_to_previous_field(true);
+    else
+        go_to(col - 1, editing.cursor_row);
+}
+
+void move_cursor(int16_t code, int round_count)
 {
     const int col = editing.cursor_col, row = editing.cursor_row;
     switch (code) {
@@ -67,23 +75,18 @@ void move_cursor(int16_t code)
             go_to(col + 1, row);
         break;
     case key::tab: tab_forward(); break;
-    case key::left:
-        if (is_first_column(col))
-            back_to_previous_field(true);
-        else
-            go_to(col - 1, row);
-        break;
+    case key::left: move_left(); break;
     case key::shift_tab: back_to_previous_field(false); break;
     case key::up: go_to(col, row - 1); break;
     case key::down:
-        if (row < program.round_count + 3)
+        if (row < round_count + 3)
             go_to(col, row + 1);
         break;
     case key::enter: go_to(1, row + 1); break;
     case key::pgup: page_to(state.list_top - 20, first_list_row); break;
-    case key::pgdn: page_to(state.list_top + 20, bottom_row()); break;
+    case key::pgdn: page_to(state.list_top + 20, bottom_row(round_count)); break;
     case key::home: page_to(0, first_list_row); break;
-    case key::end: page_to(program.round_count - 20, bottom_row()); break;
+    case key::end: page_to(round_count - 20, bottom_row(round_count)); break;
     default: break;
     }
 }

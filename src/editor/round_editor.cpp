@@ -1,12 +1,12 @@
 // The round editor's entry and its key loop. Each pass reads one key, types
 // it or moves the cursor, checks the row being left and the date order
-// where the key leaves the row or the page, and runs the commands.
+// where the key leaves the row or the page, and runs the commands, all on
+// the rounds that the editor was handed.
 #include <algorithm>
 
 #include "editor/editor_internal.h"
 #include "editor/round_editor.h"
 #include "platform/signals.h"
-#include "records/program_state.h"
 #include "records/round_checks.h"
 #include "records/round_placing.h"
 
@@ -70,58 +70,58 @@ bool may_change_page(int16_t code)
     }
 }
 
-void enter_editor()
+void enter_editor(rounds_to_change rounds)
 {
     draw_title();
     draw_editor_frame();
     editing.insert_mode = false;
     set_cursor_shape(cursor_shape::underline);
     editing.cursor_col = 1;
-    editing.cursor_row = std::min(program.round_count + 3, last_list_row);
-    state.list_top = program.round_count - list_rows;
+    editing.cursor_row = std::min(rounds.count + 3, last_list_row);
+    state.list_top = rounds.count - list_rows;
     state.redraw = true;
     state.current_round = 0;
     state.row_changed = false;
     state.left_rounds.clear();
 }
 
-void show_page()
+void show_page(rounds_to_change rounds)
 {
-    state.list_top = std::max(std::min(state.list_top, program.round_count - list_rows), 0);
+    state.list_top = std::max(std::min(state.list_top, rounds.count - list_rows), 0);
     if (state.redraw) {
-        draw_list();
+        draw_list(rounds);
         state.redraw = false;
     }
 }
 
 // An empty list reads no key: it always gets a new blank round.
-int16_t next_key()
+int16_t next_key(int round_count)
 {
-    if (program.round_count == 0)
+    if (round_count == 0)
         return key::alt_f1;
-    editing.cursor_row = std::min(editing.cursor_row, program.round_count + 3);
+    editing.cursor_row = std::min(editing.cursor_row, round_count + 3);
     place_cursor(editing.cursor_col, editing.cursor_row);
     editing.edit_row = editing.cursor_row;
     return wait_key();
 }
 
-void edit_or_move(int16_t code)
+void edit_or_move(int16_t code, int round_count)
 {
     if (code == key::backspace)
         backspace();
     else if (code == key::del)
         delete_at_cursor();
     else
-        move_cursor(code);
+        move_cursor(code, round_count);
 }
 
 // One key of the editor, as it was acted on: a typed character moves on as
 // Right does, and a key whose checks failed is dropped (key::none), so that
 // F10 leaves only when the row and the date order passed.
-int16_t one_pass()
+int16_t one_pass(rounds_to_change rounds)
 {
-    show_page();
-    int16_t code = next_key();
+    show_page(rounds);
+    int16_t code = next_key(rounds.count);
     clear_message();
     state.current_round = editing.edit_row + state.list_top - first_list_row;
     if (is_printable(code)) {
@@ -133,41 +133,38 @@ int16_t one_pass()
         }
     }
     editing.entry_ok = true;
-    if (state.row_changed && program.round_count > 0 && leaves_row(code))
-        leave_row();
-    if (editing.entry_ok && program.golfer_modified && may_change_page(code))
-        check_date_order();
+    if (state.row_changed && rounds.count > 0 && leaves_row(code))
+        leave_row(rounds);
+    if (editing.entry_ok && rounds.changed && may_change_page(code))
+        check_date_order(rounds);
     if (!editing.entry_ok)
         return key::none;
-    edit_or_move(code);
+    edit_or_move(code, rounds.count);
     keep_cursor_on_list();
-    code = refuse_when_full(code);
-    run_command(code);
+    code = refuse_when_full(rounds, code);
+    run_command(rounds, code);
     return code;
 }
 
 // Whether the round at `index` stands in date order with its neighbours.
-bool stands_in_date_order(int index)
+bool stands_in_date_order(rounds_to_change rounds, int index)
 {
-    const auto& rounds = program.round_array;
-    const uint16_t date = rounds[static_cast<size_t>(index)].date;
-    const bool after_previous =
-        index == 0 || in_date_order(rounds[static_cast<size_t>(index) - 1].date, date);
-    const bool before_next = index + 1 >= program.round_count ||
-                             in_date_order(date, rounds[static_cast<size_t>(index) + 1].date);
+    const uint16_t date = rounds[index].date;
+    const bool after_previous = index == 0 || in_date_order(rounds[index - 1].date, date);
+    const bool before_next =
+        index + 1 >= rounds.count || in_date_order(date, rounds[index + 1].date);
     return after_previous && before_next;
 }
 
-// Moves the round at `from` to the place its date gives it among the others;
-// the rounds left keep pointing at the rounds they name.
-void move_to_its_date(int from)
+// Moves the round at `from` to the place its date gives it among the others,
+// as a new round is placed; the rounds left keep pointing at the rounds they
+// name.
+void move_to_its_date(rounds_to_change rounds, int from)
 {
-    auto& rounds = program.round_array;
-    const round_record round = rounds[static_cast<size_t>(from)];
-    const auto end = rounds.begin() + program.round_count;
-    std::rotate(rounds.begin() + from, rounds.begin() + from + 1, end);
-    const int to = place_of_date(rounds.data(), program.round_count - 1, round.date);
-    std::rotate(rounds.begin() + to, end - 1, end);
+    const round_record round = rounds[from];
+    std::copy(rounds.rounds + from + 1, rounds.rounds + rounds.count, rounds.rounds + from);
+    --rounds.count;
+    const int to = place_new_round(rounds, round);
     for (left_round& left : state.left_rounds) {
         if (left.index == from) {
             left.index = to;
@@ -185,16 +182,16 @@ void move_to_its_date(int from)
 // round on file whose date was changed gets back what it held. A round whose
 // date was not changed keeps its place, for rounds out of order on file are
 // not the edit's doing. False when there is none.
-bool mend_one_out_of_order()
+bool mend_one_out_of_order(rounds_to_change rounds)
 {
     for (auto left_at = state.left_rounds.rbegin(); left_at != state.left_rounds.rend();
          ++left_at) {
         const left_round& left = *left_at;
-        round_record& round = program.round_array[static_cast<size_t>(left.index)];
-        if (stands_in_date_order(left.index))
+        round_record& round = rounds[left.index];
+        if (stands_in_date_order(rounds, left.index))
             continue;
         if (is_blank_round(left.before)) {
-            move_to_its_date(left.index);
+            move_to_its_date(rounds, left.index);
             return true;
         }
         if (round.date != left.before.date) {
@@ -217,34 +214,33 @@ bool mend_one_out_of_order()
 // it (a date put back), so the rounds are looked at again until none needs
 // mending; each round is put back once at most, and a round moved stands in
 // order until one beside it is put back.
-void keep_checked_rows()
+void keep_checked_rows(rounds_to_change rounds)
 {
     const int index = editing.edit_row + state.list_top - first_list_row;
-    if (index >= 0 && index < program.round_count) {
-        const int count_before = program.round_count;
+    if (index >= 0 && index < rounds.count) {
+        const int count_before = rounds.count;
         state.current_round = index;
         editing.entry_ok = true;
         if (state.row_changed)
-            leave_row();   // a row left blank removes its round, as leaving it does
-        if (program.round_count == count_before &&
-            is_blank_round(program.round_array[static_cast<size_t>(index)]))
-            remove_round(index);
+            leave_row(rounds);   // a row left blank removes its round, as leaving it does
+        if (rounds.count == count_before && is_blank_round(rounds[index]))
+            remove_round(rounds, index);
     }
-    while (mend_one_out_of_order()) {
+    while (mend_one_out_of_order(rounds)) {
     }
 }
 
 }   // namespace
 
-int16_t round_editor()
+int16_t round_editor(rounds_to_change rounds)
 {
-    enter_editor();
+    enter_editor(rounds);
     try {
         int16_t code = key::none;
         while (code != key::f10)
-            code = one_pass();
+            code = one_pass(rounds);
     } catch (const run_interrupted&) {
-        keep_checked_rows();
+        keep_checked_rows(rounds);
         throw;
     }
     return key::main_menu;

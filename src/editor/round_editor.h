@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 
 namespace editor {
 
-// Runs until F10 leaves it with the rows checked; returns the main menu.
-int16_t round_editor();
+// Runs on the rounds its caller hands it (the rounds on file) until F10
+// leaves it with the rows checked; returns the main menu. Its changes are
+// made in those rounds at once, so that a hang-up's save finds them.
+int16_t round_editor(rounds_to_change rounds);
 
 // A round whose row was left, and so stored, since the date order check last
 // passed, with what it held before (a blank round for a new one), so that a

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "editor/editor_internal.h"
-#include "records/program_state.h"
 #include "records/round_checks.h"
 
 namespace editor {
@@ -54,12 +53,12 @@ void check_row(const round_record& row)
 
 // The first time a round's row is left since the date order check passed,
 // what the round held before.
-void note_left_round(int index)
+void note_left_round(rounds_to_change rounds, int index)
 {
     for (const left_round& left : state.left_rounds)
         if (left.index == index)
             return;
-    state.left_rounds.push_back({index, program.round_array[static_cast<size_t>(index)]});
+    state.left_rounds.push_back({index, rounds[index]});
 }
 
 void report_out_of_order(int k)
@@ -83,29 +82,27 @@ void report_out_of_order(int k)
 // The round keeps what it held until the whole row passes, so a failed
 // check loses nothing that was stored; the text stays on screen for
 // correction. A row with no round under it is never read.
-void leave_row()
+void leave_row(rounds_to_change rounds)
 {
     const int index = state.current_round;
-    if (index < 0 || index >= program.round_count)
+    if (index < 0 || index >= rounds.count)
         return;
     const round_record row = read_row();
-    program.golfer_modified = true;
+    rounds.changed = true;
     if (editing.entry_ok)
         check_row(row);
     if (!editing.entry_ok)
         return;
-    note_left_round(index);
-    program.round_array[static_cast<size_t>(index)] = row;
+    note_left_round(rounds, index);
+    rounds[index] = row;
     if (row.date == 0)
-        remove_round(index);
+        remove_round(rounds, index);
     state.row_changed = false;
 }
 
-void remove_round(int index)
+void remove_round(rounds_to_change rounds, int index)
 {
-    auto& rounds = program.round_array;
-    const auto at = rounds.begin() + index;
-    std::copy(at + 1, rounds.begin() + program.round_count, at);
+    std::copy(rounds.rounds + index + 1, rounds.rounds + rounds.count, rounds.rounds + index);
     auto& left = state.left_rounds;
     left.erase(std::remove_if(left.begin(), left.end(),
                               [index](const left_round& l) { return l.index == index; }),
@@ -113,9 +110,9 @@ void remove_round(int index)
     for (left_round& l : left)
         if (l.index > index)
             --l.index;
-    --program.round_count;
+    --rounds.count;
     --state.list_top;
-    program.golfer_modified = true;
+    rounds.changed = true;
     state.redraw = true;
 }
 
@@ -124,15 +121,15 @@ void remove_round(int index)
 // below it are looked at. Dates compare as unsigned 16-bit numbers. When the
 // check passes, the rounds left since the last one stand in order as far as
 // F10 asks, and need no more looking after.
-void check_date_order()
+void check_date_order(rounds_to_change rounds)
 {
-    const int last_k = std::min<int>(program.round_count - 1, list_rows) - 1;
+    const int last_k = std::min<int>(rounds.count - 1, list_rows) - 1;
     for (int k = -1; k <= last_k && editing.entry_ok; ++k) {
         const int i = state.list_top + k;
-        if (i < 0 || i + 1 > program.round_count - 1)
+        if (i < 0 || i + 1 > rounds.count - 1)
             continue;
-        const uint16_t date = program.round_array[static_cast<size_t>(i)].date;
-        const uint16_t next = program.round_array[static_cast<size_t>(i + 1)].date;
+        const uint16_t date = rounds[i].date;
+        const uint16_t next = rounds[i + 1].date;
         if (!in_date_order(date, next))
             report_out_of_order(k);
     }

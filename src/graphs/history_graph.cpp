@@ -47,7 +47,7 @@ round_levels levels_after(int i, const round_digest& digest)
 
 uint16_t date_of(int round)
 {
-    return program.round_array[static_cast<size_t>(round)].date;
+    return program.rounds_on_file()[round].date;
 }
 
 void draw_heading()
@@ -83,17 +83,17 @@ void draw_summary()
     c.justify(h_justify::centre, v_justify::top);
     c.text(320, 31, "SUMMARY");
     draw_grid(460, 140);
-    const int count = program.round_count;
+    const golfer_rounds golfer = program.rounds_on_file();
+    const int count = golfer.count;
     const int first = count > summary_rounds ? count - summary_rounds : 0;
     int previous[3] = {-1, -1, -1}, right_top[3] = {480, 480, 480}, y[3] = {0, 0, 0};
     int x = 28, largest = 0;
     bool score_drawn = false;
     round_levels last;
-    const round_digest digest =
-        digest_rounds(program.rounds_on_file(), true);   // once for the pass
+    const round_digest digest = digest_rounds(golfer, true);   // once for the pass
     for (int i = first; i < count; ++i, ++x) {
         last = levels_after(i, digest);
-        const int raw_score = program.round_array[static_cast<size_t>(i)].raw_score;
+        const int raw_score = golfer[i].raw_score;
         if (raw_score != 0)
             y[0] = 460 - 3 * raw_score;
         y[1] = last.known ? 460 - 3 * last.handicap : no_point;
@@ -171,7 +171,7 @@ void draw_summary()
 // one has a fixed window.
 uint16_t clamped_start(uint16_t start)
 {
-    const uint16_t first = date_of(0), last = date_of(program.round_count - 1);
+    const uint16_t first = date_of(0), last = date_of(program.rounds_on_file().count - 1);
     if (days_between(last, first) > window_days - 1) {
         start = std::min(start, add_days(last, -(window_days - 1)));
         return std::max(start, first);
@@ -207,7 +207,8 @@ void draw_detail(history_view& view)
     canvas& c = graph_canvas();
     view.graph_start = clamped_start(view.graph_start);
     const uint16_t start = view.graph_start, window_end = add_days(start, window_days - 1);
-    const int count = program.round_count;
+    const golfer_rounds golfer = program.rounds_on_file();
+    const int count = golfer.count;
     const uint16_t last_date = date_of(count - 1), first_date = date_of(0);
     const int32_t span = days_between(last_date, first_date);
     c.colour = canvas_colour::white;
@@ -219,15 +220,14 @@ void draw_detail(history_view& view)
 
     int previous_x = 32, previous[2] = {-1, -1};
     int leftmost = 640, rightmost = -1, largest = -1, highest = 480;
-    const round_digest digest =
-        digest_rounds(program.rounds_on_file(), true);   // once for the pass
+    const round_digest digest = digest_rounds(golfer, true);   // once for the pass
     int j = 0;
     while (j < count && date_of(j) < start)
         ++j;
     for (int i = std::max(j - 1, 0); i < count && date_of(i) <= window_end; ++i) {
         const bool before_window = i < j;
         const int x = static_cast<int>(days_between(date_of(i), start)) + 33;
-        const int raw_score = program.round_array[static_cast<size_t>(i)].raw_score;
+        const int raw_score = golfer[i].raw_score;
         if (!before_window && raw_score != 0) {
             const int y = 450 - 3 * raw_score;
             c.colour = curve_colours[0];
@@ -330,7 +330,7 @@ void draw_history(history_view& view)
 // move the window's first day and F1 goes back to the summary.
 history_view history_after_key(const history_view& view, int16_t code)
 {
-    const uint16_t first = date_of(0), last = date_of(program.round_count - 1);
+    const uint16_t first = date_of(0), last = date_of(program.rounds_on_file().count - 1);
     const uint16_t latest = add_days(last, -(window_days - 1));
     history_view next = view;
     next.summary = false;

@@ -23,13 +23,13 @@ const char key_help[] = "Key Course Name Initial Letters and Enter.         F10=
 
 const round_record& round_at(int i)
 {
-    return program.round_array[static_cast<size_t>(i)];
+    return program.rounds_on_file()[i];
 }
 
 // The rating the round is scored against, in strokes.
 float rating_in_strokes(const round_record& round)
 {
-    return static_cast<float>(rating_used(round, program.golfer_sex)) / 10.0f;
+    return static_cast<float>(rating_used(round, program.rounds_on_file().sex)) / 10.0f;
 }
 
 int band_of(float strokes)
@@ -219,7 +219,7 @@ int16_t slope_graph()
 {
     if (!start_graphics())
         return key::main_menu;
-    int shown = program.round_count - 1;
+    int shown = program.rounds_on_file().count - 1;
     for (;;) {
         draw_slope_graph(shown);
         show_graph();

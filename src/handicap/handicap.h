@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "handicap/golfer_rounds.h"
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 
 // The most rounds a window holds: the last 20 scores make the index.

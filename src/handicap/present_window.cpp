@@ -4,8 +4,8 @@
 // here, from a golfer_rounds view.
 #include <algorithm>
 
-#include "handicap/golfer_rounds.h"
 #include "handicap/handicap.h"
+#include "records/golfer_rounds.h"
 
 int first_round_of_year(const round_record* rounds, int count, int year)
 {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "handicap/golfer_rounds.h"
+#include "records/golfer_rounds.h"
 #include "records/tee_record.h"
 
 // A course handicap before rounding, exact: numerator / 1130 strokes, the

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "handicap/golfer_rounds.h"
+#include "records/golfer_rounds.h"
 
 // The most recent scores an index looks at, the fewest that give one, and the
 // highest index there is (tenths).

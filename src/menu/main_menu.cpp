@@ -60,19 +60,18 @@ void draw_frame()
     put_char(sex_col, field_row, static_cast<uint8_t>(program.golfer_sex));
 }
 
-void draw_left_column(const handicap_results& present)
+void draw_left_column(const golfer_rounds& golfer, const handicap_results& present)
 {
     put_text(2, 6, "NUMBER OF ROUNDS PLAYED=", 0, 0);
-    put_number(28, 6, program.round_count, number_format::whole4, '0',
+    put_number(28, 6, static_cast<int16_t>(golfer.count), number_format::whole4, '0',
                palette::highlight);   // 1985 needs four digits
     put_text(2, 7, "MAXIMUM NUMBER OF ROUNDS=", 0, 0);
     put_number(27, 7, program.max_rounds, number_format::whole5, '0', palette::highlight);
     put_text(2, 8, "FIRST ROUND PLAYED=", 0, 0);
     put_text(2, 9, "LAST ROUND PLAYED=", 0, 0);
-    if (program.round_count > 0) {
-        put_date(24, 8, program.round_array[0].date, palette::highlight);
-        put_date(24, 9, program.round_array[static_cast<size_t>(program.round_count - 1)].date,
-                 palette::highlight);
+    if (golfer.count > 0) {
+        put_date(24, 8, golfer[0].date, palette::highlight);
+        put_date(24, 9, golfer[golfer.count - 1].date, palette::highlight);
     }
     put_text(2, 10, "PRESENT HANDICAP INDEX=", 0, 0);
     int16_t index = present.index;
@@ -85,12 +84,12 @@ void draw_left_column(const handicap_results& present)
 
 // Each average counts only the rounds entered with that value: a round kept
 // without a raw score, rating, slope or yardage is left out of it.
-void draw_averages(const handicap_results& present)
+void draw_averages(const golfer_rounds& golfer, const handicap_results& present)
 {
     average_pair raw, rating, slope, yardage;
-    const int count = program.round_count;
+    const int count = golfer.count;
     for (int i = 0; i < count; ++i) {
-        const round_record& round = program.round_array[static_cast<size_t>(i)];
+        const round_record& round = golfer[i];
         const bool last_20 = i >= count - 20;
         add(raw, round.raw_score, round.raw_score != 0, last_20);
         add(rating, round.rating, round.rating != 0, last_20);
@@ -114,9 +113,9 @@ void draw_averages(const handicap_results& present)
 }
 
 // The WHS index after the last round, or NH.
-void draw_whs_index()
+void draw_whs_index(const golfer_rounds& golfer)
 {
-    const std::vector<whs_round> history = whs_history(program.rounds_on_file());
+    const std::vector<whs_round> history = whs_history(golfer);
     const whs_index present = history.empty() ? whs_index{} : history.back().index;
     put_text(69, 10, "WHS=", 0, 0);
     put_text(74, 10, whs_index_text(present, 5).c_str(), 5, palette::highlight);
@@ -129,12 +128,12 @@ void put_codes(int col, int row, const char* codes)
 
 // The box of rounds played in each of the last 14 calendar years, in code
 // page 437 box characters.
-void draw_year_box()
+void draw_year_box(const golfer_rounds& golfer)
 {
     int16_t year_counts[14] = {};
-    for (int i = 0; i < program.round_count; ++i) {
-        const int year_field = date_year_field(program.round_array[static_cast<size_t>(i)].date);
-        const int k = year_field + 13 - program.this_year;
+    for (int i = 0; i < golfer.count; ++i) {
+        const int year_field = date_year_field(golfer[i].date);
+        const int k = year_field + 13 - golfer.this_year;
         if (k >= 0 && k < 14)
             ++year_counts[k];
     }
@@ -145,7 +144,7 @@ void draw_year_box()
     for (int k = 0; k < 14; ++k) {
         const int col = 10 + 5 * k;
         put_codes(col, 11, "\xc4\xc4\xc4\xc4\xc2");
-        const int year = first_year + program.this_year - 13 + k;
+        const int year = first_year + golfer.this_year - 13 + k;
         put_number(col, 12, static_cast<int16_t>(year), number_format::whole4, '0', 0);
         put_char(col + 4, 12, 0xb3);
         put_number(col, 13, year_counts[k], number_format::whole4, '0', palette::highlight);
@@ -187,11 +186,13 @@ void draw_command_list()
 void draw_menu()
 {
     draw_frame();
-    const handicap_results present = compute_handicap(present_window(program.rounds_on_file()));
-    draw_left_column(present);
-    draw_averages(present);
-    draw_whs_index();
-    draw_year_box();
+    // Taken at each drawing: the sex may have changed since the last.
+    const golfer_rounds golfer = program.rounds_on_file();
+    const handicap_results present = compute_handicap(present_window(golfer));
+    draw_left_column(golfer, present);
+    draw_averages(golfer, present);
+    draw_whs_index(golfer);
+    draw_year_box(golfer);
     draw_command_list();
     set_cursor_shape(cursor_shape::underline);
     editing.insert_mode = false;

@@ -1,7 +1,8 @@
 // The command loop: each screen returns the command to run next, the main
 // menu the one chosen, every other screen the main menu, until F10. The
 // dispatch table gives each command its screen and what it needs of the
-// rounds; a command that needs more rounds than there are is refused.
+// rounds; a command that needs more rounds than there are is refused. The
+// round editor, the one screen that changes rounds, is handed them here.
 #include "analyses/analyses.h"
 #include "displays/displays.h"
 #include "editor/round_editor.h"
@@ -15,6 +16,12 @@
 
 namespace {
 
+// The round editor on the rounds on file.
+int16_t edit_rounds_on_file()
+{
+    return editor::round_editor(program.rounds_on_file_to_change());
+}
+
 struct command_entry {
     int16_t command;
     int16_t (*screen)();   // runs the screen; returns the command to run next
@@ -27,7 +34,7 @@ struct command_entry {
 // clang-format off
 const command_entry dispatch_table[] = {
     {key::main_menu, menu::main_menu,                      false, false},
-    {key::f1,        editor::round_editor,                 false, false},
+    {key::f1,        edit_rounds_on_file,                  false, false},
     {key::f2,        displays::history_display,            true,  false},
     {key::f3,        displays::computation_display,        true,  false},
     {key::f4,        graphs::playing_history_graph,        true,  false},

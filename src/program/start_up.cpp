@@ -317,7 +317,7 @@ void start_up(int argc, char** argv)
 void end_of_run()
 {
     release_golfer_lock();
-    program.round_array.clear();
+    clear_round_arrays();
     clear_screen(palette::plain);
     set_cursor_shape(cursor_shape::underline);
     place_cursor(1, 1);

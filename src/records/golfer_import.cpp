@@ -138,9 +138,17 @@ std::vector<csv_line_message> all_warnings(const csv_rounds& read, const merge& 
     return warnings;
 }
 
+// Each new round in its date's place, in the text's order; the count was
+// checked against the capacity before.
 void put_in_place(std::vector<round_record>& rounds, const std::vector<round_record>& added)
 {
-    place_new_rounds(rounds, added);
+    auto count = static_cast<int16_t>(rounds.size());
+    bool changed = false;
+    rounds.resize(rounds.size() + added.size());
+    const rounds_to_change places{rounds.data(), count, static_cast<int16_t>(rounds.size()),
+                                  changed};
+    for (const round_record& round : added)
+        place_new_round(places, round);
 }
 
 // " (2 were already on file; the earlier file is SMITH.TVQ)", or nothing

@@ -95,3 +95,8 @@ save_result save_at_an_abrupt_end()
     release_golfer_lock();
     return result;
 }
+
+void clear_round_arrays()
+{
+    program.round_array.clear();
+}

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "handicap/golfer_rounds.h"
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 
 struct golfer_file_contents;
@@ -47,6 +47,11 @@ struct program_state {
     {
         return {round_array.data(), round_count, golfer_sex, this_year};
     }
+    // The rounds on file as the round editor (and the import) change them.
+    rounds_to_change rounds_on_file_to_change()
+    {
+        return {round_array.data(), round_count, max_rounds, golfer_modified};
+    }
 };
 
 extern program_state& program;
@@ -80,3 +85,5 @@ bool anything_to_save();
 // golfer's lock is given back. Nothing written and no failure when nothing
 // had to be saved.
 [[nodiscard]] save_result save_at_an_abrupt_end();
+// The round array emptied at the end of the run.
+void clear_round_arrays();

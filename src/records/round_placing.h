@@ -1,19 +1,17 @@
 // Where a new round goes among the rounds on file: after the last round dated
 // on or before it, or first when there is none. Rounds already out of order
 // keep their places, and new rounds of one date follow each other in the
-// order they come. The round editor's hang-up save and the import both place
-// rounds by it.
+// order they come. The import, and the round editor's hang-up for a new round
+// that stands out of order, both place rounds by it.
 #pragma once
 
-#include <vector>
-
+#include "records/golfer_rounds.h"
 #include "records/round_record.h"
 
-// The position a round dated `date` takes among `count` rounds: one after the
-// last round whose date is on or before it, 0 when none is. Rounds without a
-// date are passed over.
-int place_of_date(const round_record* rounds, int count, uint16_t date);
-
-// Puts each new round in its place, one after the other in their order, so
-// that new rounds landing in one place stand in date order.
-void place_new_rounds(std::vector<round_record>& rounds, const std::vector<round_record>& added);
+// Puts `round` in its date's place among the rounds, one after the last round
+// whose date is on or before it (rounds without a date are passed over), or
+// first when none is; the rounds after it move down one, and the rounds are
+// marked changed. There must be room for it (count below capacity). Returns
+// the index it took. New rounds placed one after the other in their order
+// stand in date order where they land in one place.
+int place_new_round(rounds_to_change rounds, const round_record& round);

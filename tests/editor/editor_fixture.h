@@ -16,7 +16,7 @@ protected:
     bool run_editor()
     {
         try {
-            editor::round_editor();
+            editor::round_editor(program.rounds_on_file_to_change());
             return true;
         } catch (const key_script_ended&) {
             return false;

@@ -67,7 +67,7 @@ TEST_F(editor_test, a_hang_up_keeps_the_row_under_edit_as_its_checks_allow)
             type(c.numbers);
         }
         keys.push_signal(SIGHUP);
-        EXPECT_THROW(editor::round_editor(), run_interrupted);
+        EXPECT_THROW(editor::round_editor(program.rounds_on_file_to_change()), run_interrupted);
         EXPECT_EQ(rounds_listed(), c.after);
     }
 }
@@ -80,7 +80,7 @@ TEST_F(editor_test, a_hang_up_keeps_an_edit_beside_rounds_already_out_of_order)
     add_round(pack_date(2026, 12, 1), 88, 715, 125, 6500, "B");
     type("120126zzz");
     keys.push_signal(SIGHUP);
-    EXPECT_THROW(editor::round_editor(), run_interrupted);
+    EXPECT_THROW(editor::round_editor(program.rounds_on_file_to_change()), run_interrupted);
     EXPECT_EQ(rounds_listed(), "12/10/26 A, 12/01/26 ZZZ");
 }
 
@@ -128,7 +128,7 @@ TEST_F(editor_test, a_hang_up_after_the_row_was_left_keeps_the_date_order)
             press(c.first_key);
         type(c.typed);
         keys.push_signal(SIGHUP);
-        EXPECT_THROW(editor::round_editor(), run_interrupted);
+        EXPECT_THROW(editor::round_editor(program.rounds_on_file_to_change()), run_interrupted);
         EXPECT_EQ(message(), c.message);
         EXPECT_EQ(rounds_listed(c.older_rounds), c.after);
     }
@@ -165,7 +165,7 @@ TEST_F(editor_test, a_hang_up_after_several_rows_were_left_keeps_the_date_order)
         type(c.typed);
         keys.push_keys(c.keys_after);
         keys.push_signal(SIGHUP);
-        EXPECT_THROW(editor::round_editor(), run_interrupted);
+        EXPECT_THROW(editor::round_editor(program.rounds_on_file_to_change()), run_interrupted);
         EXPECT_EQ(rounds_listed(), c.after);
     }
 }

@@ -23,7 +23,7 @@ TEST_F(editor_test, an_empty_file_opens_with_one_blank_row)
 TEST_F(editor_test, f10_removes_the_untouched_blank_row_and_returns)
 {
     press(key::f10);
-    EXPECT_EQ(editor::round_editor(), key::main_menu);
+    EXPECT_EQ(editor::round_editor(program.rounds_on_file_to_change()), key::main_menu);
     EXPECT_EQ(program.round_count, 0);
     EXPECT_EQ(keys.beeps, 0);
     EXPECT_EQ(message(), "");

@@ -67,6 +67,16 @@ uint8_t program_test::attr_at(int col, int row) const
     return get_attr(col, row);
 }
 
+tee_record tee_of(const char* course, const char* name, char gender)
+{
+    tee_record tee = blank_tee();
+    std::memcpy(tee.course, course, std::min(std::strlen(course), size_t{course_length}));
+    tee.tee = name;
+    tee.gender = gender;
+    tee.eighteen = {72, 711, 129};
+    return tee;
+}
+
 std::string screen_row(int row)
 {
     std::string text;

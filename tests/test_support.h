@@ -15,6 +15,7 @@
 #include "platform/file_ops.h"
 #include "platform/headless.h"
 #include "records/program_state.h"
+#include "records/tee_record.h"
 #include "screen/screen.h"
 
 // A run on 22 December 2026 at 10:30:00 for a man with no rounds, with the
@@ -35,6 +36,10 @@ protected:
 
     headless_backend keys;   // the script of keys, the clock, the beeps
 };
+
+// A tee of par 72, rating 71.1 and slope 129 with nothing else given; the
+// course is written into the blank-padded field as it stands.
+tee_record tee_of(const char* course, const char* name, char gender);
 
 // The characters of a whole screen row, a test's quick look at a screen.
 std::string screen_row(int row);

@@ -58,6 +58,9 @@ std::string header_key(std::string_view field);
 // Whether a header field names this column: the same key ("  Course Name "
 // names course_name, "Adjusted-Score" adjusted_score).
 bool header_names(std::string_view field, std::string_view name);
+// A whole number of 1 to 9 digits and nothing else (no sign, no blanks);
+// nullopt for any other field.
+std::optional<long> whole_number(std::string_view field);
 // A course rating in tenths of a stroke: digits, then perhaps a decimal
 // point (or, in a text separated by semicolons, a decimal comma) and
 // decimals of which only the first may be other than 0: "71.2" and "71,2"

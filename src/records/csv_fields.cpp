@@ -1,7 +1,7 @@
-// Small readings of a field's text that a reader of rounds needs: the
-// field without its surrounding blanks, a header name whatever its case and
-// the marks between its words, and a course rating in tenths with a decimal
-// point or comma.
+// Small readings of a field's text that the readers of rounds and tees
+// need: the field without its surrounding blanks, a header name whatever its
+// case and the marks between its words, a whole number, and a course rating
+// in tenths with a decimal point or comma.
 #include <cctype>
 
 #include "records/csv.h"
@@ -40,6 +40,19 @@ std::string header_key(std::string_view field)
 bool header_names(std::string_view field, std::string_view name)
 {
     return header_key(field) == header_key(name);
+}
+
+std::optional<long> whole_number(std::string_view field)
+{
+    if (field.empty() || field.size() > 9)
+        return std::nullopt;
+    long value = 0;
+    for (char c : field) {
+        if (!is_digit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 std::optional<int> rating_tenths(std::string_view field, char separator)

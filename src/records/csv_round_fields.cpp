@@ -120,7 +120,7 @@ field_reading read_date_field(std::string_view field, uint16_t today)
 field_reading read_number_field(std::string_view field, number_kind kind, char separator)
 {
     field_reading reading;
-    std::string_view text = trim_blanks(field);
+    const std::string_view text = trim_blanks(field);
     if (text.empty())
         return reading;
     bool number = false;
@@ -129,7 +129,9 @@ field_reading read_number_field(std::string_view field, number_kind kind, char s
         number = tenths.has_value();
         reading.value = tenths.value_or(0);
     } else {
-        number = take_digits(text, 1, 9, reading.value) && text.empty();
+        const std::optional<long> whole = whole_number(text);
+        number = whole.has_value();
+        reading.value = whole.value_or(0);
     }
     reading.message = number ? check_number(kind, reading.value) : number_message(kind);
     if (!reading.message.empty())
@@ -169,6 +171,19 @@ course_reading read_course_field(std::string_view field)
         reading.course[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return reading;
+}
+
+std::string course_name_utf8(const char (&course)[course_length])
+{
+    std::string text = cp437_to_utf8(std::string_view(course, course_length));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string course_cut_warning(const char (&course)[course_length])
+{
+    return "the course name is cut to its first 23 characters, \"" + course_name_utf8(course) +
+           "\"";
 }
 
 std::string quoted_field(std::string_view field)

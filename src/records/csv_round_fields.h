@@ -40,6 +40,11 @@ struct course_reading {
     std::string message;
 };
 course_reading read_course_field(std::string_view field);
+// A course field's bytes as UTF-8 text, each byte as the character the
+// screens show, without the trailing blanks.
+std::string course_name_utf8(const char (&course)[course_length]);
+// The warning of a course name that read_course_field cut.
+std::string course_cut_warning(const char (&course)[course_length]);
 
 // A field's text for a message: printable ASCII, with '?' for any other
 // byte, cut after 24 characters, in double quotes.

@@ -9,16 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "records/csv_columns.h"
 #include "records/round_record.h"
 
 // The largest text an import reads: far more than the most rounds a golfer
 // holds, with room for the many other columns a score service writes.
 constexpr size_t csv_import_limit = 4 * 1024 * 1024;
-
-struct csv_line_message {
-    size_t line = 0;   // from 1; 0 for the text as a whole
-    std::string text;
-};
 
 struct csv_rounds {
     std::vector<round_record> rounds;               // in the text's order

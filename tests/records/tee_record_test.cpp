@@ -5,19 +5,9 @@
 #include <cstring>
 
 #include "records/tee_record.h"
+#include "test_support.h"
 
 namespace {
-
-tee_record tee_of(const char* course, const char* name, char gender)
-{
-    tee_record tee = blank_tee();
-    std::memcpy(tee.course, course, std::strlen(course));
-    tee.tee = name;
-    tee.gender = gender;
-    tee.eighteen = {72, 711, 129};
-    tee.hole_pars = hole_numbers{4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 5, 3, 4, 4, 4, 3, 5, 4};
-    return tee;
-}
 
 TEST(tee_record, keys_in_the_order_of_their_bytes)
 {
@@ -43,8 +33,11 @@ TEST(tee_record, keys_in_the_order_of_their_bytes)
 
 TEST(tee_record, same_key_equal_only_when_every_field_is)
 {
-    const tee_record on_file = tee_of("PINE VALLEY", "BLUE", 'M');
-    EXPECT_EQ(on_file, tee_of("PINE VALLEY", "BLUE", 'M'));
+    tee_record on_file = tee_of("PINE VALLEY", "BLUE", 'M');
+    on_file.hole_pars = hole_numbers{4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 5, 3, 4, 4, 4, 3, 5, 4};
+    tee_record same = tee_of("PINE VALLEY", "BLUE", 'M');
+    same.hole_pars = on_file.hole_pars;
+    EXPECT_EQ(on_file, same);
     tee_record other_par = on_file, no_pars = on_file, with_front = on_file, longer = on_file;
     other_par.hole_pars->back() = 5;
     no_pars.hole_pars.reset();

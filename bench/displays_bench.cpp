@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
+#include "displays/classic_history_rows.h"
 #include "displays/displays.h"
-#include "displays/history_rows.h"
 #include "full_golfer.h"
 #include "platform/headless.h"
 #include "records/program_state.h"
@@ -51,7 +51,8 @@ void history_page_engine_pass(benchmark::State& state)
 {
     make_full_file();
     for (auto _ : state) {
-        const displays::history_page page = displays::run_history_page(program.round_count - 20);
+        const displays::classic_history_page page =
+            displays::run_classic_history_page(program.round_count - 20);
         benchmark::DoNotOptimize(page.bottom.index);
     }
 }

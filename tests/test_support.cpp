@@ -70,7 +70,7 @@ uint8_t program_test::attr_at(int col, int row) const
 tee_record tee_of(const char* course, const char* name, char gender)
 {
     tee_record tee = blank_tee();
-    std::memcpy(tee.course, course, std::min(std::strlen(course), size_t{course_length}));
+    std::memcpy(tee.course, course, std::min(std::strlen(course), size_t{course_name_length}));
     tee.tee = name;
     tee.gender = gender;
     tee.eighteen = {72, 711, 129};

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/cp437.h"
+#include "codepage/cp437.h"
 #include "platform/headless.h"
 #include "program/program.h"
 #include "records/golfer_file.h"

@@ -13,7 +13,7 @@ namespace analyses {
 
 // Course names in the order the lists use: byte by byte over the 23
 // characters, a NUL ending a name early.
-int compare_course_names(const char a[course_length], const char b[course_length]);
+int compare_course_names(const char a[course_name_length], const char b[course_name_length]);
 bool same_course_name(const round_record& a, const round_record& b);
 // A course and its tees: by name, then yardage, then rating (< 0, 0, > 0).
 int compare_tees(const round_record& a, const round_record& b);

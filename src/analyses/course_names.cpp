@@ -6,9 +6,9 @@
 
 namespace analyses {
 
-int compare_course_names(const char a[course_length], const char b[course_length])
+int compare_course_names(const char a[course_name_length], const char b[course_name_length])
 {
-    return std::strncmp(a, b, course_length);
+    return std::strncmp(a, b, course_name_length);
 }
 
 bool same_course_name(const round_record& a, const round_record& b)

@@ -69,9 +69,9 @@ void list_row::put(int col, const std::string& value)
     text.replace(at, n, value, 0, n);
 }
 
-void list_row::put_name(int col, const char course[course_length])
+void list_row::put_name(int col, const char course[course_name_length])
 {
-    put(col, std::string(course, strnlen(course, course_length)));
+    put(col, std::string(course, strnlen(course, course_name_length)));
 }
 
 void list_row::put_number(int col, int16_t value, number_format format, char blank)

@@ -30,7 +30,7 @@ struct list_row {
     std::vector<uint8_t> attrs;
 
     void put(int col, const std::string& value);
-    void put_name(int col, const char course[course_length]);   // up to a NUL, 23 at most
+    void put_name(int col, const char course[course_name_length]);   // up to a NUL, 23 at most
     void put_number(int col, int16_t value, number_format format, char blank);
     void put_date(int col, uint16_t date);
 };

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "displays/classic_history_rows.h"
 #include "displays/displays.h"
-#include "displays/history_rows.h"
 #include "handicap/handicap.h"
 #include "records/program_state.h"
 #include "screen/palette.h"

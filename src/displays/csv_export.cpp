@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "displays/history_rows.h"
+#include "displays/classic_history_rows.h"
 #include "handicap/handicap.h"
 #include "handicap/whs.h"
 #include "records/csv.h"
@@ -28,7 +28,7 @@ std::string tenths_text(int tenths)
 void add_classic_fields(std::vector<std::string>& fields, const golfer_rounds& golfer, int j,
                         const round_digest& digest)
 {
-    const round_standing after = standing_after(golfer, j, digest);
+    const classic_round_standing after = classic_standing_after(golfer, j, digest);
     fields.push_back(tenths_text(after.results.differential[after.position]));
     fields.push_back(after.row.has_index ? tenths_text(after.row.index) : "");
 }

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "displays/classic_history_rows.h"
 #include "displays/displays.h"
-#include "displays/history_rows.h"
 #include "handicap/handicap.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
@@ -36,14 +36,14 @@ void draw_frame()
 }
 
 // The round's own data and both differentials of its window position.
-void draw_round(int row, const history_page& page)
+void draw_round(int row, const classic_history_page& page)
 {
     const int y = row + first_list_row;
     const round_record& round = round_at(page.top + row);
     const handicap_results& results = page.bottom;
     put_text(1, y, std::string(80, ' ').c_str(), 0, 0);
     put_date(1, y, round.date, 0);
-    put_text(10, y, round.course, course_length, 0);
+    put_text(10, y, round.course, course_name_length, 0);
     put_number(34, y, round.yardage, number_format::whole4, ' ', 0);
     put_number(39, y, round.raw_score, number_format::whole3, ' ', 0);
     put_number(43, y, round.adjusted_score, number_format::whole3, ' ', 0);
@@ -60,10 +60,10 @@ void draw_round(int row, const history_page& page)
 
 // The index and handicap after the round, from its fifth round on, and the
 // change of the handicap from the row above.
-void draw_standing(int row, const history_page& page)
+void draw_standing(int row, const classic_history_page& page)
 {
     const int y = row + first_list_row;
-    const history_row& standing = page.row[row];
+    const classic_history_row& standing = page.row[row];
     if (!standing.has_index)
         return;
     const uint8_t attr = row == page.rows - 1 ? palette::highlight : palette::value;
@@ -80,7 +80,7 @@ void draw_standing(int row, const history_page& page)
     }
 }
 
-void draw_stroke_control_line(const history_page& page)
+void draw_stroke_control_line(const classic_history_page& page)
 {
     const int handicap = stroke_control_handicap(page.bottom, program.golfer_sex);
     char line[81];
@@ -95,7 +95,7 @@ void draw_stroke_control_line(const history_page& page)
 void draw_page(int& top)
 {
     top = std::max(std::min(top, program.round_count - window_capacity), 0);
-    const history_page page = run_history_page(top);
+    const classic_history_page page = run_classic_history_page(top);
     for (int row = 0; row < page.rows; ++row) {
         draw_round(row, page);
         draw_standing(row, page);

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "displays/classic_history_rows.h"
 #include "displays/displays.h"
-#include "displays/history_rows.h"
 #include "displays/report_computation.h"
 #include "platform/file_ops.h"
 #include "platform/owned_file.h"
@@ -84,7 +84,7 @@ void write_header(std::FILE* file)
 // NUL in the course name ends it early and blanks fill its 23 places.
 void write_round_fields(std::FILE* file, const round_record& round, int rating)
 {
-    std::string course(round.course, course_length);
+    std::string course(round.course, course_name_length);
     course = plain_ascii(course.substr(0, course.find('\0')));
     std::fprintf(file, "\n%s %-23s", mmddyy_text(round.date).c_str(), course.c_str());
     if (round.yardage != 0)
@@ -136,9 +136,10 @@ void write_change(std::FILE* file, int handicap, int previous_handicap)
 // handicap of the line before, and becomes this line's.
 void write_older_line(std::FILE* file, int j, const round_digest& digest, int& previous_handicap)
 {
-    const round_standing after = standing_after(program.rounds_on_file(), j, digest);
+    const classic_round_standing after =
+        classic_standing_after(program.rounds_on_file(), j, digest);
     const handicap_results& results = after.results;
-    const history_row& standing = after.row;
+    const classic_history_row& standing = after.row;
     const int p = after.position;
     const round_record& round = round_at(j);
     write_round_fields(file, round, results.rating_used[p]);
@@ -159,10 +160,11 @@ void write_older_line(std::FILE* file, int j, const round_digest& digest, int& p
 
 // The line of list row k of the last rounds, with its star marks; the first
 // part's index and handicap fields are one narrower here to make room.
-void write_last_line(std::FILE* file, int k, const history_page& page, int& previous_handicap)
+void write_last_line(std::FILE* file, int k, const classic_history_page& page,
+                     int& previous_handicap)
 {
     const handicap_results& results = page.bottom;
-    const history_row& standing = page.row[k];
+    const classic_history_row& standing = page.row[k];
     const int r = page.top + k;
     const round_record& round = round_at(r);
     write_round_fields(file, round, results.rating_used[k]);
@@ -192,9 +194,10 @@ void write_older_rounds(std::FILE* file, int& previous_handicap)
 
 // The last 20 rounds (all when there are fewer), as the history display
 // shows them when it starts.
-history_page write_last_rounds(std::FILE* file, int& previous_handicap)
+classic_history_page write_last_rounds(std::FILE* file, int& previous_handicap)
 {
-    const history_page page = run_history_page(std::max(program.round_count - 20, 0));
+    const classic_history_page page =
+        run_classic_history_page(std::max(program.round_count - 20, 0));
     for (int k = 0; k < page.rows; ++k) {
         write_last_line(file, k, page, previous_handicap);
         show_progress(page.top + k + 1, "Writing history to %s,%3ld%% complete.  Please wait...");
@@ -241,7 +244,7 @@ int16_t history_report()
     write_older_rounds(file, previous_handicap);
     if (program.round_count > 20)
         std::fprintf(file, "\n%s", std::string(80, '=').c_str());
-    const history_page page = write_last_rounds(file, previous_handicap);
+    const classic_history_page page = write_last_rounds(file, previous_handicap);
     write_report_computation(file, page);
     const std::string failure = finish_report(report.release());
     if (!failure.empty())

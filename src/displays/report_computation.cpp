@@ -19,7 +19,7 @@ double hundredths(int value)
     return value / 100.0;
 }
 
-void write_ranked_lines(std::FILE* file, const history_page& page)
+void write_ranked_lines(std::FILE* file, const classic_history_page& page)
 {
     const handicap_results& r = page.bottom;
     for (int rank = 0; rank < r.used_count; ++rank) {
@@ -92,7 +92,7 @@ void write_tournament_part(std::FILE* file, const handicap_results& r)
                      "|", tenths(r.index));
 }
 
-void write_computation(std::FILE* file, const history_page& page)
+void write_computation(std::FILE* file, const classic_history_page& page)
 {
     const round_record& last = round_at(program.round_count - 1);
     std::fprintf(file,
@@ -106,7 +106,7 @@ void write_computation(std::FILE* file, const history_page& page)
 
 }   // namespace
 
-void write_report_computation(std::FILE* file, const history_page& page)
+void write_report_computation(std::FILE* file, const classic_history_page& page)
 {
     const int handicap = stroke_control_handicap(page.bottom, program.golfer_sex);
     std::fprintf(file, "\n\nEquitable Stroke Control- Maximum of %d Strokes on any hole",

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "displays/history_rows.h"
+#include "displays/classic_history_rows.h"
 
 namespace displays {
 
 // Writes the end of the report from the engine results of the last round's
 // window, as the last-rounds pass of the report left them.
-void write_report_computation(std::FILE* file, const history_page& page);
+void write_report_computation(std::FILE* file, const classic_history_page& page);
 
 }   // namespace displays

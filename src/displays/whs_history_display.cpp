@@ -72,7 +72,7 @@ void draw_round(const golfer_rounds& golfer, int row, int round_index,
     const whs_round& after = history[static_cast<size_t>(round_index)];
     put_text(1, y, std::string(80, ' ').c_str(), 0, 0);
     put_date(1, y, round.date, 0);
-    put_text(10, y, round.course, course_length, 0);
+    put_text(10, y, round.course, course_name_length, 0);
     put_number(34, y, round.rating, number_format::tenths4, ' ', 0);
     put_number(39, y, round.slope, number_format::whole3, ' ', 0);
     put_number(43, y, round.adjusted_score, number_format::whole3, ' ', 0);

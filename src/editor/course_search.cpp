@@ -40,10 +40,10 @@ void prompt_key(int16_t code, int& k)
 // The text keyed, without trailing blanks but at least one character.
 void take_search_text()
 {
-    char text[course_length + 1];
+    char text[course_name_length + 1];
     for (int c = input_first; c <= input_last; ++c)
         text[c - input_first] = static_cast<char>(get_char(c, message_row));
-    int length = course_length;
+    int length = course_name_length;
     while (length > 1 && text[length - 1] == ' ')
         --length;
     text[length] = '\0';

@@ -65,12 +65,12 @@ void draw_editor_frame()
 // slope of a round, written into a row as the list draws them.
 void draw_course_fields(int row, const round_record& round)
 {
-    char course[course_length + 1];
-    std::memset(course, ' ', course_length);
-    course[course_length] = '\0';
-    for (int i = 0; i < course_length && round.course[i] != '\0'; ++i)
+    char course[course_name_length + 1];
+    std::memset(course, ' ', course_name_length);
+    course[course_name_length] = '\0';
+    for (int i = 0; i < course_name_length && round.course[i] != '\0'; ++i)
         course[i] = round.course[i];
-    put_text(10, row, course, course_length, 0);
+    put_text(10, row, course, course_name_length, 0);
     put_number(34, row, round.yardage, number_format::whole4, ' ', 0);
     put_number(47, row, round.rating, number_format::tenths4, '.', 0);
     put_number(52, row, static_cast<int16_t>(round.slope), number_format::whole3, ' ', 0);

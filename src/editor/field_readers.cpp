@@ -15,7 +15,7 @@ namespace {
 // The cells of a field, NUL-terminated; the NUL is the stop character that
 // ends every number.
 struct field_text {
-    char text[course_length + 1];
+    char text[course_name_length + 1];
     explicit field_text(field_descriptor field)
     {
         read_field(field, text);

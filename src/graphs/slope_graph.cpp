@@ -45,7 +45,7 @@ uint8_t band_colour(int band)
 
 std::string round_line(const round_record& round, float rating)
 {
-    std::string course(round.course, course_length);
+    std::string course(round.course, course_name_length);
     while (course.size() > 1 && course.back() == ' ')
         course.pop_back();
     char numbers[64];
@@ -168,13 +168,13 @@ void draw_key_help()
 
 // The initial letters typed until Enter or a key that leaves the screen,
 // which it returns; F2 saves the picture meanwhile.
-int16_t read_search_text(char typed[course_length + 1], int& typed_count)
+int16_t read_search_text(char typed[course_name_length + 1], int& typed_count)
 {
     for (;;) {
         const int16_t code = wait_graph_key();
         if (code == key::enter || leaves_screen(code))
             return code;
-        if (code >= 32 && code <= 126 && typed_count < course_length)
+        if (code >= 32 && code <= 126 && typed_count < course_name_length)
             typed[typed_count++] = static_cast<char>(code);
         else if (code == key::f2)
             save_graph("SLOPE");
@@ -223,7 +223,7 @@ int16_t slope_graph()
     for (;;) {
         draw_slope_graph(shown);
         show_graph();
-        char typed[course_length + 1] = {};
+        char typed[course_name_length + 1] = {};
         int typed_count = 0;
         if (leaves_screen(read_search_text(typed, typed_count)))
             break;

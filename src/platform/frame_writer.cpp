@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "codepage/cp437.h"
+#include "codepage/utf8.h"
 #include "platform/curses_include.h"
-#include "platform/utf8.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // as the text screen's do, colours with the same fallback on 8 colours.
 // After each, the text cells the writer knows are forgotten, so that the
 // next frame sends every cell anew.
+#include "codepage/utf8.h"
 #include "platform/frame_writer.h"
-#include "platform/utf8.h"
 
 std::string frame_writer::blank_for_picture()
 {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "codepage/cp437.h"
 #include "platform/curses_include.h"
 #include "platform/keys.h"
 

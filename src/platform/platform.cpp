@@ -6,7 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/utf8.h"
+#include "codepage/utf8.h"
 
 namespace {
 

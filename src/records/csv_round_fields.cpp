@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/cp437_text.h"
+#include "codepage/cp437_text.h"
 #include "records/csv.h"
 
 namespace {
@@ -156,7 +156,7 @@ field_reading read_tournament_field(std::string_view field)
 course_reading read_course_field(std::string_view field)
 {
     course_reading reading;
-    std::memset(reading.course, ' ', course_length);
+    std::memset(reading.course, ' ', course_name_length);
     const std::string_view name = unguarded_name(field);
     const size_t end = name.find_last_not_of(" \t");
     const cp437_conversion bytes =
@@ -165,22 +165,22 @@ course_reading read_course_field(std::string_view field)
         reading.message = cp437_failure_text(bytes);
         return reading;
     }
-    reading.cut = bytes.text.size() > static_cast<size_t>(course_length);
-    for (size_t i = 0; i < bytes.text.size() && i < static_cast<size_t>(course_length); ++i) {
+    reading.cut = bytes.text.size() > static_cast<size_t>(course_name_length);
+    for (size_t i = 0; i < bytes.text.size() && i < static_cast<size_t>(course_name_length); ++i) {
         const char c = bytes.text[i];
         reading.course[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return reading;
 }
 
-std::string course_name_utf8(const char (&course)[course_length])
+std::string course_name_utf8(const char (&course)[course_name_length])
 {
-    std::string text = cp437_to_utf8(std::string_view(course, course_length));
+    std::string text = cp437_to_utf8(std::string_view(course, course_name_length));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
-std::string course_cut_warning(const char (&course)[course_length])
+std::string course_cut_warning(const char (&course)[course_name_length])
 {
     return "the course name is cut to its first 23 characters, \"" + course_name_utf8(course) +
            "\"";

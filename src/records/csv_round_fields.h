@@ -35,16 +35,16 @@ field_reading read_tournament_field(std::string_view field);
 // (see guarded_name), as code page bytes without its trailing blanks, upper-cased as the editor's
 // keys are, blank-padded to 23 bytes; `cut` tells that it held more and lost the rest.
 struct course_reading {
-    char course[course_length];
+    char course[course_name_length];
     bool cut = false;
     std::string message;
 };
 course_reading read_course_field(std::string_view field);
 // A course field's bytes as UTF-8 text, each byte as the character the
 // screens show, without the trailing blanks.
-std::string course_name_utf8(const char (&course)[course_length]);
+std::string course_name_utf8(const char (&course)[course_name_length]);
 // The warning of a course name that read_course_field cut.
-std::string course_cut_warning(const char (&course)[course_length]);
+std::string course_cut_warning(const char (&course)[course_name_length]);
 
 // A field's text for a message: printable ASCII, with '?' for any other
 // byte, cut after 24 characters, in double quotes.

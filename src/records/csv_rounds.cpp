@@ -92,7 +92,7 @@ private:
         const course_reading reading = read_course_field(field(course));
         if (!reading.message.empty())
             add(map.shown[course] + " " + reading.message);
-        std::copy(reading.course, reading.course + course_length, round.course);
+        std::copy(reading.course, reading.course + course_name_length, round.course);
         cut = reading.cut;
     }
 };

@@ -60,7 +60,7 @@ struct merge {
 
 std::string date_and_course(const round_record& round)
 {
-    return std::to_string(round.date) + std::string(round.course, course_length);
+    return std::to_string(round.date) + std::string(round.course, course_name_length);
 }
 
 std::string other_figures_warning(const round_record& round, const std::string& path)

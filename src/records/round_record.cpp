@@ -23,14 +23,14 @@ uint16_t get16(const uint8_t* at)
 round_record blank_round()
 {
     round_record round;
-    std::memset(round.course, ' ', course_length);
+    std::memset(round.course, ' ', course_name_length);
     return round;
 }
 
 void encode_round(const round_record& round, uint8_t out[round_record_size])
 {
     put16(out + 0, round.date);
-    std::memcpy(out + 2, round.course, course_length);
+    std::memcpy(out + 2, round.course, course_name_length);
     put16(out + 25, static_cast<uint16_t>(round.yardage));
     out[27] = round.raw_score;
     out[28] = round.adjusted_score;
@@ -43,7 +43,7 @@ round_record decode_round(const uint8_t in[round_record_size])
 {
     round_record round;
     round.date = get16(in + 0);
-    std::memcpy(round.course, in + 2, course_length);
+    std::memcpy(round.course, in + 2, course_name_length);
     round.yardage = static_cast<int16_t>(get16(in + 25));
     round.raw_score = in[27];
     round.adjusted_score = in[28];

@@ -9,15 +9,15 @@
 
 constexpr int round_record_size = 33;
 constexpr int golfer_header_size = 24;
-constexpr int course_length = 23;
+constexpr int course_name_length = 23;
 constexpr int golfer_name_length = 23;
 constexpr int16_t max_rounds_capacity = 1985;   // what a 65,535-byte block holds
 
 struct round_record {
-    uint16_t date = 0;            // packed date, 0 = none
-    char course[course_length];   // blank-padded, no terminator
-    int16_t yardage = 0;          // yards, 0 = not entered
-    uint8_t raw_score = 0;        // 0 = not entered
+    uint16_t date = 0;                 // packed date, 0 = none
+    char course[course_name_length];   // blank-padded, no terminator
+    int16_t yardage = 0;               // yards, 0 = not entered
+    uint8_t raw_score = 0;             // 0 = not entered
     uint8_t adjusted_score = 0;
     int16_t rating = 0;      // tenths of a stroke, 0 = not entered
     uint8_t slope = 0;       // 0 = not entered

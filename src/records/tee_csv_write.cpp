@@ -3,7 +3,7 @@
 // back as the same tees.
 #include <algorithm>
 
-#include "platform/cp437_text.h"
+#include "codepage/cp437_text.h"
 #include "records/csv_round_fields.h"
 #include "records/format_line.h"
 #include "records/tee_csv.h"

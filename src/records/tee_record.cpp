@@ -7,13 +7,13 @@
 tee_record blank_tee()
 {
     tee_record tee;
-    std::memset(tee.course, ' ', course_length);
+    std::memset(tee.course, ' ', course_name_length);
     return tee;
 }
 
 int compare_tee_keys(const tee_record& a, const tee_record& b)
 {
-    if (const int course = std::memcmp(a.course, b.course, course_length); course != 0)
+    if (const int course = std::memcmp(a.course, b.course, course_name_length); course != 0)
         return course;
     if (const int tee = a.tee.compare(b.tee); tee != 0)
         return tee;

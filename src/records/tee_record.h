@@ -28,11 +28,11 @@ inline bool operator==(const tee_rating& a, const tee_rating& b)
 }
 
 struct tee_record {
-    char course[course_length];   // as a round's course field: blank-padded, no terminator
-    std::string tee;              // 1 .. 12 characters, upper case: "BLUE"
-    char gender = 'M';            // 'M' or 'F'
-    tee_rating eighteen;          // the 18 holes
-    int yardage = 0;              // 0 = not given
+    char course[course_name_length];   // as a round's course field: blank-padded, no terminator
+    std::string tee;                   // 1 .. 12 characters, upper case: "BLUE"
+    char gender = 'M';                 // 'M' or 'F'
+    tee_rating eighteen;               // the 18 holes
+    int yardage = 0;                   // 0 = not given
     std::optional<tee_rating> front_nine, back_nine;         // holes 1-9 and 10-18
     std::optional<hole_numbers> hole_pars, stroke_indexes;   // each all 18 or none
 };

@@ -5,7 +5,7 @@
 #include <array>
 #include <numeric>
 
-#include "platform/cp437_text.h"
+#include "codepage/cp437_text.h"
 #include "records/csv_round_fields.h"
 #include "records/tee_csv_columns.h"
 
@@ -168,7 +168,7 @@ private:
             add(name(course) + " " + reading.message);
             return;
         }
-        std::copy(reading.course, reading.course + course_length, result.tee.course);
+        std::copy(reading.course, reading.course + course_name_length, result.tee.course);
         result.cut = reading.cut;
     }
 

@@ -1,6 +1,6 @@
 // The text screen kit: the 80 x 25 cells that every text screen writes and
 // reads back, number and date fields, the key reader with its clock, list
-// scrolling, the title line, the message line and the fatal error report.
+// scrolling, the title line, and the message line.
 // Columns and rows are counted from 1; an attribute of 0 leaves the cells'
 // colours as they are.
 #pragma once
@@ -105,18 +105,9 @@ bool leaves_screen(int16_t code);
 int16_t scroll_keys(int& top, int count, int page, int step, int16_t also = 0);
 void draw_title();
 
-// Messages and fatal errors.
+// Messages.
 void show_message(const std::string& text, bool beep);
 // A failed field check: the message with a beep, entry_ok cleared, and the
 // cursor sent to column `col` of edit_row.
 void field_error(const std::string& text, int col);
 void clear_message();
-// The kinds of error after which a screen cannot go on.
-enum class fatal_kind {
-    open_file,        // a file the screen needs cannot be opened
-    register_fonts,   // the graphics cannot be started
-};
-// Reports the error (with the last system error noted) on the plain screen,
-// keeps the run's checked rounds and ends the program with exit code 1.
-// `file_char` numbers the file of the screen, `screen_label` names it.
-[[noreturn]] void fatal_error(fatal_kind kind, char file_char, const std::string& screen_label);

@@ -28,12 +28,11 @@ struct viewer_layout {
     const char* title;
     int title_col;
     int text_col, text_width;
-    const char* screen_label;   // for the fatal error report
 };
 
-const viewer_layout rules_layout{rules_file, "RULES", 39, 1, 64, "RulesHelp"};
-const viewer_layout help_layout{help_file, "HELP", 39, 1, 64, "RulesHelp"};
-const viewer_layout about_layout{about_file, "ABOUT TARVIK", 32, 5, 72, "RegisterAbout"};
+const viewer_layout rules_layout{rules_file, "RULES", 39, 1, 64};
+const viewer_layout help_layout{help_file, "HELP", 39, 1, 64};
+const viewer_layout about_layout{about_file, "ABOUT TARVIK", 32, 5, 72};
 
 bool has_topics(const viewer_layout& v)
 {

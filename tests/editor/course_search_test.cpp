@@ -14,7 +14,7 @@ protected:
     void name_course(int index, const char* course)
     {
         round_record& round = program.round_array[static_cast<size_t>(index)];
-        std::memset(round.course, ' ', course_length);
+        std::memset(round.course, ' ', course_name_length);
         std::memcpy(round.course, course, std::strlen(course));
     }
     // 30 rounds with the PINE courses at 3, 15 and 27.
@@ -264,7 +264,7 @@ TEST_F(course_search_test, a_copied_course_reaches_the_round_when_the_row_is_lef
     EXPECT_TRUE(run_editor());
     const round_record& round = round_at(2);
     EXPECT_EQ(round.date, pack_date(2026, 12, 22));
-    EXPECT_EQ(std::string(round.course, course_length), "PINE VALLEY            ");
+    EXPECT_EQ(std::string(round.course, course_name_length), "PINE VALLEY            ");
     EXPECT_EQ(round.yardage, 6500);
     EXPECT_EQ(round.raw_score, 92);
     EXPECT_EQ(round.adjusted_score, 90);

@@ -17,7 +17,7 @@ std::string rounds_listed(int first = 0)
     std::string text;
     for (int i = first; i < program.round_count; ++i) {
         const round_record& round = program.round_array[static_cast<size_t>(i)];
-        std::string course(round.course, course_length);
+        std::string course(round.course, course_name_length);
         course.erase(course.find_last_not_of(' ') + 1);
         text += (i > first ? ", " : "") + mmddyy_text(round.date) + " " + course;
     }

@@ -2,8 +2,8 @@
 // UTF-8 character never reach the terminal; and the UTF-8 it is read in.
 #include <gtest/gtest.h>
 
+#include "codepage/utf8.h"
 #include "platform/platform.h"
-#include "platform/utf8.h"
 
 namespace {
 

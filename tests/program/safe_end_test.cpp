@@ -336,34 +336,12 @@ TEST_F(safe_end_test, a_system_clock_outside_1985_to_2084_is_refused)
     EXPECT_EQ(run({dir + "/smith"}), 0);
 }
 
-TEST_F(safe_end_test, a_fatal_error_keeps_the_checked_rounds)
-{
-    write(jo_smith);
-    std::vector<std::string> arguments{dir + "/smith"};
-    std::vector<char*> argv = argv_of(arguments);
-    start_up(static_cast<int>(argv.size()), argv.data());
-    add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    program.golfer_modified = true;
-    int code = -1;
-    try {
-        fatal_error(fatal_kind::register_fonts, ' ', "Graph");
-    } catch (const program_exit& exit) {
-        code = exit.code;
-    }
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(read_file(path), golfer_file_image());
-    EXPECT_EQ(read_file(dir + "/SMITH.TVQ"), jo_smith);
-    EXPECT_NE(keys.plain_output.find("The rounds of this run are saved in " + path + "."),
-              std::string::npos)
-        << keys.plain_output;
-}
-
 }   // namespace
 
 namespace {
 
-// A hang-up and a fatal error save as F10 does; where the folder could not
-// be synced after the save, standard error says so.
+// A hang-up saves as F10 does; where the folder could not be synced after
+// the save, standard error says so.
 TEST_F(safe_end_test, an_abrupt_end_says_when_the_folder_was_not_synced)
 {
     const std::string not_synced = path + " is saved, but the folder was not synced (Input/output "
@@ -379,19 +357,6 @@ TEST_F(safe_end_test, an_abrupt_end_says_when_the_folder_was_not_synced)
     set_file_ops(nullptr);
     EXPECT_EQ(read_file(path), "JOESMITH               M");
     EXPECT_EQ(keys.plain_output, not_synced);
-
-    keys.plain_output.clear();
-    std::vector<std::string> arguments{dir + "/smith"};
-    std::vector<char*> argv = argv_of(arguments);
-    start_up(static_cast<int>(argv.size()), argv.data());
-    add_round(pack_date(2026, 12, 1), 90, 712, 125);
-    program.golfer_modified = true;
-    set_file_ops(&failing);
-    EXPECT_THROW(fatal_error(fatal_kind::register_fonts, ' ', "Graph"), program_exit);
-    set_file_ops(nullptr);
-    EXPECT_EQ(read_file(path), golfer_file_image());
-    const std::string saved = "The rounds of this run are saved in " + path + ".\n";
-    EXPECT_NE(keys.plain_output.find(saved + not_synced), std::string::npos) << keys.plain_output;
 }
 
 }   // namespace

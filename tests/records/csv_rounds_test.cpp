@@ -22,7 +22,7 @@ const uint16_t today = pack_date(2026, 12, 22);
 // course without its padding.
 std::string round_text(const round_record& round)
 {
-    std::string course(round.course, course_length);
+    std::string course(round.course, course_name_length);
     course.erase(course.find_last_not_of(' ') + 1);
     return mmddyy_text(round.date) + "|" + course + "|" + std::to_string(round.yardage) + "|" +
            std::to_string(round.raw_score) + "|" + std::to_string(round.adjusted_score) + "|" +
@@ -252,8 +252,8 @@ TEST(csv_rounds, a_long_course_name_is_cut_to_23_characters_with_a_warning)
                                             today);
     EXPECT_TRUE(read.errors.empty());
     ASSERT_EQ(read.rounds.size(), 2u);
-    EXPECT_EQ(std::string(read.rounds[0].course, course_length), "THE ROYAL AND ANCIENT \x82");
-    EXPECT_EQ(std::string(read.rounds[1].course, course_length), "A NAME OF EXACTLY 23 CH");
+    EXPECT_EQ(std::string(read.rounds[0].course, course_name_length), "THE ROYAL AND ANCIENT \x82");
+    EXPECT_EQ(std::string(read.rounds[1].course, course_name_length), "A NAME OF EXACTLY 23 CH");
     ASSERT_EQ(read.warnings.size(), 1u);
     EXPECT_EQ(read.warnings[0].line, 2u);
     EXPECT_EQ(

@@ -81,7 +81,7 @@ std::string names_in(const std::string& file)
     std::string names;
     for (size_t at = golfer_header_size; at + round_record_size <= file.size();
          at += round_record_size) {
-        std::string course = file.substr(at + 2, course_length);
+        std::string course = file.substr(at + 2, course_name_length);
         course.erase(course.find_last_not_of(' ') + 1);
         names += (names.empty() ? "" : " ") + course;
     }

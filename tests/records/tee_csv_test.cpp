@@ -76,7 +76,7 @@ TEST(tee_csv, a_good_row_gives_its_tee)
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].text;
     ASSERT_EQ(read.tees.size(), 1u);
     const tee_record& tee = read.tees[0];
-    EXPECT_EQ(std::string(tee.course, course_length), "PINE VALLEY            ");
+    EXPECT_EQ(std::string(tee.course, course_name_length), "PINE VALLEY            ");
     EXPECT_EQ(tee.tee, "BLUE");
     EXPECT_EQ(tee.gender, 'M');
     EXPECT_EQ(tee.eighteen, (tee_rating{72, 711, 129}));

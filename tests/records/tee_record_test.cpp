@@ -24,7 +24,7 @@ TEST(tee_record, keys_in_the_order_of_their_bytes)
         {tee_of("PINE", "BLUE", 'M'), tee_of("PINE", "\x90", 'M')},
     };
     for (const order_case& c : cases) {
-        SCOPED_TRACE(std::string(c.first.course, course_length) + c.first.tee);
+        SCOPED_TRACE(std::string(c.first.course, course_name_length) + c.first.tee);
         EXPECT_LT(compare_tee_keys(c.first, c.second), 0);
         EXPECT_GT(compare_tee_keys(c.second, c.first), 0);
         EXPECT_FALSE(same_tee_key(c.first, c.second));

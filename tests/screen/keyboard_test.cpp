@@ -105,31 +105,6 @@ TEST_F(keyboard_test, a_field_error_sends_the_cursor_back_to_the_field)
     EXPECT_EQ(row_text(25, 1, 18), "Slope not 55 - 155");
 }
 
-TEST_F(keyboard_test, the_fatal_error_report_ends_the_program)
-{
-    keys.screen_active = true;
-    try {
-        fatal_error(fatal_kind::open_file, '1', "File");
-        FAIL() << "fatal_error returned";
-    } catch (const program_exit& exit) {
-        EXPECT_EQ(exit.code, 1);
-    }
-    EXPECT_FALSE(keys.screen_active);
-    EXPECT_EQ(keys.plain_output, "There is an unexpected error in TARVIK:\n\n"
-                                 "Can't open file #1 in FileScreen\n\n"
-                                 "Make sure your hard disk is not full.\n"
-                                 "Make sure SORT.EXE is in the current directory or path.\n\n"
-                                 "Record this message and communicate it to the author.\n");
-
-    keys.plain_output.clear();
-    note_system_error(ENOENT);
-    EXPECT_THROW(fatal_error(fatal_kind::register_fonts, ' ', "Graph"), program_exit);
-    EXPECT_EQ(keys.plain_output, "There is an unexpected error in TARVIK:\n\n"
-                                 "Can't register video drivers or fonts in GraphScreen.\n\n"
-                                 "DOS error number 2, No such file or directory.\n\n"
-                                 "Record this message and communicate it to the author.\n");
-}
-
 }   // namespace
 
 namespace {

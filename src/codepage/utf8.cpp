@@ -1,7 +1,7 @@
 // UTF-8 one character at a time. Read: the lead byte says how many bytes
 // follow, each of them a continuation byte, and the code they give must be
 // in its shortest form and a Unicode scalar value.
-#include "platform/utf8.h"
+#include "codepage/utf8.h"
 
 std::string utf8_of(char32_t code)
 {

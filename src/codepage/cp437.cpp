@@ -1,7 +1,7 @@
 // Code page 437, the character set of the text screen's cells, as Unicode
 // code points, so that box drawing, the plus-minus sign and the rest show on
 // a Unicode terminal as they were drawn.
-#include "platform/cp437.h"
+#include "codepage/cp437.h"
 
 namespace {
 

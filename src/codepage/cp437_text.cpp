@@ -1,12 +1,12 @@
 // Course names between code page 437 and UTF-8, through the same table the
 // screens show the cells with, so that a name reads the same on screen and
 // in the text written for other programs.
-#include "platform/cp437_text.h"
+#include "codepage/cp437_text.h"
 
 #include <cstdio>
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "codepage/cp437.h"
+#include "codepage/utf8.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // hold, or what is not UTF-8, is refused with where and why.
 #include <gtest/gtest.h>
 
-#include "platform/cp437_text.h"
+#include "codepage/cp437_text.h"
 
 namespace {
 

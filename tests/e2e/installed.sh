@@ -77,12 +77,13 @@ mkdir "$E2E_DIR/golf"
 start_in_terminal "cd golf && $root/moved/bin/tarvik smith"
 wait_for "SMITH.TVG does not exist, create? (Y/N)"
 keys y
-wait_for "MAIN MENU"
+wait_for_menu
 keys F6
-wait_for "TOPICS"
-expect_screen "RULES"
+wait_for_title "RULES"
+wait_for_row 25 "1st character of TOPIC"
+expect_screen "TOPICS"
 keys F10
-wait_for "MAIN MENU"
+wait_for_menu
 keys F10
 expect_exit 0
 echo ok

@@ -19,6 +19,15 @@ DEMO_DIR   := $(BUILD)/demo
 PREFIX     ?= /usr/local
 # The test build of make test and make check: warnings are errors, sanitizers on.
 TEST_CONFIG:= -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_SANITIZE=ON
+# The release build of make build, run, install and deb: the program, the demo
+# golfer's maker and the compressed manual, no tests (so that building all of it
+# builds everything the install takes), with the distribution's hardening flags
+# (fortify, stack protector, relro, bind now) where dpkg-buildflags gives them.
+HARDENING   = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+RELEASE_CONFIG = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_TESTS=OFF \
+  $(if $(shell command -v dpkg-buildflags),\
+    -DCMAKE_CXX_FLAGS="$(shell $(HARDENING) CPPFLAGS) $(shell $(HARDENING) CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(shell $(HARDENING) LDFLAGS)")
 
 .PHONY: run test check bench fuzz deps build clean demo install deb format clang-build
 
@@ -26,8 +35,8 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target tarvik make_demo_golfer -- --no-print-directory
+	cmake -S . -B $(BUILD) $(RELEASE_CONFIG) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 # The demo golfer is made once, in a scratch folder of the build, so that the
 # rounds typed into it stay from one run to the next; make demo makes it afresh.
@@ -55,7 +64,7 @@ test: deps
 	@scripts/format.sh --check
 	rm -rf $(TEST_BUILD)
 	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG)
-	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	rm -rf $(CLANG_BUILD)
 	@$(MAKE) -s --no-print-directory clang-build
@@ -77,12 +86,13 @@ format:
 check: deps
 	@scripts/format.sh --check
 	cmake -S . -B $(CHECK_BUILD) $(TEST_CONFIG) >/dev/null
-	cmake --build $(CHECK_BUILD) -j $(JOBS)
+	cmake --build $(CHECK_BUILD) -j $(JOBS) -- --no-print-directory
 	cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARVIK_BENCHMARKS=ON >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik \
+	  -- --no-print-directory
 	$(BENCH_BUILD)/bench/tarvik_bench
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm-256color
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm
@@ -90,8 +100,10 @@ bench: deps
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-deb: build
+# What the package needs comes first: dpkg-buildflags gives the build its flags.
+deb:
 	@scripts/install-deps.sh --deb
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/tarvik_*.deb
 
@@ -101,7 +113,8 @@ fuzz:
 	@scripts/install-deps.sh --fuzz
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTARVIK_FUZZ=ON -DTARVIK_SANITIZE=ON >/dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS)) \
+	  -- --no-print-directory
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t fuzz/crashes/$$t; \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \

@@ -33,7 +33,7 @@ colours_at() {
 # of the start, so that a run across midnight still passes).
 date_before=$(date +%m/%d/%y)
 E2E_TERM=xterm-256color start_in_terminal "$TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 title=$(colours_at "$date_before")
 [[ "$title" == "not shown" ]] && title=$(colours_at "$(date +%m/%d/%y)")
 [[ "$title" == "31 42 0" ]] || fail "16 colours: the title is not red on green with today's date: $title"
@@ -44,7 +44,7 @@ expect_exit 0
 end_terminal
 
 E2E_TERM=xterm start_in_terminal "$TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 [[ "$(colours_at "NUMBER OF ROUNDS PLAYED=")" == "37 44 1" ]] || fail "8 colours: white is not bold light grey on blue"
 [[ "$(colours_at "  80")" == "31 44 1" ]] || fail "8 colours: light red is not bold red"
 keys F10

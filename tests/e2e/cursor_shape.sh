@@ -6,19 +6,19 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 "$MAKE_DEMO" "$E2E_DIR/DEMO.TVG"
 start_in_terminal "$TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 tmux -L "$E2E_SOCKET" pipe-pane -o -t e2e "cat >> '$E2E_DIR/sent'"
+sent() { grep -qs "$1" "$E2E_DIR/sent"; }
 keys F1
-wait_for "ROUND EDITING"
+wait_for_title "ROUND EDITING"
+wait_for_row 23 "F10=Exit this screen"
 keys IC
-sleep 0.5
-grep -q $'\033\\[2 q' "$E2E_DIR/sent" || fail "the block cursor was not sent when Ins was struck"
+wait_until "the block cursor sent when Ins was struck" sent $'\033\\[2 q'
 keys IC
-sleep 0.5
-grep -q $'\033\\[4 q' "$E2E_DIR/sent" || fail "the underline cursor was not sent when Ins was struck again"
+wait_until "the underline cursor sent when Ins was struck again" sent $'\033\\[4 q'
 : > "$E2E_DIR/sent"
 keys F10
-wait_for "MAIN MENU"
+wait_for_menu
 keys F10
 expect_exit 0
 reset_shape=$(infocmp -1 -x tmux-256color | sed -n 's/^\tSe=\(.*\),$/\1/p' | sed 's/\\E/\x1b/g')

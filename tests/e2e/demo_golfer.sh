@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 "$MAKE_DEMO" "$E2E_DIR/DEMO.TVG"
 week_ago=$(date -d '7 days ago' +%m/%d/%y)
 start_in_terminal "$TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 screen_line 9 | grep -q "LAST ROUND PLAYED= *$week_ago " || fail "the last round is not of $week_ago"
 keys F10
 expect_exit 0

@@ -11,11 +11,11 @@ keys M-F1
 sleep 0.2
 keys M-F8
 today=$(date +%m/%d/%y)
-wait_for "$today"
+wait_for_row 5 "$today"
 keys 'oak hill' Tab 6200 Tab ' 95'
 wait_for "$today OAK HILL                6200      95   ."
 keys F10
-wait_for "MAIN MENU"
+wait_for_menu
 expect_screen "NUMBER OF ROUNDS PLAYED=     2"
 keys F10
 expect_exit 0

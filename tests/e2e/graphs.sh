@@ -7,8 +7,9 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 "$MAKE_DEMO" "$E2E_DIR/DEMO.TVG"
 start_in_terminal "LC_ALL=C.UTF-8 $TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 menu_before=$(screen_text | sed -n '2,25p')
+menu_as_before() { [ "$(screen_text | sed -n '2,25p')" = "$menu_before" ]; }
 
 keys F4
 wait_for "SUMMARY"
@@ -29,8 +30,7 @@ wait_for "Saved DEMO-HISTORY.PNG"
 [ "$("$PNG_PROBE" "$E2E_DIR/DEMO-HISTORY.PNG")" = "640x480 palette" ] ||
   fail "DEMO-HISTORY.PNG is not a 640 x 480 palette picture"
 keys F10
-wait_for "MAIN MENU"
-[ "$(screen_text | sed -n '2,25p')" = "$menu_before" ] || fail "the menu did not come back as it was"
+wait_until "the menu as it was" menu_as_before
 
 keys M-0
 wait_for "EFFECT OF SLOPE ON COURSE RATING"
@@ -44,8 +44,7 @@ done
 [ "$round_now" != "$round_before" ] || fail "the search did not step back from: $round_before"
 [[ "$round_now" == "STROKES FOR "??/??/??" C"* ]] || fail "the round found is not on a C course: $round_now"
 keys F10
-wait_for "MAIN MENU"
-[ "$(screen_text | sed -n '2,25p')" = "$menu_before" ] || fail "the menu did not come back as it was"
+wait_until "the menu as it was" menu_as_before
 keys F10
 expect_exit 0
 echo ok

@@ -48,7 +48,22 @@ screen_text() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
 # The text of one row of the screen, counted from 1.
 screen_line() { screen_text | sed -n "${1}p"; }
 
-# Waits up to 10 seconds for a text to show on the screen.
+# Waits up to 10 seconds for a command (a check of the screen or of a file)
+# to succeed; fails saying what never came.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 1 100); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what never came"
+}
+
+# Waits up to 10 seconds for a text to show anywhere on the screen. A text
+# that the screen before the key also shows proves nothing: the main menu,
+# say, names most screens (F3= HANDICAP COMPUTATION DISPLAY); wait for a
+# screen by its title with wait_for_title instead.
 wait_for() {
   local text=$1
   for _ in $(seq 1 100); do
@@ -59,6 +74,28 @@ wait_for() {
 }
 
 expect_screen() { screen_text | grep -qF -- "$1" || fail "the screen does not show: $1"; }
+
+# Whether a row of the screen, counted from 1, shows a text.
+row_shows() { screen_line "$1" | grep -qF -- "$2"; }
+
+# Waits up to 10 seconds for a row of the screen to show a text. The program
+# draws each screen from the top down, so a screen's bottom row shown means
+# the rows above it are drawn too.
+wait_for_row() {
+  wait_until "row $1 showing '$2'" row_shows "$1" "$2"
+}
+
+expect_row() { row_shows "$1" "$2" || fail "row $1 does not show '$2': $(screen_line "$1")"; }
+
+# Waits up to 10 seconds for the screen of a title: each screen shows its own
+# title on row 2, where no other screen shows it.
+wait_for_title() { wait_for_row 2 "$1"; }
+
+# Waits up to 10 seconds for the main menu, drawn down to its last line.
+wait_for_menu() {
+  wait_for_title "MAIN MENU"
+  wait_for_row 24 "F10=EXIT TARVIK"
+}
 
 # Waits for the program to end and checks its exit code.
 expect_exit() {
@@ -77,5 +114,6 @@ new_golfer_in_round_editor() {
   wait_for "MAIN MENU"
   keys 'jo smith' Tab m
   keys F1
-  wait_for "ROUND EDITING"
+  wait_for_title "ROUND EDITING"
+  wait_for_row 23 "F10=Exit this screen"
 }

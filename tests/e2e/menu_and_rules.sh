@@ -6,12 +6,13 @@ source "$(dirname "$0")/lib.sh" "$@"
 "$MAKE_DEMO" "$E2E_DIR/DEMO.TVG"
 before=$(sha256sum < "$E2E_DIR/DEMO.TVG")
 start_in_terminal "$TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 menu_index=$(screen_line 10 | sed -n 's/^ PRESENT HANDICAP INDEX= *\([0-9.]*t\{0,1\}\) .*/\1/p')
 [ -n "$menu_index" ] || fail "no present index on the menu"
 
 keys F3
-wait_for "HANDICAP COMPUTATION DISPLAY"
+wait_for_title "HANDICAP COMPUTATION DISPLAY"
+wait_for_row 25 "F10=Exit this screen"
 if [[ "$menu_index" == *t ]]; then
   screen_text | grep -q "Handicap Index, use Reduced Handicap Index of *${menu_index%t} " ||
     fail "the computation does not give the menu's reduced index $menu_index"
@@ -20,14 +21,14 @@ else
     fail "the computation does not give the menu's index $menu_index"
 fi
 keys F10
-wait_for "MAIN MENU"
+wait_for_menu
 
 keys F6
-wait_for "TOPICS"
-expect_screen "RULES"
-expect_screen "1st character of TOPIC"
+wait_for_title "RULES"
+wait_for_row 25 "1st character of TOPIC"
+expect_screen "TOPICS"
 keys F10
-wait_for "MAIN MENU"
+wait_for_menu
 keys F10
 expect_exit 0
 [ "$(sha256sum < "$E2E_DIR/DEMO.TVG")" = "$before" ] || fail "the golfer file was changed"

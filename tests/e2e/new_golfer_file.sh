@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 start_in_terminal "$TARVIK smith"
 wait_for "SMITH.TVG does not exist, create? (Y/N)"
 keys y
-wait_for "MAIN MENU"
+wait_for_menu
 expect_screen "FILE: SMITH.TVG"
 keys F10
 expect_exit 0
@@ -19,7 +19,7 @@ end_terminal
 before=$(sha256sum "$E2E_DIR/DEMO.TVG")
 touch -d '2020-01-01 12:00' "$E2E_DIR/DEMO.TVG"
 start_in_terminal "$TARVIK demo"
-wait_for "MAIN MENU"
+wait_for_menu
 expect_screen "NUMBER OF ROUNDS PLAYED=    80"
 keys F10
 expect_exit 0

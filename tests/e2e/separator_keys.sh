@@ -11,7 +11,7 @@ keys Enter
 sleep 0.2
 screen_line 25 | grep -q '[A-Za-z]' && fail "the row was refused: $(screen_line 25)"
 keys F10
-wait_for "MAIN MENU"
+wait_for_menu
 expect_screen "NUMBER OF ROUNDS PLAYED=     1"
 keys F10
 expect_exit 0

@@ -33,17 +33,17 @@ wait_for "FIRST=1"
 expect_screen "Can't restore G.TVQ as G.TVG: No space left on device."
 [ "$(cat "$E2E_DIR/after_first")" = "$(printf 'G.TVL\nG.TVQ')" ] || fail "the failed restore left: $(cat "$E2E_DIR/after_first")"
 
-wait_for "--- second start"
-sleep 0.5
-screen_text | sed -n '/--- second start/,$p' | grep -qF "G.TVG does not exist, but G.TVQ holds 1920 rounds to 03/21/91." || fail "the second start does not offer the backup"
-screen_text | sed -n '/--- second start/,$p' | grep -qF "G.TVG.new" && fail "the second start speaks of a new file"
+# Whether the screen shows a text below a mark.
+shown_after() { screen_text | sed -n "/$1/,\$p" | grep -qF -- "$2"; }
+offer="G.TVG does not exist, but G.TVQ holds 1920 rounds to 03/21/91."
+wait_until "the second start's offer of the backup" shown_after "--- second start" "$offer"
+shown_after "--- second start" "G.TVG.new" && fail "the second start speaks of a new file"
 keys n
 wait_for "SECOND=1"
 
-wait_for "--- third start"
-sleep 0.5
+wait_until "the third start's offer of the backup" shown_after "--- third start" "$offer"
 keys y
-wait_for "MAIN MENU"
+wait_for_menu
 expect_screen "NUMBER OF ROUNDS PLAYED=  1920"
 keys F10
 wait_for "THIRD=0"

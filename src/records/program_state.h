@@ -13,6 +13,7 @@
 
 #include "records/golfer_rounds.h"
 #include "records/round_record.h"
+#include "records/tee_table.h"
 
 struct golfer_file_contents;
 struct save_result;
@@ -32,6 +33,12 @@ struct program_state {
 
     // File names: the golfer file, its backup and the history report.
     std::string golfer_path, backup_path, report_path;
+
+    // The golfer's tees, NAME.TVC beside the file the golfer's save writes
+    // into: read at start beside the golfer file, with a changed mark of
+    // their own.
+    tee_table tees;
+    std::string tee_path;
 
     // Dates of the run, fixed at start.
     uint16_t today = 0, yesterday = 0;

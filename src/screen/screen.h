@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/keys.h"
@@ -104,6 +105,12 @@ bool leaves_screen(int16_t code);
 // the list itself.
 int16_t scroll_keys(int& top, int count, int page, int step, int16_t also = 0);
 void draw_title();
+
+// The course prompt: asks on the message line for the start of a course
+// name and gives the text keyed (without trailing blanks, one character at
+// least), or nothing after Esc, which clears the message line. The cursor
+// goes back to the editing's cursor_col and cursor_row.
+std::optional<std::string> ask_course_start();
 
 // Messages.
 void show_message(const std::string& text, bool beep);

@@ -233,30 +233,32 @@ protected:
 
 TEST_F(tee_form_course_test, alt_f4_takes_the_course_and_a_new_tee_starts_from_its_last_round)
 {
-    press(key::ins);
-    press(key::alt_f4);
-    type("PINE V\r");
-    EXPECT_FALSE(run_list());
-    EXPECT_EQ(row_text(5, 16, 38), "PINE VALLEY            ");
-    EXPECT_EQ(trimmed_row(9), " 18 holes              71.4    131   6700");
-    EXPECT_TRUE(cursor_on(1));
-    EXPECT_EQ(message(), "");
-
-    // The newest round of PINE is PINEHURST's, which has no rating or slope.
-    SetUp();
-    press(key::ins);
-    press(key::alt_f4);
-    type("PINE\r");
-    EXPECT_FALSE(run_list());
-    EXPECT_EQ(row_text(5, 16, 38), "PINEHURST              ");
-    EXPECT_EQ(trimmed_row(9), " 18 holes                .           6200");
-
-    press(key::ins);
-    press(key::alt_f4);
-    type("OAK\r");
-    EXPECT_FALSE(run_list());
-    EXPECT_EQ(message(), "No course on file matching OAK");
-    EXPECT_EQ(row_text(5, 16, 38), std::string(23, ' '));
+    struct search_case {
+        const char* keyed;
+        const char* course;    // the course field after it
+        const char* numbers;   // row 9, the 18 holes' numbers
+        const char* message;
+    };
+    // clang-format off
+    const search_case cases[] = {
+        {"PINE V", "PINE VALLEY", " 18 holes              71.4    131   6700", ""},
+        // The newest round of PINE is PINEHURST's, which has no rating or slope.
+        {"PINE", "PINEHURST", " 18 holes                .           6200", ""},
+        {"OAK", "", " 18 holes                .", "No course on file matching OAK"},
+    };
+    // clang-format on
+    for (const search_case& c : cases) {
+        SCOPED_TRACE(c.keyed);
+        SetUp();
+        press(key::ins);
+        press(key::alt_f4);
+        type(std::string(c.keyed) + "\r");
+        EXPECT_FALSE(run_list());
+        EXPECT_EQ(row_text(5, 16, 38), (c.course + std::string(23, ' ')).substr(0, 23));
+        EXPECT_EQ(trimmed_row(9), c.numbers);
+        EXPECT_EQ(message(), c.message);
+        EXPECT_TRUE(cursor_on(c.course[0] != '\0' ? 1 : 0));
+    }
 }
 
 // A course typed starts the new tee as ALT-F4 does once the cursor leaves

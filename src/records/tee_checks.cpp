@@ -42,6 +42,15 @@ tee_number_range tee_field_range(size_t field)
     }
 }
 
+std::string tee_range_text(size_t field)
+{
+    const tee_number_range range = tee_field_range(field);
+    const auto text = [&](int value) {
+        return range.tenths ? decimal_text(value, 1) : std::to_string(value);
+    };
+    return text(range.low) + " - " + text(range.high);
+}
+
 namespace {
 
 // The number of a field that holds one within its range.

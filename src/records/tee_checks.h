@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "records/tee_record.h"
@@ -40,6 +41,8 @@ struct tee_number_range {
     bool tenths = false;
 };
 tee_number_range tee_field_range(size_t field);
+// The range as messages write it: "54 - 80", a rating's "50.0 - 90.0".
+std::string tee_range_text(size_t field);
 
 enum class tee_fault_kind {
     unreadable,           // the course or the tee's name: the reader says why

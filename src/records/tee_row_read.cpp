@@ -21,15 +21,6 @@ std::string shown_value(std::string_view text)
     return number_like ? std::string(text) : quoted_field(text);
 }
 
-// "54 - 80", or in tenths "50.0 - 90.0".
-std::string range_text(tee_number_range range)
-{
-    const auto text = [&](int value) {
-        return range.tenths ? decimal_text(value, 1) : std::to_string(value);
-    };
-    return text(range.low) + " - " + text(range.high);
-}
-
 char upper_ascii(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -145,11 +136,11 @@ private:
 
     std::string out_of_range(size_t column) const
     {
-        const tee_number_range range = tee_field_range(column);
         const bool no_rating =
-            range.tenths && reading[column].kind == tee_field_reading::unreadable;
+            tee_field_range(column).tenths && reading[column].kind == tee_field_reading::unreadable;
         return name(column) + " " + shown_value(field(column)) +
-               (no_rating ? " is not a rating of one decimal, " : " is not ") + range_text(range);
+               (no_rating ? " is not a rating of one decimal, " : " is not ") +
+               tee_range_text(column);
     }
 
     // "front_rating is missing", "front_rating and front_slope are missing",

@@ -45,9 +45,11 @@ std::vector<form_field> make_fields()
             fields.push_back({38, row, 4, yardage});
     }
     for (int k = 0; k < tee_hole_count; ++k)
-        fields.push_back({hole_col(k) + 1, hole_par_row, 1, first_hole_par + size_t(k)});
+        fields.push_back(
+            {hole_col(k) + 1, hole_par_row, 1, first_hole_par + static_cast<size_t>(k)});
     for (int k = 0; k < tee_hole_count; ++k)
-        fields.push_back({hole_col(k), stroke_index_row, 2, first_stroke_index + size_t(k)});
+        fields.push_back(
+            {hole_col(k), stroke_index_row, 2, first_stroke_index + static_cast<size_t>(k)});
     return fields;
 }
 
@@ -100,9 +102,10 @@ void put_cells(int f, const std::string& text)
         put_char(at.col + i, at.row, static_cast<uint8_t>(cells[static_cast<size_t>(i)]));
 }
 
+// A rating is the one number of a tee in tenths.
 bool is_rating(size_t tee_field)
 {
-    return tee_field == course_rating || tee_field == front_rating || tee_field == back_rating;
+    return tee_field_range(tee_field).tenths;
 }
 
 // A number into the field (or the two of a rating) that holds it.

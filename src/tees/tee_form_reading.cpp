@@ -58,11 +58,6 @@ tee_field_reading rating_of(int f)
             std::stoi(whole) * 10 + (tenths.empty() ? 0 : tenths[0] - '0')};
 }
 
-bool is_rating(size_t tee_field)
-{
-    return tee_field == course_rating || tee_field == front_rating || tee_field == back_rating;
-}
-
 // The label of a tee's field on the form.
 std::string label_of(size_t field)
 {
@@ -86,16 +81,6 @@ std::string label_of(size_t field)
         "Back nine slope",
     };
     return labels[field];
-}
-
-// "54 - 80", "50.0 - 90.0"
-std::string range_text(size_t field)
-{
-    const tee_number_range range = tee_field_range(field);
-    const auto text = [&](int value) {
-        return range.tenths ? decimal_text(value, 1) : std::to_string(value);
-    };
-    return text(range.low) + " - " + text(range.high);
 }
 
 // "Hole pars add up to 71, not par 72", "Hole pars 1 - 9 add up to 35, not
@@ -133,7 +118,7 @@ form_reading read_form()
     }
     for (size_t field = par; field < field_count; ++field) {
         const int f = form_field_of(field);
-        read.fields[field] = is_rating(field) ? rating_of(f) : number_of(cells_of(f));
+        read.fields[field] = tee_field_range(field).tenths ? rating_of(f) : number_of(cells_of(f));
     }
     read.faults = check_tee(read.fields);
     put_tee_numbers(read.fields, read.tee);
@@ -148,7 +133,7 @@ std::string fault_message(const tee_fault& fault, const tee_reading& fields)
     case tee_fault_kind::missing:
         return fault.field == gender ? "Gender not M or F" : label + " must be present";
     case tee_fault_kind::not_m_or_f: return "Gender not M or F";
-    case tee_fault_kind::out_of_range: return label + " not " + range_text(fault.field);
+    case tee_fault_kind::out_of_range: return label + " not " + tee_range_text(fault.field);
     case tee_fault_kind::nine_partly_given: {
         const std::string nine = fault.field >= back_par ? "Back nine" : "Front nine";
         return nine + " needs its par, rating and slope, or none of them";

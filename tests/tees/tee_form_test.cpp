@@ -93,6 +93,59 @@ TEST_F(tee_form_test, the_form_opens_with_the_tee_to_change)
     EXPECT_FALSE(program.tees.changed);
 }
 
+// The keys of the fields, as the round editor's: where the cursor goes and
+// what the cells hold after them, on a new tee's form.
+TEST_F(tee_form_test, the_fields_take_the_keys_of_the_round_editor)
+{
+    struct key_case {
+        const char* name;
+        std::initializer_list<int16_t> codes;
+        int col, row;    // the cursor after them
+        int shown_row;   // a row of the form and what its columns 16 .. 38 show
+        const char* shown;
+    };
+    using namespace key;
+    // clang-format off
+    const key_case cases[] = {
+        {"typing goes on to the right", {'P', 'I', 'N', 'E'}, 20, 5, 5, "PINE"},
+        {"Backspace takes the character left of the cursor", {'P', 'I', 'N', 'E', backspace},
+         19, 5, 5, "PIN"},
+        {"Del the one under it", {'P', 'I', 'N', 'E', left, left, del}, 18, 5, 5, "PIE"},
+        {"Ins types in between", {'P', 'N', 'E', left, left, ins, 'I'}, 18, 5, 5, "PINE"},
+        {"Tab to the next field", {'P', tab}, 16, 6, 5, "P"},
+        {"Shift-Tab from the first field to the last", {shift_tab}, 68, 15, 5, ""},
+        {"Left from a field's first column to the last of the one before", {tab, left},
+         38, 5, 5, ""},
+        {"Backspace there blanks that column", {tab, 'B', tab, shift_tab, backspace}, 38, 5, 6,
+         "B              Gender M"},
+        {"a full field goes on to the next", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J',
+                                              'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T',
+                                              'U', 'V', 'W'}, 16, 6, 5, "ABCDEFGHIJKLMNOPQRSTUVW"},
+        {"\".\" after one digit of a rating", {tab, tab, tab, tab, '7', '.', '5'}, 32, 9, 9,
+         "         7.5"},
+        {"\".\" after two digits", {tab, tab, tab, tab, '7', '1', '.', '2'}, 32, 9, 9,
+         "        71.2"},
+        {"Up on the first row stays", {up}, 16, 5, 5, ""},
+        {"Down to the nearest field below", {tab, tab, tab, down}, 18, 10, 5, ""},
+        {"Enter to the first field of the next row", {enter, enter}, 18, 9, 5, ""},
+        {"End to the first field of the last row", {end}, 17, 15, 5, ""},
+        {"Home back to the course", {end, home}, 16, 5, 5, ""},
+    };
+    // clang-format on
+    for (const key_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program_test::SetUp();
+        press(key::ins);
+        keys.push_keys(c.codes);
+        EXPECT_FALSE(run_list());
+        EXPECT_EQ(screen.cursor_col, c.col);
+        EXPECT_EQ(screen.cursor_row, c.row);
+        std::string shown = row_text(c.shown_row, 16, 38);
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 // Each check of a tee, from a full tee changed in one field: the message on
 // the message line with a beep, the cursor on the field, the table as it was.
 TEST_F(tee_form_test, each_check_refuses_with_its_message_on_its_field)

@@ -64,6 +64,16 @@ TEST_F(tee_handicaps_test, the_published_tee_worked_out_line_by_line)
     EXPECT_EQ(attr_at(1, 24), 0x24);
 }
 
+// The longest names keep the tee's line within the page, one blank apart.
+TEST_F(tee_handicaps_test, a_tee_of_long_names_keeps_its_line_on_the_page)
+{
+    tee_record tee = full_tee("NORTHERN HILLS GOLF CLU", "CHAMPIONSHIP", 'M');
+    put_all({tee});
+    show_handicaps({});
+    EXPECT_EQ(trimmed_row(3), "NORTHERN HILLS GOLF CLU CHAMPIONSHIP M par 72 rating 71.1 slope 129 "
+                              "6,820 yards");
+}
+
 // Right steps through the formats in their order and on to an allowance of
 // the golfer's own; digits type it there; Left steps back.
 TEST_F(tee_handicaps_test, right_steps_through_every_format_and_an_allowance_typed)

@@ -25,13 +25,6 @@ protected:
         }
     }
 
-    void type(const std::string& text) { keys.type_text(text); }
-    void press(int16_t code, int times = 1)
-    {
-        for (int n = 0; n < times; ++n)
-            keys.push_key(code);
-    }
-
     void put(const tee_record& tee) { put_tee(program.tees, tee); }
     void put_all(std::initializer_list<tee_record> tees)
     {

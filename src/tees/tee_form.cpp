@@ -126,7 +126,7 @@ int keep_if_checked(const tee_form_state& form)
     const refusal refused = refusal_of(form, read);
     if (refused.message.empty())
         return keep(form, read.tee);
-    const form_field& at = form_fields()[static_cast<size_t>(refused.field)];
+    const form_field& at = form_field_at(refused.field);
     editing.edit_row = at.row;
     field_error(refused.message, at.col);
     return -1;

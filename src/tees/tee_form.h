@@ -1,7 +1,7 @@
 // What the files of the tee form share among themselves: the fields of the
-// form, their drawing and the cursor's moves and typing among them
-// (tee_form_fields.cpp), and the form read back into a tee with the
-// messages of its faults (tee_form_reading.cpp). The form's cells are the
+// form and their drawing (tee_form_fields.cpp), the cursor's moves and
+// typing among them (tee_form_keys.cpp), and the form read back into a tee
+// with the messages of its faults (tee_form_reading.cpp). The form's cells are the
 // working copy of what is typed; the cursor is the editing's.
 #pragma once
 
@@ -25,11 +25,12 @@ struct form_field {
 };
 // The fields in their order, the order of Tab.
 const std::vector<form_field>& form_fields();
-// The field the cursor is on.
-int cursor_field();
+const form_field& form_field_at(int field);
+int form_field_count();
+// Whether a tee's field is a rating, the one number in tenths.
+bool is_rating(size_t tee_field);
 // The first of the form's fields that holds `tee_field`.
 int form_field_of(size_t tee_field);
-void go_to_field(int field);
 
 // Drawing (tee_form_fields.cpp): the frame with its title and the line
 // under it, and a tee's values written into the fields.
@@ -42,10 +43,14 @@ void fill_blank_number(size_t tee_field, int value);
 // The cells of every field, to tell whether anything was typed.
 std::string form_text();
 
-// The keys of the fields, as the round editor's: typing (in insert or
-// overtype mode, "." in a rating going on to its tenths), Backspace and Del,
-// and the cursor keys, Tab, Shift-Tab, Enter, Home and End.
+// The keys of the fields (tee_form_keys.cpp), as the round editor's: typing
+// (in insert or overtype mode, "." in a rating going on to its tenths),
+// Backspace and Del, and the cursor keys, Tab, Shift-Tab, Enter, Home and
+// End; the field the cursor is on, and the cursor put on a field's first
+// column.
 void edit_or_move(int16_t code);
+int cursor_field();
+void go_to_field(int field);
 
 // Reading (tee_form_reading.cpp): the fields as a tee and their faults.
 struct form_reading {

@@ -1,11 +1,8 @@
-// The fields of the tee form and how the cursor goes among them: the
-// course and the tee's name with its gender, par, rating and slope of the 18
-// holes (with the yardage) and of each nine in a small table, and the 18
-// holes' pars and stroke indexes in two rows under the hole numbers. Keys
-// act on the cells as they do on a row of the round editor.
-#include <algorithm>
-#include <cstdlib>
-
+// The fields of the tee form and its drawing: the course and the tee's name
+// with its gender, par, rating and slope of the 18 holes (with the yardage)
+// and of each nine in a small table, and the 18 holes' pars and stroke
+// indexes in two rows under the hole numbers; a tee's values written into
+// them.
 #include "screen/palette.h"
 #include "screen/screen.h"
 #include "tees/tee_form.h"
@@ -53,16 +50,6 @@ std::vector<form_field> make_fields()
     return fields;
 }
 
-const form_field& field(int f)
-{
-    return form_fields()[static_cast<size_t>(f)];
-}
-
-int field_count_of_form()
-{
-    return static_cast<int>(form_fields().size());
-}
-
 struct label {
     int col, row;
     const char* text;
@@ -95,17 +82,11 @@ std::string number_cells(int value, int width)
 
 void put_cells(int f, const std::string& text)
 {
-    const form_field& at = field(f);
+    const form_field& at = form_field_at(f);
     const std::string cells = (text + std::string(static_cast<size_t>(at.width), ' '))
                                   .substr(0, static_cast<size_t>(at.width));
     for (int i = 0; i < at.width; ++i)
         put_char(at.col + i, at.row, static_cast<uint8_t>(cells[static_cast<size_t>(i)]));
-}
-
-// A rating is the one number of a tee in tenths.
-bool is_rating(size_t tee_field)
-{
-    return tee_field_range(tee_field).tenths;
 }
 
 // A number into the field (or the two of a rating) that holds it.
@@ -113,7 +94,7 @@ void put_number_field(size_t tee_field, int value)
 {
     const int f = form_field_of(tee_field);
     if (!is_rating(tee_field)) {
-        put_cells(f, number_cells(value, field(f).width));
+        put_cells(f, number_cells(value, form_field_at(f).width));
         return;
     }
     const std::string text = number_text(static_cast<int16_t>(value), number_format::tenths4, ' ');
@@ -123,163 +104,11 @@ void put_number_field(size_t tee_field, int value)
 
 bool all_blank(int f)
 {
-    const form_field& at = field(f);
+    const form_field& at = form_field_at(f);
     for (int col = at.col; col <= at.last(); ++col)
         if (get_char(col, at.row) != ' ')
             return false;
     return true;
-}
-
-// Moves.
-
-void go_to(int col, int row)
-{
-    editing.cursor_col = col;
-    editing.cursor_row = row;
-}
-
-void go_to_last_column(int f)
-{
-    go_to(field(f).last(), field(f).row);
-}
-
-void move_right()
-{
-    const int f = cursor_field();
-    if (editing.cursor_col < field(f).last())
-        ++editing.cursor_col;
-    else if (f + 1 < field_count_of_form())
-        go_to_field(f + 1);
-}
-
-void move_left()
-{
-    const int f = cursor_field();
-    if (editing.cursor_col > field(f).col)
-        --editing.cursor_col;
-    else if (f > 0)
-        go_to_last_column(f - 1);
-}
-
-// The rows of the form that hold fields, top down.
-std::vector<int> field_rows()
-{
-    std::vector<int> rows;
-    for (const form_field& at : form_fields())
-        if (std::find(rows.begin(), rows.end(), at.row) == rows.end())
-            rows.push_back(at.row);
-    return rows;
-}
-
-// Up and Down: to the field of the row above or below nearest the cursor's
-// column, on that column where the field covers it.
-void move_to_row(int step)
-{
-    const std::vector<int> rows = field_rows();
-    const auto here = std::find(rows.begin(), rows.end(), editing.cursor_row) - rows.begin();
-    const long to = here + step;
-    if (to < 0 || to >= static_cast<long>(rows.size()))
-        return;
-    const int row = rows[static_cast<size_t>(to)], col = editing.cursor_col;
-    int best = -1, best_distance = 0;
-    for (int f = 0; f < field_count_of_form(); ++f) {
-        if (field(f).row != row)
-            continue;
-        const int distance =
-            col < field(f).col ? field(f).col - col : std::max(col - field(f).last(), 0);
-        if (best < 0 || distance < best_distance) {
-            best = f;
-            best_distance = distance;
-        }
-    }
-    go_to(std::clamp(col, field(best).col, field(best).last()), row);
-}
-
-// Enter: the first field of the next row, from the last row the first field.
-void next_row()
-{
-    const int row = editing.cursor_row;
-    for (int f = 0; f < field_count_of_form(); ++f)
-        if (field(f).row > row) {
-            go_to_field(f);
-            return;
-        }
-    go_to_field(0);
-}
-
-void first_field_of_last_row()
-{
-    const int last_row = field(field_count_of_form() - 1).row;
-    for (int f = 0; f < field_count_of_form(); ++f)
-        if (field(f).row == last_row) {
-            go_to_field(f);
-            return;
-        }
-}
-
-void move_cursor(int16_t code)
-{
-    const int f = cursor_field(), count = field_count_of_form();
-    switch (code) {
-    case key::right: move_right(); break;
-    case key::left: move_left(); break;
-    case key::tab: go_to_field((f + 1) % count); break;
-    case key::shift_tab: go_to_field((f + count - 1) % count); break;
-    case key::up: move_to_row(-1); break;
-    case key::down: move_to_row(1); break;
-    case key::enter: next_row(); break;
-    case key::home: go_to_field(0); break;
-    case key::end: first_field_of_last_row(); break;
-    default: break;
-    }
-}
-
-// Edits.
-
-// "." typed in a rating's whole strokes goes on to its tenths, a single
-// digit typed there standing as the units: "7" becomes " 7". In the tenths
-// it types nothing. True when the key was such a "."; it then types nothing.
-bool type_rating_point(int16_t code)
-{
-    const int f = cursor_field();
-    if (code != '.' || !is_rating(field(f).tee_field))
-        return false;
-    if (field(f).width == 1)
-        return true;
-    const int col = field(f).col, row = field(f).row;
-    const uint8_t typed = get_char(col, row);
-    if (editing.cursor_col == col + 1 && typed >= '0' && typed <= '9') {
-        put_char(col + 1, row, typed);
-        put_char(col, row, ' ');
-    }
-    go_to_field(f + 1);
-    return true;
-}
-
-// In insert mode the field's characters from the cursor on move one column
-// right and the last one is lost; the cursor then moves on as Right does.
-void type_character(int16_t code)
-{
-    const int last = field(cursor_field()).last();
-    if (editing.insert_mode)
-        shift_right(editing.cursor_col, last, editing.cursor_row);
-    put_char(editing.cursor_col, editing.cursor_row, static_cast<uint8_t>(code));
-    move_right();
-}
-
-// Within a field the character left of the cursor goes. From a field's
-// first column the cursor steps back as Left does and blanks the character
-// it lands on.
-void backspace()
-{
-    const int f = cursor_field();
-    if (editing.cursor_col > field(f).col) {
-        shift_left(editing.cursor_col - 1, field(f).last(), editing.cursor_row);
-        --editing.cursor_col;
-    } else if (f > 0) {
-        go_to_last_column(f - 1);
-        put_char(editing.cursor_col, editing.cursor_row, ' ');
-    }
 }
 
 }   // namespace
@@ -290,26 +119,27 @@ const std::vector<form_field>& form_fields()
     return fields;
 }
 
-int cursor_field()
+const form_field& form_field_at(int field)
 {
-    for (int f = 0; f < field_count_of_form(); ++f)
-        if (field(f).row == editing.cursor_row && editing.cursor_col >= field(f).col &&
-            editing.cursor_col <= field(f).last())
-            return f;
-    return 0;
+    return form_fields()[static_cast<size_t>(field)];
+}
+
+int form_field_count()
+{
+    return static_cast<int>(form_fields().size());
+}
+
+bool is_rating(size_t tee_field)
+{
+    return tee_field_range(tee_field).tenths;
 }
 
 int form_field_of(size_t tee_field)
 {
-    for (int f = 0; f < field_count_of_form(); ++f)
-        if (field(f).tee_field == tee_field)
+    for (int f = 0; f < form_field_count(); ++f)
+        if (form_field_at(f).tee_field == tee_field)
             return f;
     return 0;
-}
-
-void go_to_field(int f)
-{
-    go_to(field(f).col, field(f).row);
 }
 
 void draw_form_frame(const std::string& title, const std::string& heading)
@@ -381,21 +211,6 @@ std::string form_text()
         for (int col = at.col; col <= at.last(); ++col)
             text += static_cast<char>(get_char(col, at.row));
     return text;
-}
-
-void edit_or_move(int16_t code)
-{
-    if (code >= 32 && code <= 126) {
-        if (!type_rating_point(code))
-            type_character(code);
-    } else if (code == key::backspace) {
-        backspace();
-    } else if (code == key::del) {
-        const form_field& at = field(cursor_field());
-        shift_left(editing.cursor_col, at.last(), at.row);
-    } else {
-        move_cursor(code);
-    }
 }
 
 }   // namespace tees

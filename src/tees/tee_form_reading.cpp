@@ -15,7 +15,7 @@ using namespace tee_fields;
 
 std::string cells_of(int f)
 {
-    const form_field& at = form_fields()[static_cast<size_t>(f)];
+    const form_field& at = form_field_at(f);
     std::string text;
     for (int col = at.col; col <= at.last(); ++col)
         text += static_cast<char>(get_char(col, at.row));
@@ -118,7 +118,7 @@ form_reading read_form()
     }
     for (size_t field = par; field < field_count; ++field) {
         const int f = form_field_of(field);
-        read.fields[field] = tee_field_range(field).tenths ? rating_of(f) : number_of(cells_of(f));
+        read.fields[field] = is_rating(field) ? rating_of(f) : number_of(cells_of(f));
     }
     read.faults = check_tee(read.fields);
     put_tee_numbers(read.fields, read.tee);

@@ -4,7 +4,6 @@
 // of a round on file. A new tee of a course that rounds on file have starts
 // with the last such round's rating, slope and yardage. A hang-up keeps the
 // tee when it passes its checks, as F10 would.
-#include <cstring>
 #include <string>
 
 #include "platform/signals.h"
@@ -55,9 +54,10 @@ bool played_on(const round_record& round, const char (&course)[course_name_lengt
 // of the last round on it, into those of its fields that are still blank.
 void start_from_rounds(const tee_form_state& form)
 {
-    if (!form.new_tee())
+    const form_reading typed_in = read_form();
+    if (!form.new_tee() || typed_in.fields[tee_fields::course].kind == tee_field_reading::blank)
         return;
-    const tee_record typed = read_form().tee;
+    const tee_record& typed = typed_in.tee;
     for (int i = form.rounds.count - 1; i >= 0; --i) {
         const round_record& round = form.rounds[i];
         if (!played_on(round, typed.course))

@@ -30,6 +30,14 @@ protected:
                             int yardage = 6500, const char* course = "TEST COURSE",
                             char tournament = ' ', int raw = 0);
 
+    // Keys: characters one by one, or a key code n times.
+    void type(const std::string& text) { keys.type_text(text); }
+    void press(int16_t code, int times = 1)
+    {
+        for (int n = 0; n < times; ++n)
+            keys.push_key(code);
+    }
+
     // The characters of columns first..last of a row, as shown.
     std::string row_text(int row, int first = 1, int last = 80) const;
     uint8_t attr_at(int col, int row) const;

@@ -128,8 +128,9 @@ void date_key(card_state& card, int16_t code)
         card.at += is_date_digit_cell(card.at + 1) ? 1 : 2;
 }
 
-// Typing in a hole: a digit typed on arriving replaces the score; a field
-// full with two digits goes on to the next hole by itself.
+// Typing in a hole: a digit typed on arriving replaces the score. A field
+// of two digits stays until Tab or Enter, so that every hole is a score and
+// a Tab, whatever its number of digits.
 void hole_key(card_state& card, int16_t code)
 {
     if ((code < '0' || code > '9') && code != ' ') {
@@ -141,10 +142,7 @@ void hole_key(card_state& card, int16_t code)
         cells = {' ', ' '};
     card.fresh = false;
     cells[static_cast<size_t>(card.at)] = static_cast<char>(code);
-    if (card.at == 0)
-        card.at = 1;
-    else
-        next_field(card);
+    card.at = score_width - 1;
 }
 
 // Backspace and Del within a field: the characters after go one cell left.

@@ -63,8 +63,8 @@ void draw_index_lines(const card_state& card)
     if (!card.index) {
         put_row(index_row,
                 "No WHS index on " + on + " (3 scores are needed): a hole counts at most par + 5");
-        put_row(index_row + 1, "Format " + play_format_text(card.format) +
-                                   ": no strokes, net or points without a WHS index");
+        put_row(index_row + 1, "Playing handicap, " + play_format_text(card.format) +
+                                   ": none without a WHS index");
         put_row(index_row + 2, "");
         return;
     }

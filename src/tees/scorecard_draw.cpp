@@ -195,7 +195,6 @@ void draw_card_frame(const card_state& card)
     put_text(in_col, hole_header_row, "  IN", 0, 0);
     put_text(total_col, hole_header_row, " TOT", 0, 0);
     put_row(key_row, key_line);
-    set_cursor_shape(cursor_shape::underline);
 }
 
 void draw_card(const card_state& card)
@@ -212,8 +211,11 @@ void draw_card(const card_state& card)
                           yardage_note(*card.tee));
 }
 
+// The card types over its fields only: Ins, which the key reader turns
+// into insert mode, leaves its cursor as it is.
 void place_card_cursor(const card_state& card)
 {
+    set_cursor_shape(cursor_shape::underline);
     if (card.field == date_field)
         place_cursor(date_col + card.at, date_row);
     else

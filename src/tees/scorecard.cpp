@@ -108,14 +108,16 @@ void previous_field(card_state& card, bool to_last_cell)
 
 // Typing in the date: the character at the cursor, which then steps on over
 // the slashes; a "/" in the month or the day goes on to the next part, a
-// part of one digit filled with a 0 before it (1/ is 01).
+// part of one digit filled with a 0 before it (1/ is 01). On the first cell
+// of the day or the year, where a full part has just taken the cursor, and
+// in the year, a "/" leaves the cursor where it is.
 void date_key(card_state& card, int16_t code)
 {
     char* cells = card.date_cells;
     if (code == '/') {
-        const int part_end = card.at < 2 ? 1 : card.at < 5 ? 4 : -1;
-        if (part_end < 0 || card.at == part_end + 2)
+        if (card.at == 3 || card.at >= 6)
             return;
+        const int part_end = card.at < 2 ? 1 : 4;
         if (card.at == part_end && cells[part_end - 1] >= '0' && cells[part_end - 1] <= '9') {
             cells[part_end] = cells[part_end - 1];
             cells[part_end - 1] = '0';
@@ -145,7 +147,9 @@ void hole_key(card_state& card, int16_t code)
     card.at = score_width - 1;
 }
 
-// Backspace and Del within a field: the characters after go one cell left.
+// Del at a cell, and Backspace at the cell before the cursor: in a hole the
+// score's second cell moves one cell left; in the date the cell is blanked,
+// its slashes staying where they are.
 void delete_in_field(card_state& card, int from)
 {
     card.fresh = false;

@@ -5,30 +5,15 @@
 // value is worked out by hand.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "handicap/card_sums.h"
 #include "handicap/whs.h"
 #include "records/date_arithmetic.h"
 #include "records/round_placing.h"
+#include "test_support.h"
 
 namespace {
-
-// The published tee (par 72, 71.1, slope 129) with holes of our own: the
-// front nine's stroke indexes odd, the back's even, a par 4 of stroke index
-// 2 at hole 10.
-tee_record card_tee()
-{
-    tee_record tee = blank_tee();
-    std::memcpy(tee.course, "PINE VALLEY", 11);
-    tee.tee = "BLUE";
-    tee.eighteen = {72, 711, 129};
-    tee.hole_pars = hole_numbers{4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 5, 3, 4, 4, 4, 3, 5, 4};
-    tee.stroke_indexes =
-        hole_numbers{7, 11, 15, 1, 5, 13, 17, 9, 3, 2, 8, 16, 4, 12, 6, 18, 10, 14};
-    return tee;
-}
 
 // 104 strokes, 6 of them over a net double bogey of course handicap 31: 2 on
 // hole 7 (par 3, 6 at most), 1 on hole 10, 1 on hole 16, 2 on hole 18.
@@ -46,7 +31,7 @@ hole_numbers field(const card_sums& sums, int card_hole::*value)
 // the net double bogey), playing handicap 29.19 -> 29 (1 - 11 get 2).
 TEST(card_sums, the_published_tee_at_27_7)
 {
-    const card_sums sums = card_sums_of(277, card_tee(), 95, card_scores);
+    const card_sums sums = card_sums_of(277, tee_with_holes(), 95, card_scores);
     EXPECT_EQ(sums.course_handicap, 31);
     EXPECT_EQ(sums.playing_handicap, 29);
     EXPECT_EQ(field(sums, &card_hole::strokes),
@@ -71,7 +56,7 @@ TEST(card_sums, the_published_tee_at_27_7)
 // gross score: four-ball stroke play 85 % is 26.11 -> 26 (1 - 8 get 2).
 TEST(card_sums, the_format_leaves_the_adjusted_gross_score_alone)
 {
-    const card_sums sums = card_sums_of(277, card_tee(), 85, card_scores);
+    const card_sums sums = card_sums_of(277, tee_with_holes(), 85, card_scores);
     EXPECT_EQ(sums.playing_handicap, 26);
     EXPECT_EQ(sums.holes[1].strokes, 1);   // stroke index 11
     EXPECT_EQ(sums.adjusted_gross, 98);
@@ -83,9 +68,9 @@ TEST(card_sums, the_format_leaves_the_adjusted_gross_score_alone)
 // (net double bogey par + 1 there), playing handicap -3.35 -> -3 on 16 - 18.
 TEST(card_sums, a_plus_index)
 {
-    hole_numbers pars = *card_tee().hole_pars;
+    hole_numbers pars = *tee_with_holes().hole_pars;
     pars[6] = 6;   // a 6 on the par 3 of stroke index 17
-    const card_sums sums = card_sums_of(-23, card_tee(), 95, pars);
+    const card_sums sums = card_sums_of(-23, tee_with_holes(), 95, pars);
     EXPECT_EQ(sums.course_handicap, -4);
     EXPECT_EQ(sums.playing_handicap, -3);
     EXPECT_EQ(field(sums, &card_hole::strokes),
@@ -108,7 +93,7 @@ TEST(card_sums, no_index_and_holes_not_scored)
     hole_numbers scores{};
     scores[9] = 10;   // par 4: counts 9
     scores[0] = 12;   // par 4: counts 9
-    const card_sums none = card_sums_of(std::nullopt, card_tee(), 95, scores);
+    const card_sums none = card_sums_of(std::nullopt, tee_with_holes(), 95, scores);
     EXPECT_FALSE(none.course_handicap);
     EXPECT_FALSE(none.playing_handicap);
     EXPECT_EQ(field(none, &card_hole::most),
@@ -119,7 +104,7 @@ TEST(card_sums, no_index_and_holes_not_scored)
     EXPECT_EQ(none.points, 0);
     EXPECT_FALSE(none.net);
 
-    const card_sums partial = card_sums_of(277, card_tee(), 95, scores);
+    const card_sums partial = card_sums_of(277, tee_with_holes(), 95, scores);
     EXPECT_EQ(partial.adjusted_gross, 16);
     EXPECT_EQ(partial.points, 0);
     EXPECT_EQ(partial.holes[4].counted, 0);

@@ -4,7 +4,6 @@
 // another index in effect, the post with its round and its place among the
 // rounds, each refusal, and Esc and a hang-up that post nothing.
 #include <csignal>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +25,7 @@ protected:
     void SetUp() override
     {
         program_test::SetUp();
-        std::memcpy(tee.course, "PINE VALLEY", 11);
-        tee.tee = "BLUE";
-        tee.eighteen = {72, 711, 129};
-        tee.yardage = 6820;
-        tee.hole_pars = hole_numbers{4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 5, 3, 4, 4, 4, 3, 5, 4};
-        tee.stroke_indexes =
-            hole_numbers{7, 11, 15, 1, 5, 13, 17, 9, 3, 2, 8, 16, 4, 12, 6, 18, 10, 14};
+        tee = tee_with_holes();
     }
 
     // Five rounds in April 2026 whose differentials are all `differential`:
@@ -362,7 +355,7 @@ TEST_F(scorecard_test, the_date_field_and_shift_tab_back_to_it)
     keys.push_key(key::enter);
     keys.type_text("5");
     keys.push_keys({key::shift_tab, key::shift_tab});
-    keys.type_text("0501");
+    keys.type_text("05/01/26");   // a "/" after a full part only steps over its slash
     keys.push_key(key::tab);
     EXPECT_FALSE(run_card());
     EXPECT_EQ(row(5), "Date of the round  05/01/26");

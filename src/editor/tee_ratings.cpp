@@ -80,7 +80,8 @@ void draw_pick_list(const std::vector<int>& found, int top, int selected, int li
     draw_box_line(box_top, 0xda, 0xc4, 0xbf);
     for (int k = 0; k < lines; ++k) {
         const int row = box_top + 1 + k;
-        const tee_record& tee = program.tees.tees[static_cast<size_t>(found[top + k])];
+        const tee_record& tee =
+            program.tees.tees[static_cast<size_t>(found[static_cast<size_t>(top + k)])];
         draw_box_line(row, 0xb3, ' ', 0xb3);
         paint(box_left, row, box_right - box_left + 1, palette::legend);
         put_text(box_left + 2, row, pick_line(tee).c_str(), box_right - box_left - 3, 0);

@@ -48,6 +48,10 @@ protected:
 // A tee of par 72, rating 71.1 and slope 129 with nothing else given; the
 // course is written into the blank-padded field as it stands.
 tee_record tee_of(const char* course, const char* name, char gender);
+// PINE VALLEY BLUE M of that rating with 18 holes of par 72: the front
+// nine's stroke indexes odd, the back's even, a par 4 of stroke index 2 at
+// hole 10; and 6,820 yards.
+tee_record tee_with_holes();
 
 // The characters of a whole screen row, a test's quick look at a screen.
 std::string screen_row(int row);

@@ -48,7 +48,8 @@ void make_table_of_tees()
 
 int16_t courses_and_tees_on_file()
 {
-    return tees::courses_and_tees(program.tees, program.rounds_on_file());
+    return tees::courses_and_tees(program.tees, program.rounds_on_file(),
+                                  program.rounds_on_file_to_change());
 }
 
 // One run of a screen on `down_keys` Downs and F10, in microseconds.

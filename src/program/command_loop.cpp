@@ -26,7 +26,8 @@ int16_t edit_rounds_on_file()
 // The courses and tees on the run's table of tees, beside the rounds on file.
 int16_t courses_and_tees_on_file()
 {
-    return tees::courses_and_tees(program.tees, program.rounds_on_file());
+    return tees::courses_and_tees(program.tees, program.rounds_on_file(),
+                                  program.rounds_on_file_to_change());
 }
 
 struct command_entry {

@@ -35,10 +35,9 @@ void set_date_text(card_state& card, uint16_t date)
 // The index in effect on the date taken, from the rounds on file.
 void take_date(card_state& card, uint16_t date)
 {
-    const golfer_rounds golfer = program.rounds_on_file();
     card.date = date;
-    card.index = whs_index_in_effect_on(card.history, golfer, date);
-    card.index_after_round = whs_last_round_before(golfer, date);
+    card.index = whs_index_in_effect_on(card.history, card.golfer, date);
+    card.index_after_round = whs_last_round_before(card.golfer, date);
 }
 
 // The date as typed, taken when it is one; else its message with a beep.
@@ -229,12 +228,13 @@ bool leave_without_posting(const card_state& card)
     }
 }
 
-card_state open_card(const tee_record& tee, const play_format& format)
+card_state open_card(const tee_record& tee, const play_format& format, const golfer_rounds& golfer)
 {
     card_state card;
     card.tee = &tee;
     card.format = format;
-    card.history = whs_history(program.rounds_on_file());
+    card.golfer = golfer;
+    card.history = whs_history(golfer);
     for (score_cells& cells : card.scores_typed)
         cells = {' ', ' '};
     set_date_text(card, program.today);
@@ -278,9 +278,10 @@ std::string scorecard_refusal(const tee_record& tee)
     return tee_key_shown(tee) + " has no hole pars and stroke indexes";
 }
 
-scorecard_end scorecard_screen(const tee_record& tee, const play_format& format)
+scorecard_end scorecard_screen(const tee_record& tee, const play_format& format,
+                               const golfer_rounds& golfer, rounds_to_change rounds)
 {
-    card_state card = open_card(tee, format);
+    card_state card = open_card(tee, format, golfer);
     draw_card_frame(card);
     for (;;) {
         draw_card(card);
@@ -295,7 +296,7 @@ scorecard_end scorecard_screen(const tee_record& tee, const play_format& format)
         if (code == key::f10) {
             if (!take_field(card))
                 continue;
-            if (const std::optional<std::string> posted = post_card(card))
+            if (const std::optional<std::string> posted = post_card(card, rounds))
                 return {key::f10, *posted};
             continue;
         }

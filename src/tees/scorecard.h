@@ -8,6 +8,7 @@
 #include <string>
 
 #include "handicap/tee_handicaps.h"
+#include "records/golfer_rounds.h"
 #include "records/tee_record.h"
 
 namespace tees {
@@ -25,8 +26,11 @@ struct scorecard_end {
     std::string message;
 };
 
-// The card of `tee` in `format`, for a tee that scorecard_refusal takes.
-// A hang-up drops a card not posted: the rounds hold only what F10 posted.
-scorecard_end scorecard_screen(const tee_record& tee, const play_format& format);
+// The card of `tee` in `format`, for a tee that scorecard_refusal takes, over
+// the rounds its caller hands it: `golfer` to read, `rounds` (the same rounds)
+// to post into. A hang-up drops a card not posted: the rounds hold only what
+// F10 posted.
+scorecard_end scorecard_screen(const tee_record& tee, const play_format& format,
+                               const golfer_rounds& golfer, rounds_to_change rounds);
 
 }   // namespace tees

@@ -68,7 +68,7 @@ void draw_index_lines(const card_state& card)
         put_row(index_row + 2, "");
         return;
     }
-    const round_record& after = program.rounds_on_file()[card.index_after_round];
+    const round_record& after = card.golfer[card.index_after_round];
     put_row(index_row, "WHS index " + whs_value_text(*card.index) + " in effect on " + on +
                            ", after the round of " + mmddyy_text(after.date));
     const std::vector<std::string> lines =

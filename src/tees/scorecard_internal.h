@@ -13,6 +13,7 @@
 #include "handicap/card_sums.h"
 #include "handicap/tee_handicaps.h"
 #include "handicap/whs.h"
+#include "records/golfer_rounds.h"
 #include "records/tee_record.h"
 
 namespace tees {
@@ -30,6 +31,7 @@ using score_cells = std::array<char, score_width>;
 struct card_state {
     const tee_record* tee = nullptr;
     play_format format;
+    golfer_rounds golfer;               // the rounds on file, as the card opened
     std::vector<whs_round> history;     // of the rounds on file, unchanged while the card is open
     char date_cells[date_width] = {};   // MM/DD/YY as typed
     uint16_t date = 0;                  // the date last taken
@@ -69,6 +71,6 @@ std::string yardage_note(const tee_record& tee);
 // the round editor checks a row and put in its date's place among the rounds
 // on file; the message of the post. When a hole has no score or a check
 // fails, says so with a beep (the cursor on the hole) and posts nothing.
-std::optional<std::string> post_card(card_state& card);
+std::optional<std::string> post_card(card_state& card, rounds_to_change rounds);
 
 }   // namespace tees

@@ -75,7 +75,7 @@ std::string yardage_note(const tee_record& tee)
     return yardage_text(tee.yardage) + " yards";
 }
 
-std::optional<std::string> post_card(card_state& card)
+std::optional<std::string> post_card(card_state& card, rounds_to_change rounds)
 {
     const card_sums sums = sums_of(card);
     if (const int hole = hole_without_score(sums); hole != 0) {
@@ -85,7 +85,6 @@ std::optional<std::string> post_card(card_state& card)
         refuse("All 18 holes are needed: hole " + std::to_string(hole) + " has no score");
         return std::nullopt;
     }
-    const rounds_to_change rounds = program.rounds_on_file_to_change();
     if (rounds.count >= rounds.capacity) {
         refuse("No more rounds can be added: TARVIK keeps at most " +
                std::to_string(rounds.capacity) + " rounds.");

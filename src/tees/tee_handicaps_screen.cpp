@@ -2,7 +2,8 @@
 // index, then the engine's worked lines for one format of play and the hole
 // table, laid out on the page. Left and Right step through the formats and
 // on to an allowance typed in digits; Up and Down go to the tee before and
-// after it on the list.
+// after it on the list; S opens the tee's scorecard, whose posted round
+// counts here at once.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "handicap/whs.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
+#include "tees/scorecard.h"
 #include "tees/tees_internal.h"
 
 namespace tees {
@@ -19,8 +21,7 @@ namespace {
 constexpr int first_page_row = 6, last_page_row = 23;
 constexpr size_t line_width = 80;
 
-// Room is left on the key line for the keys of screens to come from here.
-const char key_line[] = "Left/Right=Format  Up/Down=Tee  F10=Exit";
+const char key_line[] = "Left/Right=Format  Up/Down=Tee  S=Scorecard  F10=Exit";
 
 // The format shown: one of the formats of play in their order, or after the
 // last of them `other`, an allowance typed in digits.
@@ -199,21 +200,41 @@ void act_on_key(format_choice& choice, int& index, int tee_count, int16_t code)
     }
 }
 
+// S: the tee's scorecard, or why it has none. A posted round joins the rounds
+// read here, and the present indexes follow it.
+void open_scorecard(const tee_record& tee, const format_choice& choice, golfer_rounds& rounds,
+                    present_indexes& indexes, rounds_to_change changeable)
+{
+    if (const std::string refusal = scorecard_refusal(tee); !refusal.empty()) {
+        show_message(refusal, true);
+        return;
+    }
+    const scorecard_end end = scorecard_screen(tee, choice.format(), rounds, changeable);
+    rounds.count = changeable.count;
+    indexes = present_indexes_of(rounds);
+    draw_frame();
+    show_message(end.message, false);
+}
+
 }   // namespace
 
-int tee_handicaps_screen(const std::vector<tee_record>& tees, int index,
-                         const golfer_rounds& rounds, const present_indexes& indexes)
+int tee_handicaps_screen(const std::vector<tee_record>& tees, int index, golfer_rounds& rounds,
+                         present_indexes& indexes, rounds_to_change changeable)
 {
     format_choice choice;
     draw_frame();
     const int tee_count = static_cast<int>(tees.size());
     for (;;) {
-        draw_page(tees[static_cast<size_t>(index)], rounds, indexes, choice);
+        const tee_record& tee = tees[static_cast<size_t>(index)];
+        draw_page(tee, rounds, indexes, choice);
         const int16_t code = wait_key();
         clear_message();
         if (leaves_screen(code))
             return index;
-        act_on_key(choice, index, tee_count, code);
+        if (code == 'S')
+            open_scorecard(tee, choice, rounds, indexes, changeable);
+        else
+            act_on_key(choice, index, tee_count, code);
     }
 }
 

@@ -1,8 +1,8 @@
 // The list of the tees (F11): one tee a row in the table's order with the
 // golfer's course handicap on it for the present WHS index, a bar on the
 // selected tee, and the keys that open its handicaps, add, change and delete
-// a tee. The present indexes are worked out once on entry, since the rounds
-// cannot change while the list shows; a key only lays out the rows again.
+// a tee. The present indexes are worked out on entry and again only when a
+// scorecard posts a round; a key only lays out the rows again.
 #include <algorithm>
 #include <string>
 
@@ -25,7 +25,8 @@ const char no_tees_line[] = "No tees yet. Ins adds one; tarvik --import-tees bri
 
 struct tee_list {
     tee_table& table;
-    const golfer_rounds& rounds;
+    golfer_rounds rounds;          // follows a round the scorecard posts
+    rounds_to_change changeable;   // the same rounds, for the scorecard
     present_indexes indexes;
     int selected = 0;   // the tee under the bar
     int top = 0;        // the tee on row 4
@@ -138,9 +139,9 @@ void change_table(tee_list& list, int16_t code)
 
 }   // namespace
 
-int16_t courses_and_tees(tee_table& table, const golfer_rounds& rounds)
+int16_t courses_and_tees(tee_table& table, golfer_rounds rounds, rounds_to_change changeable)
 {
-    tee_list list{table, rounds, present_indexes_of(rounds)};
+    tee_list list{table, rounds, changeable, present_indexes_of(rounds)};
     draw_frame();
     show_standing_message(list);
     for (;;) {
@@ -152,7 +153,8 @@ int16_t courses_and_tees(tee_table& table, const golfer_rounds& rounds)
             return key::main_menu;
         show_standing_message(list);
         if (code == key::enter && list.count() > 0) {
-            list.selected = tee_handicaps_screen(table.tees, list.selected, rounds, list.indexes);
+            list.selected = tee_handicaps_screen(table.tees, list.selected, list.rounds,
+                                                 list.indexes, list.changeable);
             draw_frame();
             show_standing_message(list);
         } else if (code == key::ins || code == key::f1 || code == key::del) {

@@ -1,6 +1,6 @@
 // The small texts and questions that the screens of the courses and tees
-// share: the tee file's name, the refusal of a read-only table, a Y/N
-// question on the message line and the WHS writing of a handicap.
+// share: the refusal of a read-only table, a Y/N question on the message line
+// and the WHS writing of a handicap.
 #include <string>
 
 #include "records/program_state.h"
@@ -9,20 +9,9 @@
 
 namespace tees {
 
-// The file the start read the tees from, or, before it names one, the
-// golfer file's name with the tee file's extension.
-std::string tee_file_name()
-{
-    if (!program.tee_path.empty())
-        return program.tee_path.substr(program.tee_path.find_last_of('/') + 1);
-    std::string name = golfer_file_display_name();
-    const size_t dot = name.find_last_of('.');
-    return name.substr(0, dot) + ".TVC";
-}
-
 void refuse_read_only()
 {
-    show_message(tee_file_name() + " is read-only in this run", true);
+    show_message(tee_file_display_name() + " is read-only in this run", true);
 }
 
 bool ask_yes_no(const std::string& question)

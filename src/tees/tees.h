@@ -14,6 +14,8 @@ namespace tees {
 // rounds on file until F10 or Esc; returns the main menu. Its changes are
 // made in that table at once, each marking it changed, so that a hang-up's
 // save finds them; a table the start found wrong is shown and never changed.
-int16_t courses_and_tees(tee_table& table, const golfer_rounds& rounds);
+// `rounds` reads the rounds on file and `changeable` is the same rounds for
+// the scorecard to post a round into.
+int16_t courses_and_tees(tee_table& table, golfer_rounds rounds, rounds_to_change changeable);
 
 }   // namespace tees

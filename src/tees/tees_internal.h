@@ -1,7 +1,6 @@
-// What the screens of the courses and tees share among themselves: the name
-// of the tee file in messages, the questions on the message line, the
-// WHS writing of a handicap, and the form and the handicaps screen that the
-// list opens.
+// What the screens of the courses and tees share among themselves: the
+// questions on the message line, the WHS writing of a handicap, and the form
+// and the handicaps screen that the list opens.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +13,6 @@
 
 namespace tees {
 
-// The tee file's name as messages give it, without its folder: "SMITH.TVC".
-std::string tee_file_name();
 // "SMITH.TVC is read-only in this run", with a beep.
 void refuse_read_only();
 
@@ -31,9 +28,10 @@ std::string whs_handicap_text(int32_t handicap);
 int tee_form(tee_table& table, const golfer_rounds& rounds, int index);
 
 // The handicaps of the tee at `index` (tee_handicaps_screen.cpp), Up and
-// Down stepping through `tees`, until F10 or Esc; the index of the tee shown
-// last.
-int tee_handicaps_screen(const std::vector<tee_record>& tees, int index,
-                         const golfer_rounds& rounds, const present_indexes& indexes);
+// Down stepping through `tees`, S opening the tee's scorecard, until F10 or
+// Esc; the index of the tee shown last. A round the scorecard posts into
+// `changeable` is taken into `rounds` and `indexes` at once.
+int tee_handicaps_screen(const std::vector<tee_record>& tees, int index, golfer_rounds& rounds,
+                         present_indexes& indexes, rounds_to_change changeable);
 
 }   // namespace tees

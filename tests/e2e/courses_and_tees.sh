@@ -34,7 +34,7 @@ menu_handicap=$(screen_line 4 | cut -c63-71 | tr -d ' ')
 
 keys Enter
 wait_for_title "TEE HANDICAPS"
-wait_for_row 24 "Left/Right=Format  Up/Down=Tee  F10=Exit"
+wait_for_row 24 "Left/Right=Format  Up/Down=Tee  S=Scorecard  F10=Exit"
 expect_row 3 "PINE VALLEY  BLUE  M    par 72   rating 71.1   slope 129   6,820 yards"
 expect_row 5 "Format: individual stroke play 95 %"
 expect_screen "Course handicap = "

@@ -51,7 +51,8 @@ protected:
     std::optional<tees::scorecard_end> run_card(const play_format& format = play_formats()[0])
     {
         try {
-            return tees::scorecard_screen(tee, format);
+            return tees::scorecard_screen(tee, format, program.rounds_on_file(),
+                                          program.rounds_on_file_to_change());
         } catch (const key_script_ended&) {
             return std::nullopt;
         }
@@ -340,7 +341,9 @@ TEST_F(scorecard_test, a_hang_up_drops_an_unfinished_card)
     add_april_rounds(277);
     fill_card("050126", card_104);
     keys.push_signal(SIGHUP);
-    EXPECT_THROW(tees::scorecard_screen(tee, play_formats()[0]), run_interrupted);
+    EXPECT_THROW(tees::scorecard_screen(tee, play_formats()[0], program.rounds_on_file(),
+                                        program.rounds_on_file_to_change()),
+                 run_interrupted);
     EXPECT_EQ(program.round_count, 5);
     EXPECT_FALSE(program.golfer_modified);
 }

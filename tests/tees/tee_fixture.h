@@ -19,7 +19,8 @@ protected:
     bool run_list()
     {
         try {
-            return tees::courses_and_tees(program.tees, program.rounds_on_file()) == key::main_menu;
+            return tees::courses_and_tees(program.tees, program.rounds_on_file(),
+                                          program.rounds_on_file_to_change()) == key::main_menu;
         } catch (const key_script_ended&) {
             return false;
         }

@@ -356,7 +356,8 @@ TEST_F(tee_form_test, a_hang_up_keeps_a_tee_that_passes_and_drops_one_that_does_
         press(key::ins);
         type(c.typed);
         keys.push_signal(SIGHUP);
-        EXPECT_THROW(tees::courses_and_tees(program.tees, program.rounds_on_file()),
+        EXPECT_THROW(tees::courses_and_tees(program.tees, program.rounds_on_file(),
+                                            program.rounds_on_file_to_change()),
                      run_interrupted);
         forget_ending_signal();
         EXPECT_EQ(tee_count(), c.kept ? 2 : 1);
@@ -377,7 +378,8 @@ TEST_F(tee_form_test, a_hang_up_in_a_change_keeps_it_only_when_it_passes)
         press(key::f1);
         set_field(6, slope);
         keys.push_signal(SIGHUP);
-        EXPECT_THROW(tees::courses_and_tees(program.tees, program.rounds_on_file()),
+        EXPECT_THROW(tees::courses_and_tees(program.tees, program.rounds_on_file(),
+                                            program.rounds_on_file_to_change()),
                      run_interrupted);
         forget_ending_signal();
         ASSERT_EQ(tee_count(), 1);

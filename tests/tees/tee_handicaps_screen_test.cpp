@@ -58,7 +58,7 @@ TEST_F(tee_handicaps_test, the_published_tee_worked_out_line_by_line)
     };
     for (int k = 0; k < 21; ++k)
         EXPECT_EQ(trimmed_row(3 + k), rows[k]) << "row " << 3 + k;
-    EXPECT_EQ(trimmed_row(24), "Left/Right=Format  Up/Down=Tee  F10=Exit");
+    EXPECT_EQ(trimmed_row(24), "Left/Right=Format  Up/Down=Tee  S=Scorecard  F10=Exit");
     EXPECT_EQ(attr_at(1, 3), 0x1c);
     EXPECT_EQ(attr_at(1, 6), 0x1f);
     EXPECT_EQ(attr_at(1, 24), 0x24);
@@ -179,6 +179,39 @@ TEST_F(tee_handicaps_test, up_and_down_step_through_the_tees_of_the_list)
     EXPECT_FALSE(run_list());
     EXPECT_EQ(screen_row(2).substr(32, 16), "COURSES AND TEES");
     EXPECT_EQ(attr_at(1, 5), 0x3f);
+}
+
+}   // namespace
+
+namespace {
+
+// S opens the tee's scorecard; the round it posts counts on the handicaps
+// screen at once, and a tee without its holes has no card.
+TEST_F(tee_handicaps_test, s_posts_a_scorecard_whose_round_counts_at_once)
+{
+    add_scores_for_whs_index(277);
+    put_all({full_tee("PINE VALLEY", "BLUE", 'M'), tee_of("PINE VALLEY", "WHITE", 'M')});
+    press(key::enter);
+    keys.push_key('S');
+    keys.type_text("050126");
+    keys.push_key(key::enter);
+    for (int hole = 0; hole < tee_hole_count; ++hole) {
+        keys.type_text("5");
+        keys.push_key(key::tab);
+    }
+    keys.push_key(key::f10);
+    EXPECT_FALSE(run_list());
+    EXPECT_EQ(message(), "Added the round of 05/01/26 at PINE VALLEY: adjusted 90 (gross 90)");
+    EXPECT_EQ(program.round_count, 4);
+    // 16.6 off the new round, less 2.0 for an exceptional score 11.1 below the
+    // index of 27.7 in effect, less 1.0 for four scores.
+    EXPECT_EQ(trimmed_row(4), "WHS index 13.6, after the round of 05/01/26");
+    EXPECT_EQ(trimmed_row(24), "Left/Right=Format  Up/Down=Tee  S=Scorecard  F10=Exit");
+
+    keys.push_keys({key::enter, key::down, 'S'});
+    EXPECT_FALSE(run_list());
+    EXPECT_EQ(message(), "PINE VALLEY WHITE M has no hole pars and stroke indexes");
+    EXPECT_EQ(program.round_count, 4);
 }
 
 }   // namespace

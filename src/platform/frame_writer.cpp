@@ -62,6 +62,24 @@ void append_attribute(std::string& out, size_t& sgr_end, const std::string& piec
 
 }   // namespace
 
+void parameter_moves::reset(const std::string& move, size_t count, int first_value)
+{
+    capability = move;
+    first = first_value;
+    made.assign(count, {});
+    known.assign(count, false);
+}
+
+const std::string& parameter_moves::operator[](size_t n) const
+{
+    if (!known[n]) {
+        if (static_cast<int>(n) >= first)
+            made[n] = with_parameters(capability, static_cast<int>(n));
+        known[n] = true;
+    }
+    return made[n];
+}
+
 frame_writer::frame_writer(const terminal_caps& terminal) : caps(terminal)
 {
     for (size_t i = 0; i + 1 < caps.acsc.size(); i += 2) {
@@ -92,24 +110,12 @@ void frame_writer::resize(int new_columns, int new_lines)
     cursor_x = cursor_y = -1;
     const size_t wide = static_cast<size_t>(std::max(columns, screen_columns)) + 1;
     const size_t high = static_cast<size_t>(std::max(lines, screen_rows)) + 1;
-    cuf_n.assign(wide, {});
-    cub_n.assign(wide, {});
-    hpa_x.assign(wide, {});
-    cuu_n.assign(high, {});
-    cud_n.assign(high, {});
-    vpa_y.assign(high, {});
-    for (size_t i = 1; i < wide; ++i) {
-        cuf_n[i] = with_parameters(caps.cuf, static_cast<int>(i));
-        cub_n[i] = with_parameters(caps.cub, static_cast<int>(i));
-    }
-    for (size_t i = 0; i < wide; ++i)
-        hpa_x[i] = with_parameters(caps.hpa, static_cast<int>(i));
-    for (size_t i = 1; i < high; ++i) {
-        cuu_n[i] = with_parameters(caps.cuu, static_cast<int>(i));
-        cud_n[i] = with_parameters(caps.cud, static_cast<int>(i));
-    }
-    for (size_t i = 0; i < high; ++i)
-        vpa_y[i] = with_parameters(caps.vpa, static_cast<int>(i));
+    cuf_n.reset(caps.cuf, wide, 1);
+    cub_n.reset(caps.cub, wide, 1);
+    hpa_x.reset(caps.hpa, wide, 0);
+    cuu_n.reset(caps.cuu, high, 1);
+    cud_n.reset(caps.cud, high, 1);
+    vpa_y.reset(caps.vpa, high, 0);
     cup_xy.assign(wide * high, {});
     cup_known.assign(wide * high, false);
 }

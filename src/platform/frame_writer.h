@@ -37,6 +37,21 @@ std::string terminfo_string(const char* name);
 // The capabilities of the terminal the full screen runs on.
 terminal_caps terminal_caps_from_terminfo();
 
+// A move with one parameter for each value up to the terminal's size, each
+// made from its capability the first time it is needed (most never are).
+class parameter_moves {
+public:
+    // Values below `first` have no move (an empty string).
+    void reset(const std::string& capability, size_t count, int first);
+    const std::string& operator[](size_t n) const;
+
+private:
+    std::string capability;
+    int first = 0;
+    mutable std::vector<std::string> made;
+    mutable std::vector<bool> known;
+};
+
 class frame_writer {
 public:
     explicit frame_writer(const terminal_caps& caps);
@@ -136,7 +151,8 @@ private:
     std::string foreground_of[16], background_of[16];
     // The moves with a parameter, made once for the terminal's size (the
     // absolute ones as they are first needed).
-    std::vector<std::string> cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y, cup_xy;
+    parameter_moves cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y;
+    std::vector<std::string> cup_xy;
     std::vector<bool> cup_known;
     std::string nothing;                 // the move of no move
     bool cud1_usable = false;            // a one-row move down that is not "\n"

@@ -27,6 +27,8 @@ struct terminal_caps {
     std::string smacs, rmacs, enacs, acsc;                  // the line-drawing set
     std::string civis, cnorm, cvvis, ss;                    // cursor visibility and shape (Ss)
     bool auto_margin = false, eat_newline_glitch = false;   // am, xenl
+    std::string ht;      // the tab: to the next tab stop, over the cells
+    int tab_width = 0;   // tab stops every so many columns; 0: no tabs
     int colours = 8;
     bool utf8 = true;   // the locale's character set is UTF-8
 };
@@ -143,6 +145,8 @@ private:
     size_t gap_cost(int from_x, int to_x, int y) const;
     void append_gap(int from_x, int to_x, int y);
     const std::string& cup_of(int x, int y);
+    const std::string& scroll_region(int top, int bottom);
+    const std::string& tab_move(int from_x, int to_x) const;
     void set_shape(cursor_shape shape);
 
     terminal_caps caps;
@@ -154,6 +158,12 @@ private:
     parameter_moves cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y;
     std::vector<std::string> cup_xy;
     std::vector<bool> cup_known;
+    std::vector<std::string> region_of;   // scroll regions by top and bottom row
+    std::vector<bool> region_known;
+    // Moves along a row by tabs (and a counted move for the rest), by from
+    // and to column, made as they are first needed.
+    mutable std::vector<std::string> tab_moves;
+    mutable std::vector<bool> tab_known;
     std::string nothing;                 // the move of no move
     bool cud1_usable = false;            // a one-row move down that is not "\n"
     bool line_feed_moves_down = false;   // the terminal's cud1 is "\n"

@@ -38,12 +38,7 @@ command_time time_command(const std::vector<std::string>& args, const std::strin
         if (chdir(dir.c_str()) != 0 || fd < 0)
             _exit(126);
         dup2(fd, STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
+        exec_command(args);
     }
     int status = 0;
     rusage usage{};

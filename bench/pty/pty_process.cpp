@@ -12,6 +12,16 @@
 #include <cstdlib>
 #include <fstream>
 
+void exec_command(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
 pty_process start_on_pty(const std::vector<std::string>& args, const std::string& dir,
                          const std::string& term, const char* graphics)
 {
@@ -34,12 +44,7 @@ pty_process start_on_pty(const std::vector<std::string>& args, const std::string
         setenv("HOME", dir.c_str(), 1);   // htop keeps no settings of the user's
         unsetenv("LESS");
         unsetenv("LC_ALL");
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
+        exec_command(args);
     }
     return process;
 }

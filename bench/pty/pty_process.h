@@ -13,6 +13,10 @@ struct pty_process {
     int master = -1;
 };
 
+// In a child process: the command in place of it (exit code 127 when it
+// cannot start).
+[[noreturn]] void exec_command(const std::vector<std::string>& args);
+
 // `graphics` is TARVIK_GRAPHICS: "cells" asks the terminal nothing at start.
 pty_process start_on_pty(const std::vector<std::string>& args, const std::string& dir,
                          const std::string& term, const char* graphics = "cells");

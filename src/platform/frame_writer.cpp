@@ -121,8 +121,9 @@ void frame_writer::resize(int new_columns, int new_lines)
     cup_known.assign(wide * high, false);
     region_of.assign(high * high, {});
     region_known.assign(high * high, false);
-    tab_moves.assign(wide * wide, {});
-    tab_known.assign(wide * wide, false);
+    const size_t stops = caps.tab_width > 0 ? wide / static_cast<size_t>(caps.tab_width) + 1 : 0;
+    tab_moves.assign(stops * wide, {});
+    tab_known.assign(stops * wide, false);
 }
 
 // A cell's character as the terminal shows it: UTF-8 in a UTF-8 locale;
@@ -333,8 +334,10 @@ frame_writer::step frame_writer::horizontal(int from_x, int to_x, int y) const
 // the cells and writes none.
 const std::string& frame_writer::tab_move(int from_x, int to_x) const
 {
+    // The move depends on from_x only through the first tab stop after it.
     const size_t at =
-        static_cast<size_t>(from_x) * static_cast<size_t>(columns + 1) + static_cast<size_t>(to_x);
+        static_cast<size_t>(from_x / caps.tab_width) * static_cast<size_t>(columns + 1) +
+        static_cast<size_t>(to_x);
     if (tab_known[at])
         return tab_moves[at];
     tab_known[at] = true;

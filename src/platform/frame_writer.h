@@ -160,8 +160,8 @@ private:
     std::vector<bool> cup_known;
     std::vector<std::string> region_of;   // scroll regions by top and bottom row
     std::vector<bool> region_known;
-    // Moves along a row by tabs (and a counted move for the rest), by from
-    // and to column, made as they are first needed.
+    // Moves along a row by tabs (and a counted move for the rest), by the
+    // first tab stop on the way and the column to, made as first needed.
     mutable std::vector<std::string> tab_moves;
     mutable std::vector<bool> tab_known;
     std::string nothing;                 // the move of no move

@@ -91,7 +91,7 @@ check: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARVIK_BENCHMARKS=ON >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik \
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik_memory_floor tarvik \
 	  -- --no-print-directory
 	$(BENCH_BUILD)/bench/tarvik_bench
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm-256color

@@ -47,7 +47,8 @@ bench_key key_of(int16_t code, const char* sequence)
 const bench_key f1 = key_of(key::f1, "\033OP"), f2 = key_of(key::f2, "\033OQ"),
                 f10 = key_of(key::f10, "\033[21~"), pgdn = key_of(key::pgdn, "\033[6~"),
                 pgup = key_of(key::pgup, "\033[5~"), home = key_of(key::home, "\033OH"),
-                end = key_of(key::end, "\033OF"), down = key_of(key::down, "\033OB");
+                end = key_of(key::end, "\033OF"), down = key_of(key::down, "\033OB"),
+                f8 = key_of(key::f8, "\033[19~");
 
 // The frames the program showed, one for each key it waited for.
 class frame_recorder : public headless_backend {
@@ -141,19 +142,21 @@ void write_bench_golfer(const std::string& path)
     std::ofstream(path, std::ios::binary) << golfer_file_image();
 }
 
-void write_rounds_text(const std::string& path)
+std::string write_history_report(const std::string& golfer)
 {
-    std::ofstream out(path);
-    for (int i = 0; i < bench_round_count; ++i) {
-        char line[128];
-        std::snprintf(line, sizeof line,
-                      "%4d  %02d/%02d/%02d  COURSE %-15d  %5d  %3d  %3d  %4.1f  %3d  %c  %5.1f\n",
-                      i + 1, 1 + (i / 5) % 12, 1 + i % 5 * 5, (87 + i / 60) % 100, i % 40,
-                      6000 + (i * 37) % 700, 78 + (i * 13) % 20, 75 + (i * 13) % 20,
-                      (690 + (i * 7) % 40) / 10.0, 110 + (i * 5) % 30, i % 9 == 0 ? 'T' : ' ',
-                      (i % 300) / 10.0);
-        out << line;
+    headless_backend backend;
+    set_platform(&backend);
+    fill_rounds();
+    set_dates_of_today(2026, 12, 22);
+    build_file_names(golfer);
+    backend.push_keys({key::f5, key::esc, key::f10});
+    try {
+        command_loop();
+    } catch (const key_script_ended&) {
+    } catch (const program_exit&) {
     }
+    set_platform(nullptr);
+    return program.report_path;
 }
 
 std::vector<bench_key_run> bench_session()
@@ -170,6 +173,13 @@ std::vector<bench_key_run> bench_session()
         {"history PgDn", {pgdn}, 30, true},
         {"history End, Home", {end, home}, 10, true},
         {"history Down (scrolls by a row)", {down}, 30, true},
+        {"open the WHS history", {f10, f8}, 1, false},
+        {"WHS history PgUp", {pgup}, 30, true},
+        {"WHS history PgDn", {pgdn}, 30, true},
+        {"WHS history End, Home", {end, home}, 10, true},
+        {"WHS history Down (scrolls by a row)", {down}, 30, true},
+        {"F2's first frame (from the menu)", {f10, f2}, 12, true, true},
+        {"F8's first frame (from the menu)", {f10, f8}, 12, true, true},
         {"back to the menu", {f10}, 1, false},
         {"idle", {}, 1, false},
         {"end", {f10}, 1, false},
@@ -190,14 +200,17 @@ std::vector<bench_key_run> less_session()
     };
 }
 
-std::vector<double> floor_bytes_of_session(bool any_colour)
+namespace {
+
+// The frames the program shows through the session, one before each key.
+std::vector<frame_recorder::frame> frames_of_session(size_t& key_count)
 {
     frame_recorder recorder;
     set_platform(&recorder);
     fill_rounds();
     set_dates_of_today(2026, 12, 22);
     build_file_names("BENCH");
-    size_t key_count = 0;
+    key_count = 0;
     for (const bench_key_run& run : bench_session()) {
         for (int i = 0; i < run.count; ++i) {
             for (const bench_key& k : run.keys)
@@ -211,11 +224,59 @@ std::vector<double> floor_bytes_of_session(bool any_colour)
     } catch (const program_exit&) {
     }
     set_platform(nullptr);
-    std::vector<double> floors;
-    for (size_t k = 0; k < key_count; ++k) {
-        const auto& frames = recorder.frames;
-        floors.push_back(k + 1 < frames.size() ? floor_of(frames[k], frames[k + 1], any_colour)
-                                               : 0);
+    return std::move(recorder.frames);
+}
+
+// The least of one row: its changed cells' characters, 2 bytes to reach
+// the row, and each gap before or between changed cells by the cheaper of a
+// 3-byte move and the gap's cells.
+double least_of_row(const screen_cell* before, const screen_cell* after)
+{
+    int bytes = 0, last = -1, gap = 0;
+    for (int c = 0; c < screen_columns; ++c) {
+        const bool same = before[c].ch == after[c].ch && before[c].attr == after[c].attr;
+        const int length = utf8_length(after[c].ch);
+        if (same) {
+            gap += length;
+            continue;
+        }
+        bytes += (last < 0 ? 2 : 0) + (gap > 0 ? std::min(3, gap) : 0) + length;
+        last = c;
+        gap = 0;
     }
-    return floors;
+    return bytes;
+}
+
+double least_of(const frame_recorder::frame& before, const frame_recorder::frame& after)
+{
+    double bytes = 0;
+    for (int r = 0; r < screen_rows; ++r)
+        bytes += least_of_row(before.cells.data() + r * screen_columns,
+                              after.cells.data() + r * screen_columns);
+    return bytes;
+}
+
+template <typename measure>
+std::vector<double> per_key_of_session(measure of)
+{
+    size_t key_count = 0;
+    const std::vector<frame_recorder::frame> frames = frames_of_session(key_count);
+    std::vector<double> figures;
+    for (size_t k = 0; k < key_count; ++k)
+        figures.push_back(k + 1 < frames.size() ? of(frames[k], frames[k + 1]) : 0);
+    return figures;
+}
+
+}   // namespace
+
+std::vector<double> floor_bytes_of_session(bool any_colour)
+{
+    return per_key_of_session([any_colour](const auto& before, const auto& after) {
+        return floor_of(before, after, any_colour);
+    });
+}
+
+std::vector<double> least_bytes_of_session()
+{
+    return per_key_of_session(least_of);
 }

@@ -14,16 +14,21 @@ struct bench_key {
     std::string sequence;   // what an xterm-like terminal sends for it
 };
 
-// A run of keys struck `count` times in turn; only measured runs are shown.
+// A run of keys struck `count` times in turn; only measured runs are shown,
+// and of them only the last key of each turn where `last_key_only` (the
+// opening of a screen, after the key that leaves the one before).
 struct bench_key_run {
     std::string name;
     std::vector<bench_key> keys;
     int count;
     bool measured;
+    bool last_key_only = false;
 };
 
 void write_bench_golfer(const std::string& path);
-void write_rounds_text(const std::string& path);
+// The golfer's history report (F5) as the program writes it, beside the
+// golfer file `golfer` (a path without its .TVG); returns the report's path.
+std::string write_history_report(const std::string& golfer);
 
 std::vector<bench_key_run> bench_session();
 std::vector<bench_key_run> less_session();
@@ -34,3 +39,8 @@ std::vector<bench_key_run> less_session();
 // `any_colour`, whatever their colours (a bound below what any writer can
 // reach).
 std::vector<double> floor_bytes_of_session(bool any_colour);
+// Per key of bench_session(), in order: the least that addresses the changed
+// cells, colours not counted: their characters' bytes, 2 bytes a changed
+// row, and for each gap of a row (before its first changed cell or between
+// two) the cheaper of a 3-byte move or the gap's cells written again.
+std::vector<double> least_bytes_of_session();

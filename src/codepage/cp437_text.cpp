@@ -40,8 +40,13 @@ bool shows_in_message(char32_t code)
 std::string cp437_to_utf8(std::string_view text)
 {
     std::string utf8;
-    for (char c : text)
-        utf8 += utf8_of(cp437_to_unicode(static_cast<uint8_t>(c)));
+    utf8.reserve(text.size());
+    for (char c : text) {
+        if (c >= ' ' && c < 127)   // printable ASCII is itself in both
+            utf8 += c;
+        else
+            utf8 += utf8_of(cp437_to_unicode(static_cast<uint8_t>(c)));
+    }
     return utf8;
 }
 

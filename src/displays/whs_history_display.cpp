@@ -1,13 +1,15 @@
 // The WHS index history (F8): up to 20 rounds a page, each with its rating,
 // slope, adjusted score and WHS differential, and beside it the index and the
 // low index as they stood after it. The marks are those of the index after the
-// bottom row. The history is made once on entry, since the rounds cannot
-// change while the screen shows; a key only lays out another page of it.
+// bottom row. The history is the one kept for the run's rounds, made again
+// only when they changed; they cannot change while the screen shows, so a
+// key only lays out another page of it.
 #include <algorithm>
 #include <string>
 
 #include "displays/displays.h"
 #include "displays/whs_screens.h"
+#include "handicap/whs_kept.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -106,7 +108,7 @@ int16_t whs_history_display()
 {
     // The rounds do not change while the screen is up.
     const golfer_rounds golfer = program.rounds_on_file();
-    const std::vector<whs_round> history = whs_history(golfer);
+    const std::vector<whs_round>& history = whs_history_of_run(golfer);
     draw_frame();
     int top = golfer.count - list_rows;
     for (;;) {

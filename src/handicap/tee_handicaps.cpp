@@ -102,9 +102,9 @@ int whs_target_score(int32_t index, const tee_rating& rating)
 present_indexes present_indexes_of(const golfer_rounds& golfer)
 {
     present_indexes indexes;
-    const std::vector<whs_round> history = whs_history(golfer);
-    if (!history.empty() && history.back().index.has_index)
-        indexes.whs = history.back().index.value;
+    const whs_index whs = whs_present_index(golfer);
+    if (whs.has_index)
+        indexes.whs = whs.value;
     const handicap_results classic = compute_handicap(present_window(golfer));
     if (classic.has_index)
         indexes.classic = classic.index;

@@ -78,11 +78,19 @@ int32_t last_day_of(const golfer_rounds& golfer)
     return last;
 }
 
+// What the pass keeps of each round for the rounds after it: its
+// differential and the reduction it set off (acceptable scores), and the
+// index after it.
+struct whs_kept {
+    int32_t differential = 0, reduction_set_off = 0, index = 0;
+    bool has_index = false;
+};
+
 // The record of an index: the most recent 20 acceptable scores (`scores`
 // holds every one so far), each carrying the reductions set off by it and by
 // the rounds after it in the record.
 void fill_record(whs_index& index, const std::vector<int>& scores,
-                 const std::vector<whs_round>& history)
+                 const std::vector<whs_kept>& history)
 {
     index.scores = static_cast<int>(std::min(scores.size(), size_t{whs_record_size}));
     const size_t first = scores.size() - static_cast<size_t>(index.scores);
@@ -100,17 +108,18 @@ void fill_record(whs_index& index, const std::vector<int>& scores,
 void count_lowest(whs_index& index)
 {
     index.rule = whs_count_rule_for(index.scores);
-    int order[whs_record_size];
+    // Each score as one number that orders by the reduced differential and
+    // then by the position, so that a plain sort of 20 numbers does it.
+    int64_t order[whs_record_size];
     for (int k = 0; k < index.scores; ++k)
-        order[k] = k;
-    std::partial_sort(order, order + index.rule.counted, order + index.scores, [&](int a, int b) {
-        const int32_t da = index.record[a].reduced(), db = index.record[b].reduced();
-        return da != db ? da < db : a < b;
-    });
+        order[k] = static_cast<int64_t>(index.record[k].reduced()) * whs_record_size + k;
+    std::sort(order, order + index.scores);
     for (int k = 0; k < index.rule.counted; ++k) {
-        index.counted_order[k] = order[k];
-        index.record[order[k]].counts = true;
-        index.counted_sum += index.record[order[k]].reduced();
+        const int at =
+            static_cast<int>((order[k] % whs_record_size + whs_record_size) % whs_record_size);
+        index.counted_order[k] = at;
+        index.record[at].counts = true;
+        index.counted_sum += index.record[at].reduced();
     }
     index.average = whs_round_half_up(index.counted_sum, index.rule.counted);
     index.table_value = index.average + index.rule.adjustment;
@@ -134,7 +143,7 @@ void find_low_index(whs_index& index, const golfer_rounds& golfer, const issued_
 
 // The index after acceptable score `round`, the last of `scores`.
 whs_index index_after(const golfer_rounds& golfer, int round, const std::vector<int>& scores,
-                      const std::vector<whs_round>& history, const issued_indexes& issued)
+                      const std::vector<whs_kept>& history, const issued_indexes& issued)
 {
     whs_index index;
     fill_record(index, scores, history);
@@ -166,45 +175,75 @@ int last_earlier_round(const golfer_rounds& golfer, int round, const std::vector
 
 // An acceptable score's differential and the exceptional reduction it sets
 // off against the index of the day before its date.
-void score_round(whs_round& entry, const round_record& round, const whs_round* day_before)
+void score_round(whs_round& entry, const round_record& round, const whs_kept* day_before)
 {
     entry.acceptable = true;
     entry.differential = whs_score_differential(round);
-    if (day_before == nullptr || !day_before->index.has_index)
+    if (day_before == nullptr || !day_before->has_index)
         return;
     entry.has_index_in_effect = true;
-    entry.index_in_effect = day_before->index.value;
+    entry.index_in_effect = day_before->index;
     entry.reduction_set_off = whs_exceptional_reduction(round, entry.index_in_effect);
 }
 
-}   // namespace
-
-std::vector<whs_round> whs_history(const golfer_rounds& golfer)
+// The one pass over the rounds: each round's entry goes to `take` (round,
+// entry) as soon as it is complete. What the rounds after it need of it is
+// kept in `kept`, so that the pass holds no more than that and one entry.
+template <typename taker>
+void whs_pass(const golfer_rounds& golfer, taker take)
 {
     const size_t count = static_cast<size_t>(std::max(golfer.count, 0));
-    std::vector<whs_round> history(count);
+    std::vector<whs_kept> kept(count);
     std::vector<int> earlier(count), scores;
     scores.reserve(count);
     issued_indexes issued = make_issued_indexes(last_day_of(golfer));
+    whs_round entry;
 
     for (int i = 0; i < golfer.count; ++i) {
         const size_t at = static_cast<size_t>(i);
         const round_record& round = golfer[i];
         earlier[at] = last_earlier_round(golfer, i, earlier);
         if (!whs_acceptable_score(round)) {
-            if (i > 0)
-                history[at].index = history[at - 1].index;
-            continue;
+            const whs_index index = entry.index;   // the index stays as it was
+            entry = whs_round{};
+            entry.index = index;
+        } else {
+            const int j = earlier[at];
+            entry = whs_round{};
+            score_round(entry, round, j >= 0 ? &kept[static_cast<size_t>(j)] : nullptr);
+            kept[at].differential = entry.differential;
+            kept[at].reduction_set_off = entry.reduction_set_off;
+            scores.push_back(i);
+            entry.index = index_after(golfer, i, scores, kept, issued);
+            issue(issued, day_number(round.date),
+                  {entry.index.has_index ? entry.index.value : INT32_MAX,
+                   entry.index.has_index ? i : -1});
         }
-        const int j = earlier[at];
-        score_round(history[at], round, j >= 0 ? &history[static_cast<size_t>(j)] : nullptr);
-        scores.push_back(i);
-        history[at].index = index_after(golfer, i, scores, history, issued);
-        const whs_index& after = history[at].index;
-        issue(issued, day_number(round.date),
-              {after.has_index ? after.value : INT32_MAX, after.has_index ? i : -1});
+        kept[at].has_index = entry.index.has_index;
+        kept[at].index = entry.index.value;
+        take(i, entry);
     }
+}
+
+}   // namespace
+
+std::vector<whs_round> whs_history(const golfer_rounds& golfer)
+{
+    std::vector<whs_round> history(static_cast<size_t>(std::max(golfer.count, 0)));
+    whs_pass(golfer, [&history](int i, const whs_round& entry) {
+        history[static_cast<size_t>(i)] = entry;
+    });
     return history;
+}
+
+whs_index whs_present_index(const golfer_rounds& golfer)
+{
+    whs_index present;
+    whs_pass(golfer, [&present, &golfer](int i, const whs_round& entry) {
+        if (i == golfer.count - 1)
+            present = entry.index;
+    });
+    return present;
 }
 
 const whs_record_entry* whs_entry_of(const whs_index& index, int round)

@@ -108,6 +108,9 @@ struct whs_round {
 
 // The history of the index, one entry per round in file order.
 std::vector<whs_round> whs_history(const golfer_rounds& golfer);
+// The index after the last round, as the history's last entry holds it,
+// made by the same pass without keeping the history.
+whs_index whs_present_index(const golfer_rounds& golfer);
 
 // The entry of `round` in an index's record, or nullptr when the record does
 // not hold it.

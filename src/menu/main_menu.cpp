@@ -6,6 +6,7 @@
 
 #include "handicap/handicap.h"
 #include "handicap/whs.h"
+#include "handicap/whs_kept.h"
 #include "platform/signals.h"
 #include "records/program_state.h"
 #include "screen/palette.h"
@@ -115,8 +116,7 @@ void draw_averages(const golfer_rounds& golfer, const handicap_results& present)
 // The WHS index after the last round, or NH.
 void draw_whs_index(const golfer_rounds& golfer)
 {
-    const std::vector<whs_round> history = whs_history(golfer);
-    const whs_index present = history.empty() ? whs_index{} : history.back().index;
+    const whs_index& present = whs_present_index_of_run(golfer);
     put_text(69, 10, "WHS=", 0, 0);
     put_text(74, 10, whs_index_text(present, 5).c_str(), 5, palette::highlight);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "codepage/cp437.h"
 #include "codepage/utf8.h"
@@ -32,7 +33,7 @@ std::string with_parameters(const std::string& capability, int a, int b = 0)
 }
 
 // "ESC [ digits ; ... m": one select-graphic-rendition sequence.
-bool is_plain_sgr(const std::string& s)
+bool is_plain_sgr(std::string_view s)
 {
     if (s.size() < 3 || s[0] != '\033' || s[1] != '[' || s.back() != 'm')
         return false;
@@ -48,7 +49,7 @@ void append_attribute(std::string& out, size_t& sgr_end, const std::string& piec
         return;
     const size_t tail = out.rfind('\033');
     if (is_plain_sgr(piece) && sgr_end == out.size() && tail != std::string::npos &&
-        is_plain_sgr(out.substr(tail))) {
+        is_plain_sgr(std::string_view(out).substr(tail))) {
         out.pop_back();
         if (out.size() == tail + 2)
             out += '0';   // "ESC[m" resets: keep that meaning before the next one
@@ -61,6 +62,24 @@ void append_attribute(std::string& out, size_t& sgr_end, const std::string& piec
 }
 
 }   // namespace
+
+void parameter_moves::reset(const std::string& move, size_t count, int first_value)
+{
+    capability = move;
+    first = first_value;
+    made.assign(count, {});
+    known.assign(count, false);
+}
+
+const std::string& parameter_moves::operator[](size_t n) const
+{
+    if (!known[n]) {
+        if (static_cast<int>(n) >= first)
+            made[n] = with_parameters(capability, static_cast<int>(n));
+        known[n] = true;
+    }
+    return made[n];
+}
 
 frame_writer::frame_writer(const terminal_caps& terminal) : caps(terminal)
 {
@@ -92,26 +111,19 @@ void frame_writer::resize(int new_columns, int new_lines)
     cursor_x = cursor_y = -1;
     const size_t wide = static_cast<size_t>(std::max(columns, screen_columns)) + 1;
     const size_t high = static_cast<size_t>(std::max(lines, screen_rows)) + 1;
-    cuf_n.assign(wide, {});
-    cub_n.assign(wide, {});
-    hpa_x.assign(wide, {});
-    cuu_n.assign(high, {});
-    cud_n.assign(high, {});
-    vpa_y.assign(high, {});
-    for (size_t i = 1; i < wide; ++i) {
-        cuf_n[i] = with_parameters(caps.cuf, static_cast<int>(i));
-        cub_n[i] = with_parameters(caps.cub, static_cast<int>(i));
-    }
-    for (size_t i = 0; i < wide; ++i)
-        hpa_x[i] = with_parameters(caps.hpa, static_cast<int>(i));
-    for (size_t i = 1; i < high; ++i) {
-        cuu_n[i] = with_parameters(caps.cuu, static_cast<int>(i));
-        cud_n[i] = with_parameters(caps.cud, static_cast<int>(i));
-    }
-    for (size_t i = 0; i < high; ++i)
-        vpa_y[i] = with_parameters(caps.vpa, static_cast<int>(i));
+    cuf_n.reset(caps.cuf, wide, 1);
+    cub_n.reset(caps.cub, wide, 1);
+    hpa_x.reset(caps.hpa, wide, 0);
+    cuu_n.reset(caps.cuu, high, 1);
+    cud_n.reset(caps.cud, high, 1);
+    vpa_y.reset(caps.vpa, high, 0);
     cup_xy.assign(wide * high, {});
     cup_known.assign(wide * high, false);
+    region_of.assign(high * high, {});
+    region_known.assign(high * high, false);
+    const size_t stops = caps.tab_width > 0 ? wide / static_cast<size_t>(caps.tab_width) + 1 : 0;
+    tab_moves.assign(stops * wide, {});
+    tab_known.assign(stops * wide, false);
 }
 
 // A cell's character as the terminal shows it: UTF-8 in a UTF-8 locale;
@@ -307,12 +319,47 @@ frame_writer::step frame_writer::horizontal(int from_x, int to_x, int y) const
         consider(caps.cub1);
     consider(n > 0 ? cuf_n[static_cast<size_t>(n)] : cub_n[static_cast<size_t>(-n)]);
     consider(hpa_x[static_cast<size_t>(to_x)]);
+    if (n > 1 && caps.tab_width > 0)
+        consider(tab_move(from_x, to_x));
     if (n > 0 && n <= max_gap && y == cursor_y) {
         const size_t gap = gap_cost(from_x, to_x, y);
         if (gap > 0 && (!best.possible() || gap < best.cost()))
             best = step{nullptr, gap};
     }
     return best;
+}
+
+// Tabs to the last tab stop at or before to_x, then the shortest counted
+// move for the rest; empty when no tab stop lies between. A tab moves over
+// the cells and writes none.
+const std::string& frame_writer::tab_move(int from_x, int to_x) const
+{
+    // The move depends on from_x only through the first tab stop after it.
+    const size_t at =
+        static_cast<size_t>(from_x / caps.tab_width) * static_cast<size_t>(columns + 1) +
+        static_cast<size_t>(to_x);
+    if (tab_known[at])
+        return tab_moves[at];
+    tab_known[at] = true;
+    std::string& move = tab_moves[at];
+    int x = from_x;
+    for (int stop = (from_x / caps.tab_width + 1) * caps.tab_width; stop <= to_x;
+         stop += caps.tab_width) {
+        move += caps.ht;
+        x = stop;
+    }
+    if (x == from_x) {
+        move.clear();
+        return move;
+    }
+    const int rest = to_x - x;
+    if (rest == 1 && !caps.cuf1.empty())
+        move += caps.cuf1;
+    else if (rest > 0)
+        move += cuf_n[static_cast<size_t>(rest)];
+    if (rest > 1 && cuf_n[static_cast<size_t>(rest)].empty())
+        move.clear();
+    return move;
 }
 
 // Along the column from cursor_y to to_y, or null when there is no way;
@@ -495,6 +542,19 @@ bool frame_writer::scroll_moved_rows(const screen_cell* cells)
     return true;
 }
 
+// The scroll region's sequence, made once for each region (a list scrolls
+// the same rows again and again).
+const std::string& frame_writer::scroll_region(int top, int bottom)
+{
+    const size_t at =
+        static_cast<size_t>(top) * static_cast<size_t>(lines + 1) + static_cast<size_t>(bottom);
+    if (!region_known[at]) {
+        region_of[at] = with_parameters(caps.csr, top, bottom);
+        region_known[at] = true;
+    }
+    return region_of[at];
+}
+
 // Rows first .. last take the rows `shift` below them (shift 1) or above.
 void frame_writer::scroll_rows(int first, int last, int shift)
 {
@@ -507,11 +567,11 @@ void frame_writer::scroll_rows(int first, int last, int shift)
         current.known = before.known;
         current.acs = !sgr0_resets_charset() && before.acs;
     }
-    out += with_parameters(caps.csr, top, bottom);
+    out += scroll_region(top, bottom);
     cursor_x = cursor_y = -1;
     move_to(origin_x, shift > 0 ? bottom : top);
     out += shift > 0 ? caps.ind : caps.ri;
-    out += with_parameters(caps.csr, 0, lines - 1);
+    out += scroll_region(0, lines - 1);
     cursor_x = cursor_y = -1;
     const size_t row_bytes = sizeof(screen_cell) * screen_columns;
     if (shift > 0) {

@@ -27,6 +27,8 @@ struct terminal_caps {
     std::string smacs, rmacs, enacs, acsc;                  // the line-drawing set
     std::string civis, cnorm, cvvis, ss;                    // cursor visibility and shape (Ss)
     bool auto_margin = false, eat_newline_glitch = false;   // am, xenl
+    std::string ht;      // the tab: to the next tab stop, over the cells
+    int tab_width = 0;   // tab stops every so many columns; 0: no tabs
     int colours = 8;
     bool utf8 = true;   // the locale's character set is UTF-8
 };
@@ -36,6 +38,21 @@ struct terminal_caps {
 std::string terminfo_string(const char* name);
 // The capabilities of the terminal the full screen runs on.
 terminal_caps terminal_caps_from_terminfo();
+
+// A move with one parameter for each value up to the terminal's size, each
+// made from its capability the first time it is needed (most never are).
+class parameter_moves {
+public:
+    // Values below `first` have no move (an empty string).
+    void reset(const std::string& capability, size_t count, int first);
+    const std::string& operator[](size_t n) const;
+
+private:
+    std::string capability;
+    int first = 0;
+    mutable std::vector<std::string> made;
+    mutable std::vector<bool> known;
+};
 
 class frame_writer {
 public:
@@ -128,6 +145,8 @@ private:
     size_t gap_cost(int from_x, int to_x, int y) const;
     void append_gap(int from_x, int to_x, int y);
     const std::string& cup_of(int x, int y);
+    const std::string& scroll_region(int top, int bottom);
+    const std::string& tab_move(int from_x, int to_x) const;
     void set_shape(cursor_shape shape);
 
     terminal_caps caps;
@@ -136,8 +155,15 @@ private:
     std::string foreground_of[16], background_of[16];
     // The moves with a parameter, made once for the terminal's size (the
     // absolute ones as they are first needed).
-    std::vector<std::string> cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y, cup_xy;
+    parameter_moves cuf_n, cub_n, hpa_x, cuu_n, cud_n, vpa_y;
+    std::vector<std::string> cup_xy;
     std::vector<bool> cup_known;
+    std::vector<std::string> region_of;   // scroll regions by top and bottom row
+    std::vector<bool> region_known;
+    // Moves along a row by tabs (and a counted move for the rest), by the
+    // first tab stop on the way and the column to, made as first needed.
+    mutable std::vector<std::string> tab_moves;
+    mutable std::vector<bool> tab_known;
     std::string nothing;                 // the move of no move
     bool cud1_usable = false;            // a one-row move down that is not "\n"
     bool line_feed_moves_down = false;   // the terminal's cud1 is "\n"

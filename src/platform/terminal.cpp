@@ -227,7 +227,11 @@ void terminal_backend::end_screen()
     // come, and a terminal that has not answered by then never will.
     if (questions_asked)
         await_answers(answer_wait_at_end(questions_asked_ms, replies.replies(), monotonic_ms()));
-    send_now(writer->restore() + cursor_style_reset() + meta_sends_escape_restore());
+    // Leaving the alternate screen brings back what the terminal showed
+    // before; a terminal without one is cleared, so that no screen of the
+    // program stays behind the shell.
+    const std::string blank = terminfo_string("rmcup").empty() ? terminfo_string("clear") : "";
+    send_now(writer->restore() + blank + cursor_style_reset() + meta_sends_escape_restore());
     curs_set(1);
     endwin();
     clear_terminal_restore();

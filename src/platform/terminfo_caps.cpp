@@ -1,5 +1,8 @@
 // The frame writer's view of the terminal, read from its terminfo entry
 // once the full screen has started, and whether the locale is UTF-8.
+#include <termios.h>
+#include <unistd.h>
+
 #include "platform/curses_include.h"
 #include "platform/frame_writer.h"
 #include "platform/key_decoder.h"
@@ -20,6 +23,23 @@ std::string terminfo_string(const char* name)
     }
     return bytes;
 }
+
+namespace {
+
+// Tabs move the cursor over the cells to stops every `it` columns, as the
+// terminal starts with them (ncurses moves by them too), unless the entry
+// says its tabs are destructive (xt) or the line discipline turns them into
+// spaces.
+bool tabs_move_over_cells(const std::string& ht)
+{
+    termios modes{};
+    if (ht.empty() || tigetnum("it") <= 0 || tigetflag("xt") > 0 ||
+        tcgetattr(STDOUT_FILENO, &modes) != 0)
+        return false;
+    return (modes.c_oflag & TABDLY) != XTABS;
+}
+
+}   // namespace
 
 terminal_caps terminal_caps_from_terminfo()
 {
@@ -54,6 +74,8 @@ terminal_caps terminal_caps_from_terminfo()
     caps.cnorm = terminfo_string("cnorm");
     caps.cvvis = terminfo_string("cvvis");
     caps.ss = terminfo_string("Ss");
+    caps.ht = terminfo_string("ht");
+    caps.tab_width = tabs_move_over_cells(caps.ht) ? tigetnum("it") : 0;
     caps.auto_margin = tigetflag("am") > 0;
     caps.eat_newline_glitch = tigetflag("xenl") > 0;
     caps.colours = tigetnum("colors");

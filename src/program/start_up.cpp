@@ -24,7 +24,6 @@
 #include "records/golfer_lock.h"
 #include "records/golfer_save.h"
 #include "records/program_state.h"
-#include "screen/palette.h"
 #include "screen/screen.h"
 #include "viewer/text_file.h"
 
@@ -314,14 +313,12 @@ void start_up(int argc, char** argv)
     set_dates_of_today(now.year, now.month, now.day);
 }
 
+// The full screen ends as it is: leaving it restores what the terminal
+// showed before, so nothing more is drawn on the way out.
 void end_of_run()
 {
     release_golfer_lock();
     clear_round_arrays();
-    clear_screen(palette::plain);
-    set_cursor_shape(cursor_shape::underline);
-    place_cursor(1, 1);
-    show_screen();
     platform().end_screen();
     if (saved_this_run.written)
         tell_what_was_saved(saved_this_run);

@@ -121,10 +121,19 @@ std::string csv_date_text(uint16_t date)
 {
     if (date == 0)
         return "";
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date_year(date), date_month(date),
-                  date_day(date));
-    return text;
+    // YYYY-MM-DD, digit by digit: the export writes one for every round.
+    const int year = date_year(date), month = date_month(date), day = date_day(date);
+    const char text[10] = {static_cast<char>('0' + year / 1000 % 10),
+                           static_cast<char>('0' + year / 100 % 10),
+                           static_cast<char>('0' + year / 10 % 10),
+                           static_cast<char>('0' + year % 10),
+                           '-',
+                           static_cast<char>('0' + month / 10),
+                           static_cast<char>('0' + month % 10),
+                           '-',
+                           static_cast<char>('0' + day / 10),
+                           static_cast<char>('0' + day % 10)};
+    return std::string(text, sizeof text);
 }
 
 std::vector<std::string> round_csv_fields(const round_record& round)

@@ -3,6 +3,8 @@
 // something else.
 #include "records/csv.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is_blank_text(const std::string& field)
@@ -12,9 +14,10 @@ bool is_blank_text(const std::string& field)
 
 bool needs_quotes(const std::string& field, char separator, bool only_field)
 {
-    const char special[] = {separator, '"', '\r', '\n', '\0'};
-    return field.find_first_of(special) != std::string::npos ||
-           field.compare(0, utf8_byte_order_mark.size(), utf8_byte_order_mark) == 0 ||
+    const bool special = std::any_of(field.begin(), field.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
+    });
+    return special || field.compare(0, utf8_byte_order_mark.size(), utf8_byte_order_mark) == 0 ||
            (only_field && is_blank_text(field));
 }
 

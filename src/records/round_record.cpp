@@ -2,6 +2,7 @@
 // MM/DD/YY text of a date.
 #include "records/round_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -86,15 +87,24 @@ std::string date_text(uint16_t date)
 
 std::string decimal_text(int value, int decimals, int width)
 {
-    const int scale = decimals == 1 ? 10 : 100;
-    const int magnitude = value < 0 ? -value : value;
-    std::string digits = std::to_string(magnitude / scale);
-    std::string fraction = std::to_string(magnitude % scale);
-    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-    std::string text = (value < 0 ? "-" : "") + digits + "." + fraction;
-    if (text.size() < static_cast<size_t>(width))
-        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
-    return text;
+    // Written from the right: the fraction's digits, the point, the whole
+    // part's digits (at least one) and the sign.
+    char text[24];
+    char* at = text + sizeof text;
+    long magnitude = value < 0 ? -static_cast<long>(value) : value;
+    for (int d = 0; d < decimals; ++d, magnitude /= 10)
+        *--at = static_cast<char>('0' + magnitude % 10);
+    *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0)
+        *--at = '-';
+    const size_t length = static_cast<size_t>(text + sizeof text - at);
+    const size_t pad =
+        length < static_cast<size_t>(std::max(width, 0)) ? static_cast<size_t>(width) - length : 0;
+    return std::string(pad, ' ') + std::string(at, length);
 }
 
 std::string round_image(const round_record& round)

@@ -109,7 +109,7 @@ bool read_text_line(std::FILE* file, std::string& line)
     line.clear();
     bool read_any = false;
     while (line.size() < text_line_piece) {
-        const int c = std::fgetc(file);
+        const int c = getc_unlocked(file);   // one reader of the file: no lock a byte
         if (c == EOF)
             return read_any;
         read_any = true;

@@ -482,3 +482,28 @@ TEST(whs_text, values_as_the_whs_writes_them)
 }
 
 }   // namespace
+
+// The present index is the history's last, in every part the menu and the
+// tee screens read, also for a record with caps, reductions and a round out
+// of date order.
+TEST(whs_present_index, is_the_last_of_the_history)
+{
+    rounds_case golfer;
+    golfer.add_repeated(20, 150, 0);
+    golfer.add({75, 75}, 20, 0);
+    golfer.add({300, 40, 260}, 40, 3);
+    golfer.add({120}, 30);
+    golfer.rounds.push_back(make_round(90, 0, 0, day(60)));   // not an acceptable score
+    const std::vector<whs_round> history = golfer.history();
+    const golfer_rounds view{golfer.rounds.data(), static_cast<int>(golfer.rounds.size()), 'M',
+                             2026 - 1985};
+    const whs_index present = whs_present_index(view);
+    const whs_index& last = history.back().index;
+    EXPECT_TRUE(present.has_index);
+    EXPECT_EQ(present.value, last.value);
+    EXPECT_EQ(present.scores, last.scores);
+    EXPECT_EQ(present.has_low, last.has_low);
+    EXPECT_EQ(present.low_index, last.low_index);
+    EXPECT_EQ(total_reduction(present), total_reduction(last));
+    EXPECT_FALSE(whs_present_index({golfer.rounds.data(), 0, 'M', 41}).has_index);
+}

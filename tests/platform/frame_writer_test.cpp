@@ -49,9 +49,15 @@ void put(std::vector<screen_cell>& cells, int col, int row, const std::string& t
 
 TEST(frame_writer, brings_the_terminal_to_every_frame_of_a_random_run)
 {
-    for (int colours : {16, 8}) {
+    for (int colours : {16, 8, 0}) {   // 0: 16 colours, moving by tabs too
         SCOPED_TRACE(testing::Message() << colours << " colours");
-        frame_writer writer(xterm_caps(colours, true));
+        terminal_caps caps = xterm_caps(colours == 0 ? 16 : colours, true);
+        if (colours == 0) {
+            caps.ht = "\t";
+            caps.tab_width = 8;
+            colours = 16;
+        }
+        frame_writer writer(caps);
         model_terminal terminal(80, 25);
         std::mt19937 random(7);
         std::vector<screen_cell> cells = blank_screen();
@@ -72,6 +78,25 @@ TEST(frame_writer, brings_the_terminal_to_every_frame_of_a_random_run)
             ASSERT_EQ(terminal.cursor_y(), row - 1);
         }
     }
+}
+
+// Where the terminal has tab stops every 8 columns, a move along the row
+// takes the tabs when they are shorter than a counted move.
+TEST(frame_writer, moves_along_a_row_by_tabs_where_they_are_shorter)
+{
+    terminal_caps caps = xterm_caps(16, true);
+    caps.ht = "\t";
+    caps.tab_width = 8;
+    frame_writer writer(caps);
+    std::vector<screen_cell> cells = blank_screen();
+    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    const uint8_t attr = cells[0].attr;
+    put(cells, 2, 3, "A", attr);
+    put(cells, 17, 3, "B", attr);   // 14 columns on: two tabs to column 17
+    put(cells, 28, 3, "C", attr);   // 10 on: as short counted as by a tab and 3 more
+    put(cells, 41, 3, "D", attr);   // 12 on: two tabs to column 41
+    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
+              "\033[3;2HA\t\tB\033[10CC\t\tD");
 }
 
 TEST(frame_writer, sends_nothing_when_nothing_changed_and_a_clock_tick_in_a_few_bytes)

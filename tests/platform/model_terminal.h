@@ -104,6 +104,8 @@ public:
                 x = std::max(0, x - 1), ++i;
             else if (c == '\n')
                 line_feed(), ++i;
+            else if (c == '\t')
+                x = std::min(columns - 1, (x / 8 + 1) * 8), ++i;
             else
                 i = print(bytes, i);
         }

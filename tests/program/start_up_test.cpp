@@ -249,18 +249,19 @@ TEST_F(run_test, the_end_waits_for_a_missing_answer_only_up_to_its_mark)
     }
 }
 
-TEST_F(run_test, the_end_of_the_run_leaves_a_blank_screen_with_the_cursor_home)
+// Leaving the full screen restores what the terminal showed before: the end
+// of the run draws nothing more (no blank screen) on its way out.
+TEST_F(run_test, the_end_of_the_run_draws_nothing_before_the_full_screen_ends)
 {
     write(std::string(24, ' '));
     keys.push_key(key::f10);
     EXPECT_EQ(run({dir + "/smith"}), 0);
-    for (const screen_cell& cell : keys.shown) {
-        EXPECT_EQ(cell.ch, ' ');
-        EXPECT_EQ(cell.attr, 0x07);
-    }
-    EXPECT_EQ(keys.shown_cursor_col, 1);
-    EXPECT_EQ(keys.shown_cursor_row, 1);
-    EXPECT_EQ(keys.shown_shape, cursor_shape::underline);
+    EXPECT_FALSE(keys.screen_active);
+    EXPECT_EQ(keys.shows, 1);   // the main menu's frame, and nothing after it
+    std::string top_rows;
+    for (int i = 0; i < 2 * screen_columns; ++i)
+        top_rows += static_cast<char>(keys.shown[i].ch);
+    EXPECT_NE(top_rows.find("MAIN MENU"), std::string::npos);
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 
 #include "handicap/handicap.h"
 #include "handicap/whs.h"
+#include "handicap/whs_kept.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int whs_target_score(int32_t index, const tee_rating& rating)
 present_indexes present_indexes_of(const golfer_rounds& golfer)
 {
     present_indexes indexes;
-    const whs_index whs = whs_present_index(golfer);
+    const whs_index& whs = whs_present_index_of_run(golfer);
     if (whs.has_index)
         indexes.whs = whs.value;
     const handicap_results classic = compute_handicap(present_window(golfer));

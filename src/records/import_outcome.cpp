@@ -8,10 +8,11 @@
 
 namespace {
 
-// What a save cut short left, said with the start that deals with it.
-std::string leftover_refusal(const leftover& found)
+// What a save cut short left, said with the start on the golfer that deals
+// with it.
+std::string leftover_refusal(const leftover& found, const std::string& golfer_path)
 {
-    const std::string start = "Start tarvik " + found.target.path;
+    const std::string start = "Start tarvik " + golfer_path;
     if (found.kind == leftover_kind::new_file_beside_target)
         return leftover_text(found) + start +
                " first, which offers to put it in place; nothing was imported.";
@@ -25,7 +26,7 @@ std::string first_leftover_refusal(const std::string& golfer_path)
     for (const golfer_data_file& file : golfer_data_files(golfer_path)) {
         const leftover found = find_leftover(file.names, file.kind);
         if (found.kind != leftover_kind::none)
-            return leftover_refusal(found);
+            return leftover_refusal(found, golfer_path);
     }
     return "";
 }

@@ -116,7 +116,8 @@ const option_entry options[] = {
     {"export-tees", 0, false, ask_for_tee_export,
      "      --export-tees    write NAME's tees as CSV to standard output and end"},
     {"import-tees", 0, true, ask_for_tee_import,
-     "      --import-tees=FILE  merge the tees of the CSV file FILE (- for standard\n"
+     "      --import-tees=FILE\n"
+     "                       merge the tees of the CSV file FILE (- for standard\n"
      "                       input) into NAME.TVC and end; all or nothing"},
     {"handicap", 0, false, ask_for_handicaps,
      "      --handicap       NAME COURSE [TEE [M|F]]: what NAME plays off on each tee\n"
@@ -310,6 +311,9 @@ std::string usage_text()
     std::string text = "Usage: tarvik [OPTION]... NAME\n"
                        "  or:  tarvik --export NAME > FILE.csv\n"
                        "  or:  tarvik --import FILE NAME [--dry-run]\n"
+                       "  or:  tarvik --export-tees NAME > FILE.csv\n"
+                       "  or:  tarvik --import-tees FILE NAME [--dry-run]\n"
+                       "  or:  tarvik --handicap NAME COURSE [TEE [M|F]] [--allowance N]\n"
                        "Keeps the golfer NAME's record of rounds and computes the handicap index,\n"
                        "in a full-screen terminal of at least 80 x 25 with colours.\n"
                        "\n"
@@ -338,9 +342,31 @@ std::string usage_text()
             "The export puts a ' before a course name a spreadsheet would take for a\n"
             "formula (=, +, -, @ first); the import takes it off again.\n"
             "\n"
+            "Tees, and what NAME plays off on them, without a terminal. A course handicap\n"
+            "belongs to a tee: the index is scaled by the tee's slope and moved by its\n"
+            "course rating less its par, so each tee gives another one. NAME.TVC keeps\n"
+            "the golfer's tees, one a row: course, tee, gender (M or F), par,\n"
+            "course_rating and slope, then the yardage, each nine's par, rating and slope\n"
+            "and each hole's par and stroke index where they are known (the header of an\n"
+            "export names all 49 columns):\n"
+            "  tarvik --import-tees tees.csv smith     merge the tees into SMITH.TVC\n"
+            "  tarvik --export-tees smith > tees.csv   the table, each tee with its course\n"
+            "                                          handicap for the present WHS index\n"
+            "  tarvik --handicap smith \"pine valley\" blue --allowance 85\n"
+            "      the course and playing handicaps, each nine's, the strokes on each hole\n"
+            "      and the most a hole counts for the index (net double bogey), on each tee\n"
+            "      of PINE VALLEY that matches\n"
+            "Course and tee match whatever their case; the gender is the golfer's own\n"
+            "unless given (both for a golfer with no sex on file). The allowance is 95 %\n"
+            "(individual stroke play) unless given: a whole percentage from 1 to 100.\n"
+            "A tee file that a newer TARVIK wrote, that is no tee file or that has a bad\n"
+            "line is never written: --import-tees and --export-tees refuse it, and the\n"
+            "main menu says why.\n"
+            "\n"
             "Files, in the golfer file's folder:\n"
             "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
             "  NAME.TVQ   the file as it was before that run\n"
+            "  NAME.TVC   the golfer's tees, made with the first tee (NAME.TVD: as before)\n"
             "  NAME.TVL   the lock that keeps a second TARVIK off the golfer while one runs\n"
             "  NAME.TVX   the handicap history report (F5)\n"
             "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
@@ -360,10 +386,10 @@ std::string usage_text()
             "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
             "The help (F7) and the manual (man tarvik) describe every screen.\n"
             "\n"
-            "Exit status: 0 after F10 or a finished export or import, 1 when the program\n"
-            "cannot start or stops on an error (an import refused among them), 2 for a\n"
-            "wrong command line (an unknown option, no golfer name, or a name that is\n"
-            "none).\n";
+            "Exit status: 0 after F10 or a finished export, import or --handicap, 1 when\n"
+            "the program cannot start or stops on an error (an import refused and a tee\n"
+            "not found among them), 2 for a wrong command line (an unknown option, no\n"
+            "golfer name, a name that is none, or a name more than a command takes).\n";
     return text;
 }
 

@@ -208,7 +208,8 @@ TEST(command_line, texts_of_help_and_usage_error)
     for (const char* part :
          {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version", "NAME.TVG", "NAME.TVQ",
           "NAME.TVL", "NAME.TVX", "../share/tarvik", "ALT-F10", "--export", "--import=FILE",
-          "--dry-run", "tarvik --import rounds.csv smith"})
+          "--dry-run", "tarvik --import rounds.csv smith", "--export-tees", "--import-tees=FILE",
+          "--handicap", "--allowance=N", "NAME.TVC", "A course handicap\nbelongs to a tee"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     // Every line fits a terminal of 80 columns without wrapping.
     for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;

@@ -75,6 +75,7 @@ tee_table read_tee_table(const std::string& tee_path, const std::string& file_na
         return table_of(tee_file_state::foreign, file_name + " is " + kind_of_file(info.st_mode) +
                                                      ", not a tee file; its tees are not shown");
     std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));   // read whole, in room made once
     if (!file_ops().read_whole_file(tee_path, bytes))
         return unreadable(last_system_error());
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -25,7 +25,8 @@ constexpr number_range par_range = {54, 80}, rating_range = {500, 900}, slope_ra
 // is one that passes.
 struct number_reading {
     bool given = false;
-    std::optional<int> value;
+    bool passed = false;
+    int value = 0;   // 0 unless it passed
 };
 
 // A field's text in a message: as it stands when it looks like a number
@@ -82,20 +83,19 @@ public:
             is_missing(course_rating) ? number_reading() : rating_of(course_rating, rating_range);
         const number_reading slope_read =
             is_missing(slope) ? number_reading() : number(slope, slope_range);
-        tee.eighteen = {par_read.value.value_or(0), rating.value.value_or(0),
-                        slope_read.value.value_or(0)};
-        tee.yardage = number(yardage, yardage_range).value.value_or(0);
+        tee.eighteen = {par_read.value, rating.value, slope_read.value};
+        tee.yardage = number(yardage, yardage_range).value;
         tee.front_nine = read_nine(front_par);
         tee.back_nine = read_nine(back_par);
-        if (tee.front_nine && tee.back_nine && par_read.value)
-            check_nines_add_up(*par_read.value);
+        if (tee.front_nine && tee.back_nine && par_read.passed)
+            check_nines_add_up(par_read.value);
         tee.hole_pars = read_holes(first_hole_par, hole_par_range, "the par");
-        if (tee.hole_pars && par_read.value)
-            check_hole_pars_add_up(*par_read.value);
+        if (tee.hole_pars && par_read.passed)
+            check_hole_pars_add_up(par_read.value);
         tee.stroke_indexes = read_holes(first_stroke_index, stroke_index_range, "the stroke index");
         if (tee.stroke_indexes)
             check_each_stroke_index_once();
-        return result;
+        return std::move(result);   // the reader is done with it
     }
 
 private:
@@ -129,12 +129,13 @@ private:
     number_reading number(size_t column, number_range range)
     {
         number_reading reading;
-        reading.given = !field(column).empty();
+        const std::string_view text = field(column);
+        reading.given = !text.empty();
         if (!reading.given)
             return reading;
-        const std::optional<long> value = whole_number(field(column));
+        const std::optional<long> value = whole_number(text);
         if (value && *value >= range.low && *value <= range.high)
-            reading.value = static_cast<int>(*value);
+            reading = {true, true, static_cast<int>(*value)};
         else
             add(not_in_range(column, range, false));
         return reading;
@@ -145,17 +146,18 @@ private:
     number_reading rating_of(size_t column, number_range range)
     {
         number_reading reading;
-        reading.given = !field(column).empty();
+        const std::string_view text = field(column);
+        reading.given = !text.empty();
         if (!reading.given)
             return reading;
-        const std::optional<int> tenths = rating_tenths(field(column), separator);
+        const std::optional<int> tenths = rating_tenths(text, separator);
         if (!tenths)
-            add(name(column) + " " + shown_value(field(column)) +
-                " is not a rating of one decimal, " + range_text(range, true));
+            add(name(column) + " " + shown_value(text) + " is not a rating of one decimal, " +
+                range_text(range, true));
         else if (*tenths < range.low || *tenths > range.high)
             add(not_in_range(column, range, true));
         else
-            reading.value = *tenths;
+            reading = {true, true, *tenths};
         return reading;
     }
 
@@ -216,9 +218,9 @@ private:
                 missing.push_back(name(first + i));
         if (!missing.empty() && missing.size() < 3)
             add(missing_text(missing) + ": a nine has its par, rating and slope or none");
-        if (!nine_par.value || !rating.value || !nine_slope.value)
+        if (!nine_par.passed || !rating.passed || !nine_slope.passed)
             return std::nullopt;
-        return tee_rating{*nine_par.value, *rating.value, *nine_slope.value};
+        return tee_rating{nine_par.value, rating.value, nine_slope.value};
     }
 
     // A number for each of the 18 holes from the columns from `first`; some
@@ -232,8 +234,8 @@ private:
             const number_reading reading = number(first + hole, range);
             if (!reading.given)
                 missing.push_back(name(first + hole));
-            values[hole] = reading.value.value_or(0);
-            all_passed = all_passed && reading.value;
+            values[hole] = reading.value;
+            all_passed = all_passed && reading.passed;
         }
         if (!missing.empty() && missing.size() < values.size())
             add(missing_text(missing) + ": a tee has " + what + " of all 18 holes or none");

@@ -27,6 +27,9 @@ std::string written_to_standard_output(const std::string& text)
     return std::string("Can't write to standard output: ") + system_error_text(errno) + ".";
 }
 
+namespace {
+
+// The CSV text of `file`, or why it cannot be had.
 std::string read_csv_file(const std::string& file, std::string& text)
 {
     const bool from_input = file == "-";
@@ -49,11 +52,13 @@ std::string read_csv_file(const std::string& file, std::string& text)
     return "";
 }
 
+// The name messages give an imported file.
 std::string csv_name_of(const std::string& file)
 {
     return file == "-" ? std::string("(standard input)") : file;
 }
 
+// Says the outcome; its exit code, or 1 when standard output failed.
 int said_outcome(const import_outcome& outcome)
 {
     for (const std::string& complaint : outcome.complaints)
@@ -63,4 +68,17 @@ int said_outcome(const import_outcome& outcome)
     if (std::fflush(stdout) != 0)
         return 1;
     return outcome.exit_code;
+}
+
+}   // namespace
+
+int import_csv_file(
+    const std::string& file,
+    const std::function<import_outcome(std::string_view text, const std::string& csv_name)>& import)
+{
+    std::string text;
+    const std::string unread = read_csv_file(file, text);
+    if (!unread.empty())
+        return failed(unread);
+    return said_outcome(import(text, csv_name_of(file)));
 }

@@ -1,12 +1,14 @@
 // What the commands without a terminal share: a line said on a stream with
 // its control bytes shown as '?', a failure that ends a command, a text
-// written whole to standard output, a CSV file read whole, and an import's
-// outcome said: its complaints on standard error, its summary on standard
-// output.
+// written whole to standard output, a CSV file read whole, and an import of
+// one with its outcome said: its complaints on standard error, its summary
+// on standard output.
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "records/import_outcome.h"
 
@@ -15,10 +17,10 @@ void say(std::FILE* stream, const std::string& text);
 int failed(const std::string& why);
 // Empty when the whole text went out, else why not.
 std::string written_to_standard_output(const std::string& text);
-// The CSV text of `file` ("-": standard input), at most csv_import_limit
-// bytes; empty on success, else the failure.
-std::string read_csv_file(const std::string& file, std::string& text);
-// The name messages give an imported file: "(standard input)" for "-".
-std::string csv_name_of(const std::string& file);
-// Says the outcome; its exit code, or 1 when standard output failed.
-int said_outcome(const import_outcome& outcome);
+// The import of the CSV file `file` ("-": standard input; at most
+// csv_import_limit bytes) by `import`, given the text and the name its
+// messages give the file; the outcome said, and its exit code (1 too when
+// standard output failed).
+int import_csv_file(const std::string& file,
+                    const std::function<import_outcome(std::string_view text,
+                                                       const std::string& csv_name)>& import);

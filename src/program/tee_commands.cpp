@@ -65,12 +65,9 @@ int run_tee_export()
 
 int run_tee_import(const command_line& line)
 {
-    std::string text;
-    const std::string unread = read_csv_file(line.tee_file, text);
-    if (!unread.empty())
-        return failed(unread);
-    return said_outcome(
-        import_tees(text, csv_name_of(line.tee_file), program.golfer_path, line.dry_run));
+    return import_csv_file(line.tee_file, [&](std::string_view text, const std::string& name) {
+        return import_tees(text, name, program.golfer_path, line.dry_run);
+    });
 }
 
 // A name without its trailing blanks, its ASCII letters upper-cased: the

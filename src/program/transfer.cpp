@@ -33,12 +33,9 @@ int run_export()
 
 int run_import(const command_line& line)
 {
-    std::string text;
-    const std::string unread = read_csv_file(line.import_file, text);
-    if (!unread.empty())
-        return failed(unread);
-    return said_outcome(import_rounds(text, csv_name_of(line.import_file), program.golfer_path,
-                                      program.today, line.dry_run));
+    return import_csv_file(line.import_file, [&](std::string_view text, const std::string& name) {
+        return import_rounds(text, name, program.golfer_path, program.today, line.dry_run);
+    });
 }
 
 }   // namespace

@@ -93,17 +93,6 @@ merge sort_out(const csv_rounds& read, const std::vector<round_record>& rounds,
     return result;
 }
 
-// The reader's warnings and the merge's, in line order.
-std::vector<csv_line_message> all_warnings(const csv_rounds& read, const merge& m)
-{
-    std::vector<csv_line_message> warnings;
-    std::merge(
-        read.warnings.begin(), read.warnings.end(), m.warnings.begin(), m.warnings.end(),
-        std::back_inserter(warnings),
-        [](const csv_line_message& a, const csv_line_message& b) { return a.line < b.line; });
-    return warnings;
-}
-
 // Each new round in its date's place, in the text's order; the count was
 // checked against the capacity before.
 void put_in_place(std::vector<round_record>& rounds, const std::vector<round_record>& added)
@@ -204,7 +193,8 @@ import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
     const size_t total = rounds.size() + m.added.size();
     if (total > static_cast<size_t>(max_rounds_capacity))
         return refused_import(outcome, too_many_rounds(total, m.added.size(), path));
-    add_message_lines(outcome.complaints, all_warnings(read, m), csv_name, "warning: ");
+    add_message_lines(outcome.complaints, in_line_order(read.warnings, m.warnings), csv_name,
+                      "warning: ");
     if (dry_run) {
         outcome.summary = dry_run_summary(m, missing, path);
         return outcome;

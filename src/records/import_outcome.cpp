@@ -3,6 +3,9 @@
 // in the order a start takes them.
 #include "records/import_outcome.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "records/golfer_file.h"
 #include "records/tee_file.h"
 
@@ -41,6 +44,16 @@ void add_message_lines(std::vector<std::string>& lines,
         lines.push_back(csv_message_text(csv_name, messages[i], kind));
     if (messages.size() > most_lines_said)
         lines.push_back("... and " + std::to_string(messages.size() - most_lines_said) + " more");
+}
+
+std::vector<csv_line_message> in_line_order(const std::vector<csv_line_message>& a,
+                                            const std::vector<csv_line_message>& b)
+{
+    std::vector<csv_line_message> both;
+    std::merge(
+        a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both),
+        [](const csv_line_message& x, const csv_line_message& y) { return x.line < y.line; });
+    return both;
 }
 
 bool text_may_be_imported(import_outcome& outcome, const std::string& csv_name,

@@ -38,6 +38,10 @@ bool text_may_be_imported(import_outcome& outcome, const std::string& csv_name,
                           const std::vector<csv_line_message>& unused_columns,
                           const std::vector<csv_line_message>& warnings);
 
+// Two lists of messages in line order as one, in line order.
+std::vector<csv_line_message> in_line_order(const std::vector<csv_line_message>& a,
+                                            const std::vector<csv_line_message>& b);
+
 // The outcome with `why` said last and exit code 1.
 import_outcome refused_import(import_outcome outcome, const std::string& why);
 

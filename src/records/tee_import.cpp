@@ -5,26 +5,12 @@
 // program's own save of the table.
 #include "records/tee_import.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "platform/file_ops.h"
 #include "records/tee_csv.h"
 #include "records/tee_file.h"
 #include "records/tee_merge.h"
 
 namespace {
-
-// The reader's warnings and the merge's, in line order.
-std::vector<csv_line_message> all_warnings(const tee_csv_reading& read, const tee_merge& merge)
-{
-    std::vector<csv_line_message> warnings;
-    std::merge(
-        read.warnings.begin(), read.warnings.end(), merge.warnings.begin(), merge.warnings.end(),
-        std::back_inserter(warnings),
-        [](const csv_line_message& a, const csv_line_message& b) { return a.line < b.line; });
-    return warnings;
-}
 
 // Everything after the lock is taken; `saved` once the table is written.
 import_outcome import_under_lock(import_outcome outcome, const tee_csv_reading& read,
@@ -41,7 +27,8 @@ import_outcome import_under_lock(import_outcome outcome, const tee_csv_reading& 
     if (!table.writable())
         return refused_import(outcome, table.message);
     const tee_merge merge = merge_tees(table.tees, read);
-    add_message_lines(outcome.complaints, all_warnings(read, merge), csv_name, "warning: ");
+    add_message_lines(outcome.complaints, in_line_order(read.warnings, merge.warnings), csv_name,
+                      "warning: ");
     if (dry_run) {
         outcome.summary = tee_dry_run_summary(merge, tee_path);
         return outcome;

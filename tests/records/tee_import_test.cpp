@@ -6,11 +6,9 @@
 // and no lock file is made.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,16 +32,8 @@ std::vector<tee_record> tees_of(const std::string& rows)
 // Every file of the folder with its change time and bytes, sorted by name.
 std::string files_in(const std::string& dir)
 {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (const dirent* entry = readdir(d))
-            if (entry->d_name[0] != '.')
-                names.emplace_back(entry->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
     std::string listing;
-    for (const std::string& name : names) {
+    for (const std::string& name : names_in_folder(dir)) {
         struct stat info {};
         stat((dir + "/" + name).c_str(), &info);
         listing += name + " " + std::to_string(info.st_mtim.tv_nsec) + " " +

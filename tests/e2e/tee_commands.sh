@@ -87,6 +87,15 @@ run --handicap smith "Pine Valley" --allowance 85
 [ "$(grep -c '^PINE VALLEY' out)" = 2 ] || fail "not both tees of Pine Valley: $(cat out)"
 grep -qx 'Playing handicap, four-ball stroke play 85 % = 30.72 x 85 % = 26.11 -> 26' out ||
   fail "the playing handicap at 85 %: $(cat out)"
+# A golfer of either sex gets the tees of that gender, unless one is given.
+printf M | dd of=SMITH.TVG bs=1 seek=23 conv=notrunc 2>/dev/null
+run --handicap smith "pine valley"
+[ "$code" = 0 ] && [ "$(grep '^PINE VALLEY' out)" = "PINE VALLEY BLUE M: par 72, course rating 71.1, slope 129, 6512 yards" ] ||
+  fail "a man's tees of Pine Valley: $(cat out)"
+run --handicap smith "pine valley" red f
+[ "$code" = 0 ] && [ "$(grep -c '^PINE VALLEY RED F' out)" = 1 ] || fail "the red tee for women: $(cat out)"
+run --handicap smith "pine valley" red
+expect 1 "" "No tee PINE VALLEY RED M in SMITH.TVC"
 run --handicap jones "pine valley" blue m --allowance=80
 expect 0 "$(
   cat <<'EOF'

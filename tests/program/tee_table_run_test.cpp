@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <functional>
@@ -267,6 +269,22 @@ TEST_F(tee_run_test, the_file_comes_with_the_first_tee_and_keeps_its_first_lines
         EXPECT_EQ(there(tees_backup), c.after != c.before);
         EXPECT_EQ(tee_keys.plain_output, c.said);
     }
+}
+
+// For a golfer file given as a link, the tees stand beside the file it
+// names, with its lock and backups, not beside the link.
+TEST_F(tee_run_test, the_tees_of_a_golfer_file_given_as_a_link_stand_beside_its_target)
+{
+    const std::string elsewhere = dir + "/elsewhere";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+    write_file(elsewhere + "/SMITH.TVG", jo_smith);
+    ASSERT_EQ(symlink((elsewhere + "/SMITH.TVG").c_str(), path.c_str()), 0);
+    tee_keys.before_first_key = [&] { put_tee(program.tees, pine); };
+    tee_keys.push_key(key::f10);
+    EXPECT_EQ(run({dir + "/smith"}), 0);
+    EXPECT_EQ(program.tee_path, elsewhere + "/SMITH.TVC");
+    EXPECT_EQ(read_file(elsewhere + "/SMITH.TVC"), tee_file_text({pine}));
+    EXPECT_FALSE(there(tees));
 }
 
 // A save of the tees cut short after its new file was whole (the rename

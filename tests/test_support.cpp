@@ -79,6 +79,16 @@ tee_record tee_of(const char* course, const char* name, char gender)
     return tee;
 }
 
+tee_record tee_with_holes()
+{
+    tee_record tee = tee_of("PINE VALLEY", "BLUE", 'M');
+    tee.yardage = 6820;
+    tee.hole_pars = hole_numbers{4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 5, 3, 4, 4, 4, 3, 5, 4};
+    tee.stroke_indexes =
+        hole_numbers{7, 11, 15, 1, 5, 13, 17, 9, 3, 2, 8, 16, 4, 12, 6, 18, 10, 14};
+    return tee;
+}
+
 std::string screen_row(int row)
 {
     std::string text;

@@ -30,6 +30,14 @@ protected:
                             int yardage = 6500, const char* course = "TEST COURSE",
                             char tournament = ' ', int raw = 0);
 
+    // Keys: characters one by one, or a key code n times.
+    void type(const std::string& text) { keys.type_text(text); }
+    void press(int16_t code, int times = 1)
+    {
+        for (int n = 0; n < times; ++n)
+            keys.push_key(code);
+    }
+
     // The characters of columns first..last of a row, as shown.
     std::string row_text(int row, int first = 1, int last = 80) const;
     uint8_t attr_at(int col, int row) const;
@@ -40,6 +48,10 @@ protected:
 // A tee of par 72, rating 71.1 and slope 129 with nothing else given; the
 // course is written into the blank-padded field as it stands.
 tee_record tee_of(const char* course, const char* name, char gender);
+// PINE VALLEY BLUE M of that rating with 18 holes of par 72: the front
+// nine's stroke indexes odd, the back's even, a par 4 of stroke index 2 at
+// hole 10; and 6,820 yards.
+tee_record tee_with_holes();
 
 // The characters of a whole screen row, a test's quick look at a screen.
 std::string screen_row(int row);

@@ -1,6 +1,7 @@
 // The commands of the round editor: add, insert and delete a round, copy a
-// course into the row, find a course and the next older one, and the dates
-// of yesterday and today; and the refusal to add to a full round array.
+// course into the row, find a course and the next older one, the dates of
+// yesterday and today, and a tee's ratings into the row; and the refusal to
+// add to a full round array.
 #include <algorithm>
 #include <string>
 
@@ -146,6 +147,7 @@ void run_command(rounds_to_change rounds, int16_t code)
     }
     case key::alt_f7: put_date_of(program.yesterday); break;
     case key::alt_f8: put_date_of(program.today); break;
+    case key::alt_f9: fill_from_tee(); break;
     default: break;
     }
 }

@@ -40,6 +40,9 @@ bool is_last_column(int col);
 void draw_editor_frame();
 void draw_list(rounds_to_change rounds);
 void draw_course_fields(int row, const round_record& round);
+// The yardage, and the rating and slope, of a list row as the list draws them.
+void draw_yardage(int row, int16_t yardage);
+void draw_rating_and_slope(int row, int16_t rating, uint8_t slope);
 
 // Typing and editing of the cursor's field (field_entry.cpp).
 void type_character(int16_t code);
@@ -72,10 +75,14 @@ void move_cursor(int16_t code, int round_count);
 void move_left();
 void keep_cursor_on_list();
 
-// The commands ALT-F1 to ALT-F8 and the refusal of a full array (commands.cpp):
+// The commands ALT-F1 to ALT-F9 and the refusal of a full array (commands.cpp):
 // the key to act on, key::none when ALT-F1 or ALT-F2 was refused.
 int16_t refuse_when_full(rounds_to_change rounds, int16_t code);
 void run_command(rounds_to_change rounds, int16_t code);
+
+// ALT-F9 (tee_ratings.cpp): the yardage, rating and slope of a tee of the
+// course on the cursor's row written into the row.
+void fill_from_tee();
 
 // The course prompt and Find Next (course_search.cpp).
 void course_prompt(rounds_to_change rounds);

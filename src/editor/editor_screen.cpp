@@ -20,7 +20,8 @@ struct legend_line {
 const legend_line legend[] = {
     {5, "ALT-F1=Add New Round"},     {7, "ALT-F2=Insert Round"},  {9, "ALT-F3=Delete Round"},
     {11, "ALT-F4=Copy Course"},      {13, "ALT-F5=Find Course"},  {15, "ALT-F6=Find Next"},
-    {17, "ALT-F7=Yesterday's Date"}, {19, "ALT-F8=Today's Date"}, {23, "F10=Exit this screen"},
+    {17, "ALT-F7=Yesterday's Date"}, {19, "ALT-F8=Today's Date"}, {21, "ALT-F9=Tee Ratings"},
+    {23, "F10=Exit this screen"},
 };
 
 void paint_list_row(int row)
@@ -71,9 +72,19 @@ void draw_course_fields(int row, const round_record& round)
     for (int i = 0; i < course_name_length && round.course[i] != '\0'; ++i)
         course[i] = round.course[i];
     put_text(10, row, course, course_name_length, 0);
-    put_number(34, row, round.yardage, number_format::whole4, ' ', 0);
-    put_number(47, row, round.rating, number_format::tenths4, '.', 0);
-    put_number(52, row, static_cast<int16_t>(round.slope), number_format::whole3, ' ', 0);
+    draw_yardage(row, round.yardage);
+    draw_rating_and_slope(row, round.rating, round.slope);
+}
+
+void draw_yardage(int row, int16_t yardage)
+{
+    put_number(34, row, yardage, number_format::whole4, ' ', 0);
+}
+
+void draw_rating_and_slope(int row, int16_t rating, uint8_t slope)
+{
+    put_number(47, row, rating, number_format::tenths4, '.', 0);
+    put_number(52, row, static_cast<int16_t>(slope), number_format::whole3, ' ', 0);
 }
 
 void draw_list(rounds_to_change rounds)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_internal.h"
+#include "records/field_text.h"
 #include "records/program_state.h"
 #include "records/round_checks.h"
 
@@ -22,34 +23,6 @@ struct field_text {
         text[field.last - field.first + 1] = '\0';
     }
 };
-
-bool all_blank(const char* text)
-{
-    for (; *text != '\0'; ++text)
-        if (*text != ' ')
-            return false;
-    return true;
-}
-
-bool blanks_and_digits(const char* text)
-{
-    for (; *text != '\0'; ++text)
-        if (*text != ' ' && (*text < '0' || *text > '9'))
-            return false;
-    return true;
-}
-
-// The number after any leading blanks, up to the first character that is
-// not a digit ("65 0" reads as 65; all blanks read as 0).
-long leading_number(const char* text)
-{
-    while (*text == ' ')
-        ++text;
-    long value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-        value = value * 10 + (*text - '0');
-    return value;
-}
 
 // The record's number checks by the kind letter a field is read with, and
 // the field a failure puts the cursor on.
@@ -86,11 +59,11 @@ int read_number(char kind)
 {
     const number_field& number = field_of(kind);
     const field_text cells(field_columns[number.field]);
-    if (all_blank(cells.text))
+    if (field_all_blank(cells.text))
         return 0;
-    if (!blanks_and_digits(cells.text))
+    if (!field_blanks_and_digits(cells.text))
         return failed(number_message(number.checked_as), number.field);
-    const long value = leading_number(cells.text);
+    const long value = field_leading_number(cells.text);
     const std::string message = check_number(number.checked_as, value);
     if (!message.empty())
         return failed(message, number.field);
@@ -103,36 +76,27 @@ int read_rating()
 {
     const field_text whole(field_columns[rating_whole_field]);
     const field_text tenths(field_columns[rating_tenths_field]);
-    if (all_blank(whole.text) && all_blank(tenths.text))
+    if (field_all_blank(whole.text) && field_all_blank(tenths.text))
         return 0;
-    if (!blanks_and_digits(whole.text) || !blanks_and_digits(tenths.text))
+    if (!field_blanks_and_digits(whole.text) || !field_blanks_and_digits(tenths.text))
         return failed(number_message(number_kind::rating), rating_whole_field);
-    const long value = leading_number(whole.text) * 10 + leading_number(tenths.text);
+    const long value = field_leading_number(whole.text) * 10 + field_leading_number(tenths.text);
     const std::string message = check_number(number_kind::rating, value);
     if (!message.empty())
         return failed(message, rating_whole_field);
     return static_cast<int>(value);
 }
 
-// MM/DD/YY from 01/01/85 to today: a year 85..99 is 1985..1999 and 00..84
-// is 2000..2084. A year with no digit is refused rather than read as 00.
+// MM/DD/YY from 01/01/85 to today (see read_date_text).
 int read_date()
 {
-    const field_text month_cells(field_columns[month_field]);
-    const field_text day_cells(field_columns[day_field]);
-    const field_text year_cells(field_columns[year_field]);
-    if (all_blank(month_cells.text) && all_blank(day_cells.text) && all_blank(year_cells.text))
-        return 0;
-    if (!blanks_and_digits(month_cells.text) || !blanks_and_digits(day_cells.text) ||
-        !blanks_and_digits(year_cells.text) || all_blank(year_cells.text))
-        return failed(illegal_date_message(program.today), month_field);
-    const long month = leading_number(month_cells.text);
-    const long day = leading_number(day_cells.text);
-    const long year = year_of_two_digits(leading_number(year_cells.text));
-    const std::string message = check_date(year, month, day, program.today);
-    if (!message.empty())
-        return failed(message, month_field);
-    return pack_date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
+    const field_text month(field_columns[month_field]);
+    const field_text day(field_columns[day_field]);
+    const field_text year(field_columns[year_field]);
+    const date_reading reading = read_date_text(month.text, day.text, year.text, program.today);
+    if (!reading.message.empty())
+        return failed(reading.message, month_field);
+    return reading.date;
 }
 
 }   // namespace editor

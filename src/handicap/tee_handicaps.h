@@ -42,6 +42,8 @@ const std::array<play_format, 6>& play_formats();
 // The first format of the list with this allowance, else the allowance with
 // no name: 95 is individual stroke play, 80 is "allowance 80 %".
 play_format play_format_of(int allowance);
+// A format as the lines name it: "individual stroke play 95 %", "allowance 80 %".
+std::string play_format_text(const play_format& format);
 
 // The playing handicap: the unrounded course handicap times the allowance,
 // then rounded (30.72 x 95 % = 29.19 -> 29; never 31 x 95 %). Exact as

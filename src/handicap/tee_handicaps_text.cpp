@@ -43,19 +43,13 @@ std::string course_working(int32_t index, const tee_rating& rating)
            whole(whs_course_handicap(index, rating));
 }
 
-// "individual stroke play 95 %", "allowance 80 %"
-std::string format_text(const play_format& format)
-{
-    const std::string name = format.name ? std::string(format.name) + " " : "allowance ";
-    return name + std::to_string(format.allowance) + " %";
-}
-
 // "individual stroke play 95 % = 30.72 x 95 % = 29.19 -> 29"
 std::string playing_working(int32_t index, const tee_rating& rating, const play_format& format)
 {
     const int allowance = format.allowance;
-    return format_text(format) + " = " + hundredths(whs_course_handicap_hundredths(index, rating)) +
-           " x " + std::to_string(allowance) +
+    return play_format_text(format) + " = " +
+           hundredths(whs_course_handicap_hundredths(index, rating)) + " x " +
+           std::to_string(allowance) +
            " % = " + hundredths(playing_handicap_hundredths(index, rating, allowance)) + " -> " +
            whole(playing_handicap(index, rating, allowance));
 }
@@ -108,6 +102,12 @@ std::string hole_row(const char* label, const hole_numbers& numbers)
 }
 
 }   // namespace
+
+std::string play_format_text(const play_format& format)
+{
+    const std::string name = format.name ? std::string(format.name) + " " : "allowance ";
+    return name + std::to_string(format.allowance) + " %";
+}
 
 std::vector<std::string> tee_worked_lines(const present_indexes& indexes, const tee_record& tee,
                                           const play_format& format)

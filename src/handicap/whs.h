@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,18 @@ std::vector<whs_round> whs_history(const golfer_rounds& golfer);
 // The entry of `round` in an index's record, or nullptr when the record does
 // not hold it.
 const whs_record_entry* whs_entry_of(const whs_index& index, int round);
+
+// The round after which the index in effect on `date` was issued: the last
+// round in file order dated before that day (a round without a date has no
+// day), or -1 when there is none. A round of that date placed among the
+// rounds (place_new_round) gets this index in effect in the history.
+int whs_last_round_before(const golfer_rounds& golfer, uint16_t date);
+// The index in effect on `date`, a day that may have no round, as the
+// exceptional score reduction takes it for a round of that day: the index
+// after whs_last_round_before; none before 3 scores. `history` is the
+// history of `golfer`.
+std::optional<int32_t> whs_index_in_effect_on(const std::vector<whs_round>& history,
+                                              const golfer_rounds& golfer, uint16_t date);
 
 // A value as the WHS writes it: "+1.5" for -15 tenths, "0.0", "12.4"; right
 // aligned in `width` (a longer text is given whole).

@@ -181,6 +181,9 @@ void draw_command_list()
         put_text(1, 15 + i, left[i], 0, 0);
         put_text(41, 15 + i, right[i], 0, 0);
     }
+    // F11 stands above, on a row of the summary, in the command lines' colours.
+    const char courses_and_tees[] = "F11=COURSES AND TEES";
+    put_text(1, 5, courses_and_tees, 0, palette::legend);
 }
 
 void draw_menu()
@@ -200,7 +203,8 @@ void draw_menu()
 
 bool is_command_key(int16_t code)
 {
-    return (code <= key::f1 && code >= key::f10) || (code <= key::alt_f1 && code >= key::alt_f10);
+    return (code <= key::f1 && code >= key::f10) || (code <= key::alt_f1 && code >= key::alt_f10) ||
+           code == key::f11;
 }
 
 void type_character(int& col, int16_t code)

@@ -8,7 +8,7 @@
 
 namespace menu {
 
-// One of F1 .. F10 and ALT-F1 .. ALT-F10.
+// One of F1 .. F11 and ALT-F1 .. ALT-F10.
 int16_t main_menu();
 // A message the next drawing of the main menu shows on its message line
 // with a beep (a save that failed at F10).

@@ -29,8 +29,9 @@ bool locale_is_utf8()
     return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
-key_decoder::key_decoder(long ctrl_left_code, long ctrl_right_code, bool utf8)
-    : ctrl_left(ctrl_left_code), ctrl_right(ctrl_right_code), utf8_locale(utf8)
+key_decoder::key_decoder(long ctrl_left_code, long ctrl_right_code, bool utf8, long shift_f1_code)
+    : ctrl_left(ctrl_left_code), ctrl_right(ctrl_right_code), utf8_locale(utf8),
+      shift_f1(shift_f1_code)
 {
 }
 
@@ -62,6 +63,10 @@ void key_decoder::after_esc(const key_event& event, long now_ms)
     if (is_digit(event) && elapsed <= esc_digit_ms) {
         const int n = digit_number(event.code);
         ready.push_back(elapsed <= alt_burst_ms ? key::alt_f(n) : key::f(n));
+        return;
+    }
+    if (!event.function_key && event.code == '-' && elapsed <= esc_digit_ms) {
+        ready.push_back(key::f11);   // for terminals that keep F11 for their full screen
         return;
     }
     ready.push_back(key::esc);
@@ -139,6 +144,8 @@ int16_t key_decoder::function_key_code(long code) const
         return key::f(static_cast<int>(code - KEY_F0));
     if (code >= KEY_F(49) && code <= KEY_F(58))   // xterm's Alt+F1 .. Alt+F10
         return key::alt_f(static_cast<int>(code - KEY_F(48)));
+    if (code == KEY_F(11) || code == shift_f1)
+        return key::f11;
     if (code == ctrl_left)
         return key::ctrl_left;
     if (code == ctrl_right)

@@ -3,6 +3,8 @@
 // keys that terminals and desktops often keep for themselves:
 //   Alt+1 .. Alt+9, Alt+0        -> ALT-F1 .. ALT-F10
 //   Esc, then within a second 1 .. 9, 0  -> F1 .. F10
+//   Esc, then within a second -          -> F11
+//   Shift-F1 (xterm's ESC [ 1 ; 2 P)     -> F11
 // A lone Esc is an Esc once its second has passed, or at once when a second
 // Esc follows. Characters are not upper-cased here; the key reader does it.
 #pragma once
@@ -20,9 +22,10 @@ struct key_event {
 
 class key_decoder {
 public:
-    // The library codes that stand for Ctrl-Left and Ctrl-Right on this
-    // terminal, or -1 when it has none.
-    explicit key_decoder(long ctrl_left_code = -1, long ctrl_right_code = -1, bool utf8 = false);
+    // The library codes that stand for Ctrl-Left, Ctrl-Right and Shift-F1
+    // on this terminal, or -1 when it has none.
+    explicit key_decoder(long ctrl_left_code = -1, long ctrl_right_code = -1, bool utf8 = false,
+                         long shift_f1_code = -1);
 
     void feed(const key_event& event, long now_ms);
     // Releases a pending Esc whose second has passed.
@@ -49,6 +52,7 @@ private:
 
     long ctrl_left, ctrl_right;
     bool utf8_locale;
+    long shift_f1;
     bool refused = false;
     bool esc_pending = false;
     long esc_time = 0;

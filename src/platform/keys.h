@@ -22,6 +22,7 @@ constexpr int16_t alt_f1 = -104, alt_f2 = -105, alt_f3 = -106, alt_f4 = -107;
 constexpr int16_t alt_f5 = -108, alt_f6 = -109, alt_f7 = -110, alt_f8 = -111;
 constexpr int16_t alt_f9 = -112, alt_f10 = -113;
 constexpr int16_t ctrl_left = -115, ctrl_right = -116;
+constexpr int16_t f11 = -133;
 
 // F1 .. F10 and ALT-F1 .. ALT-F10 by number (1 .. 10).
 constexpr int16_t f(int n)

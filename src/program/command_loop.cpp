@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "records/program_state.h"
 #include "screen/screen.h"
+#include "tees/tees.h"
 #include "viewer/text_viewer.h"
 
 namespace {
@@ -22,6 +23,13 @@ int16_t edit_rounds_on_file()
     return editor::round_editor(program.rounds_on_file_to_change());
 }
 
+// The courses and tees on the run's table of tees, beside the rounds on file.
+int16_t courses_and_tees_on_file()
+{
+    return tees::courses_and_tees(program.tees, program.rounds_on_file(),
+                                  program.rounds_on_file_to_change());
+}
+
 struct command_entry {
     int16_t command;
     int16_t (*screen)();   // runs the screen; returns the command to run next
@@ -30,7 +38,7 @@ struct command_entry {
 };
 
 // The screen behind each command of the main menu. With no rounds, only the
-// round editor, the text viewers and F10 can run.
+// round editor, the text viewers, the courses and tees and F10 can run.
 // clang-format off
 const command_entry dispatch_table[] = {
     {key::main_menu, menu::main_menu,                      false, false},
@@ -43,6 +51,7 @@ const command_entry dispatch_table[] = {
     {key::f7,        viewer::help_viewer,                  false, false},
     {key::f8,        displays::whs_history_display,        true,  false},
     {key::f9,        viewer::about_viewer,                 false, false},
+    {key::f11,       courses_and_tees_on_file,             false, false},
     {key::alt_f1,    analyses::effect_of_next_course,      true,  true},
     {key::alt_f2,    analyses::best_rounds,                true,  false},
     {key::alt_f3,    analyses::course_frequency,           true,  false},

@@ -64,6 +64,15 @@ std::string golfer_file_display_name()
     return name_without_folder(program.golfer_path);
 }
 
+std::string tee_file_display_name()
+{
+    if (!program.tee_path.empty())
+        return name_without_folder(program.tee_path);
+    std::string name = golfer_file_display_name();
+    const size_t dot = name.rfind('.');
+    return name.substr(0, dot) + ".TVC";
+}
+
 void take_golfer_file(const golfer_file_contents& contents)
 {
     const golfer_header& golfer = contents.golfer;

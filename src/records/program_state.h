@@ -75,6 +75,9 @@ void allocate_round_arrays();
 std::string build_file_names(const std::string& argument);
 // The golfer file's name without its folder, as the title line shows it.
 std::string golfer_file_display_name();
+// The tee table's name without its folder, as messages name it: SMITH.TVC
+// (before the table's path is set, the golfer file's name with .TVC).
+std::string tee_file_display_name();
 
 // What the golfer file's read returned, as the run's golfer and rounds, in
 // round arrays of `max_rounds` made afresh; its bytes are what stands on

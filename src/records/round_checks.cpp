@@ -92,6 +92,35 @@ round_check check_round_fields(const round_record& round)
     return {};
 }
 
+std::string check_round(const round_record& round, uint16_t today)
+{
+    if (round.date != 0) {
+        const std::string date =
+            check_date(date_year(round.date), date_month(round.date), date_day(round.date), today);
+        if (!date.empty())
+            return date;
+    }
+    const struct {
+        number_kind kind;
+        long value;
+    } numbers[] = {
+        {number_kind::yardage, round.yardage},
+        {number_kind::raw_score, round.raw_score},
+        {number_kind::adjusted_score, round.adjusted_score},
+        {number_kind::rating, round.rating},
+        {number_kind::slope, round.slope},
+    };
+    for (const auto& number : numbers) {
+        // A field left blank reads as 0, which only the yardage's check takes.
+        if (number.value == 0 && number.kind != number_kind::yardage)
+            continue;
+        const std::string message = check_number(number.kind, number.value);
+        if (!message.empty())
+            return message;
+    }
+    return check_round_fields(round).message;
+}
+
 bool is_blank_round(const round_record& round)
 {
     return round.date == 0 && blank_but_date(round);

@@ -41,6 +41,13 @@ struct round_check {
 // yardage or a rating.
 round_check check_round_fields(const round_record& round);
 
+// Every check a row of the round editor passes, in the order the editor
+// makes them, for a round made elsewhere whole: its date (none, or one from
+// 01/01/85 to today), its yardage, raw score, adjusted score, rating and
+// slope (each 0 or in its range), then the checks across the fields: the
+// message of the first failure, empty when the round passes.
+std::string check_round(const round_record& round, uint16_t today);
+
 // A round with no date and every other field empty: a new row as it was added.
 bool is_blank_round(const round_record& round);
 

@@ -9,18 +9,13 @@
 
 #include "records/csv.h"
 #include "records/csv_columns.h"
+#include "records/tee_checks.h"
 #include "records/tee_record.h"
 
+// The columns are the fields of a tee, in their order.
 namespace tee_csv {
-// clang-format off
-enum column : size_t {
-    course, tee, gender, par, course_rating, slope, yardage,
-    front_par, front_rating, front_slope, back_par, back_rating, back_slope,
-    first_hole_par,                                     // par_1 .. par_18
-    first_stroke_index = first_hole_par + tee_hole_count,   // stroke_index_1 .. stroke_index_18
-    column_count = first_stroke_index + tee_hole_count,
-};
-// clang-format on
+using namespace tee_fields;
+constexpr size_t column_count = field_count;
 }   // namespace tee_csv
 
 // The columns with the other names a header may give them, and those an

@@ -1,6 +1,7 @@
 // The key reader with its clock, and the shared key loop of the list screens.
 // While it waits, the reader sleeps until a key arrives or the clock's second
 // changes; it never spins.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/signals.h"
@@ -93,10 +94,15 @@ bool leaves_screen(int16_t code)
 
 int16_t scroll_keys(int& top, int count, int page, int step, int16_t also)
 {
+    return scroll_keys(top, count, page, step, {also});
+}
+
+int16_t scroll_keys(int& top, int count, int page, int step, std::initializer_list<int16_t> also)
+{
     for (;;) {
         const int16_t code = wait_key();
         if (move_list_top(code, top, count, page, step) || leaves_screen(code) ||
-            (also != 0 && code == also))
+            std::find(also.begin(), also.end(), code) != also.end())
             return code;
     }
 }

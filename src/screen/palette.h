@@ -18,5 +18,6 @@ constexpr uint8_t field = 0x70;        // black on light grey: the editor's entr
 constexpr uint8_t menu_field = 0x74;   // red on light grey: the menu's name and sex fields
 constexpr uint8_t grey_band = 0x70;    // black on light grey: the light bands of the analyses
 constexpr uint8_t cyan_band = 0x30;    // black on cyan: their other bands, and the obstacle bars
+constexpr uint8_t bar = 0x3f;          // white on cyan: the bar on the selected row of a list
 // clang-format on
 }   // namespace palette

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "platform/keys.h"
@@ -103,7 +105,15 @@ bool leaves_screen(int16_t code);
 // names it as `also`, which is returned too. The screen keeps `top` within
 // the list itself.
 int16_t scroll_keys(int& top, int count, int page, int step, int16_t also = 0);
+// The same for a screen with several keys of its own.
+int16_t scroll_keys(int& top, int count, int page, int step, std::initializer_list<int16_t> also);
 void draw_title();
+
+// The course prompt: asks on the message line for the start of a course
+// name and gives the text keyed (without trailing blanks, one character at
+// least), or nothing after Esc, which clears the message line. The cursor
+// goes back to the editing's cursor_col and cursor_row.
+std::optional<std::string> ask_course_start();
 
 // Messages.
 void show_message(const std::string& text, bool beep);

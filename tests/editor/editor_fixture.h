@@ -23,14 +23,6 @@ protected:
         }
     }
 
-    // Keys: characters one by one, or a key code n times.
-    void type(const std::string& text) { keys.type_text(text); }
-    void press(int16_t code, int times = 1)
-    {
-        for (int n = 0; n < times; ++n)
-            keys.push_key(code);
-    }
-
     // The message line without its trailing blanks.
     std::string message() const
     {

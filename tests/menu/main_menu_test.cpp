@@ -53,6 +53,10 @@ TEST_F(main_menu_test, the_layout_stands_as_drawn)
     run_menu(keys, {key::f10});
     EXPECT_EQ(row_text(2, 35, 43), "MAIN MENU");
     EXPECT_EQ(row_text(4, 24, 56), "NAMEJOHN SMITH               SEXM");
+    EXPECT_EQ(row_text(5, 1, 80), "F11=COURSES AND TEES" + std::string(60, ' '));
+    for (int col : {1, 20})
+        EXPECT_EQ(attr_at(col, 5), 0x24) << col;   // as the command lines
+    EXPECT_EQ(attr_at(21, 5), 0x1f);
     EXPECT_EQ(
         row_text(11, 1, 80), " \xda\xc4\xc4\xc4\xc4\xc4\xc4\xd2" + [] {
             std::string s;
@@ -292,11 +296,11 @@ TEST_F(main_menu_test, after_a_change_the_sex_must_be_m_or_f)
     EXPECT_EQ(menu::main_menu(), key::f10);   // nothing changed: the menu may be left
     EXPECT_EQ(keys.beeps, 0);
 
-    keys.push_keys(
-        {'A', key::f10, key::f1, key::f8, key::tab, 'X', key::f10, key::del, 'f', key::f2});
-    EXPECT_EQ(menu::main_menu(), key::f2);
+    keys.push_keys({'A', key::f10, key::f1, key::f8, key::f11, key::tab, 'X', key::f10, key::del,
+                    'f', key::f11});
+    EXPECT_EQ(menu::main_menu(), key::f11);
     EXPECT_EQ(program.golfer_sex, 'F');
-    EXPECT_EQ(keys.beeps, 4);   // F10, F1, F8 and F10 after X were refused
+    EXPECT_EQ(keys.beeps, 5);   // F10, F1, F8, F11 and F10 after X were refused
 }
 
 // The refusal's message stays while the sex field holds anything else and

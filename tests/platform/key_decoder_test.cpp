@@ -28,6 +28,7 @@ TEST_F(key_decoder_test, terminal_keys_become_command_keys)
     const decode_case cases[] = {
         {fkey(KEY_F(1)), -59},
         {fkey(KEY_F(10)), -68},
+        {fkey(KEY_F(11)), -133},
         {fkey(KEY_F(49)), -104},
         {fkey(KEY_F(58)), -113},
         {fkey(KEY_HOME), -71},
@@ -72,8 +73,13 @@ TEST_F(key_decoder_test, esc_and_a_digit_are_alt_keys_in_a_burst_and_f_keys_afte
     keys.push_terminal_event(ch(27), 8100);   // a second Esc: one Esc at once
     keys.push_terminal_event(ch(27), 9000);
     keys.push_terminal_event(ch('x'), 9100);   // Esc, then the letter
-    keys.push_terminal_event(ch(27), 10000);   // a lone Esc, at the end of its second
-    const int16_t expected[] = {-104, -68, 27, '5', 27, 27, 'X', 27};
+    keys.push_terminal_event(ch(27), 10000);   // a lone Esc
+    keys.push_terminal_event(ch(27), 11500);
+    keys.push_terminal_event(ch('-'), 11900);   // Esc, then - within the second: F11
+    keys.push_terminal_event(ch(27), 13000);
+    keys.push_terminal_event(ch('-'), 14500);   // too late: Esc, then -
+    keys.push_terminal_event(ch(27), 16000);    // a lone Esc, at the end of its second
+    const int16_t expected[] = {-104, -68, 27, '5', 27, 27, 'X', 27, -133, 27, '-', 27};
     for (int16_t code : expected)
         EXPECT_EQ(wait_key(), code);
     EXPECT_THROW(wait_key(), key_script_ended);
@@ -95,6 +101,15 @@ TEST(key_decoder, a_pending_esc_tells_how_long_the_reader_may_sleep)
     decoder.feed(fkey(701), 2001);
     EXPECT_EQ(decoder.take_key(), -115);
     EXPECT_EQ(decoder.take_key(), -116);
+}
+
+// Shift-F1 is F11 where the terminal sends it under a code of its own.
+TEST(key_decoder, shift_f1_is_f11)
+{
+    key_decoder decoder(-1, -1, false, 702);
+    decoder.feed(fkey(702), 0);
+    ASSERT_TRUE(decoder.has_key());
+    EXPECT_EQ(decoder.take_key(), key::f11);
 }
 
 }   // namespace

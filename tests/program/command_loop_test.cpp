@@ -30,6 +30,7 @@ const command_case every_command[] = {
     {key::f7,      2,  "HELP",                          false, false, true},
     {key::f8,      2,  "WHS INDEX HISTORY",             true,  false, true},
     {key::f9,      2,  "ABOUT TARVIK",                  false, false, true},
+    {key::f11,     2,  "COURSES AND TEES",              false, false, true},
     {key::alt_f1,  2,  "EFFECT OF NEXT COURSE PLAYED",  true,  true,  true},
     {key::alt_f2,  2,  "YOUR BEST ROUNDS",              true,  false, true},
     {key::alt_f3,  2,  "COURSE PLAYING FREQUENCY",      true,  false, true},

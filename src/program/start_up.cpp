@@ -22,7 +22,6 @@
 #include "program/transfer.h"
 #include "records/golfer_file.h"
 #include "records/golfer_lock.h"
-#include "records/golfer_names.h"
 #include "records/golfer_save.h"
 #include "records/program_state.h"
 #include "records/tee_file.h"
@@ -259,7 +258,7 @@ void load_golfer()
 // rounds load and work, and what is wrong is said on the main menu.
 void load_tee_table()
 {
-    take_tee_table(read_tee_table(program.tee_path, name_without_folder(program.tee_path)));
+    take_tee_table(read_tee_table(program.tee_path, tee_file_display_name()));
     if (!program.tees.message.empty())
         menu::set_main_menu_notice(program.tees.message);
 }

@@ -69,15 +69,19 @@ void append_tee_fields(std::string& text, const tee_record& tee)
     });
 }
 
-// The tees in the table's order, without copying them.
+// The tees in the table's order, without copying them (a table, which is
+// in that order already, as it stands).
 std::vector<const tee_record*> in_key_order(const std::vector<tee_record>& tees)
 {
     std::vector<const tee_record*> order;
+    order.reserve(tees.size());
     for (const tee_record& tee : tees)
         order.push_back(&tee);
-    std::sort(order.begin(), order.end(), [](const tee_record* a, const tee_record* b) {
+    const auto before = [](const tee_record* a, const tee_record* b) {
         return compare_tee_keys(*a, *b) < 0;
-    });
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
     return order;
 }
 

@@ -91,11 +91,12 @@ check: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARVIK_BENCHMARKS=ON >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik_memory_floor tarvik \
-	  -- --no-print-directory
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvik_bench tarvik_pty_bench tarvik_memory_floor \
+	  tarvik_command_bench tarvik -- --no-print-directory
 	$(BENCH_BUILD)/bench/tarvik_bench
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm-256color
 	$(BENCH_BUILD)/bench/tarvik_pty_bench $(BENCH_BUILD)/tarvik xterm
+	$(BENCH_BUILD)/bench/tarvik_command_bench $(BENCH_BUILD)/tarvik
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

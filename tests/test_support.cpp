@@ -1,12 +1,14 @@
 // The shared test fixture (see test_support.h).
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include <fstream>
 #include <iterator>
 
+#include <dirent.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -201,4 +203,17 @@ bool make_other_than_a_file(char kind, const std::string& where, const std::stri
         fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return bound;
+}
+
+std::vector<std::string> names_in_folder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(d))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.emplace_back(entry->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

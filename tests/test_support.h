@@ -122,6 +122,9 @@ private:
 // directory (d), a FIFO (f), a socket (s), or a link (l) to link_target.
 bool make_other_than_a_file(char kind, const std::string& where, const std::string& link_target);
 
+// The names in a folder but . and .., sorted.
+std::vector<std::string> names_in_folder(const std::string& folder);
+
 // A folder of its own for one case, /tmp/tarvik-NAME.XXXXXX, and its removal
 // with all it holds at the end of the case.
 std::string make_scratch_folder(const std::string& name);

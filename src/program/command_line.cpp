@@ -3,9 +3,11 @@
 // (--name=value or --name value), what it does and its line of the usage.
 #include "program/command_line.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
+#include "handicap/tee_handicaps.h"
 #include "platform/canvas_view.h"
 #include "platform/platform.h"
 #include "records/golfer_names.h"
@@ -63,6 +65,38 @@ std::string ask_for_dry_run(command_line& line, const std::string&)
     return "";
 }
 
+std::string ask_for_tee_export(command_line& line, const std::string&)
+{
+    line.export_tees_asked = true;
+    return "";
+}
+
+std::string ask_for_tee_import(command_line& line, const std::string& file)
+{
+    if (file.empty())
+        return "option '--import-tees' needs a file name, or - for standard input";
+    line.import_tees_asked = true;
+    line.tee_file = file;
+    return "";
+}
+
+std::string ask_for_handicaps(command_line& line, const std::string&)
+{
+    line.handicap_asked = true;
+    return "";
+}
+
+std::string choose_allowance(command_line& line, const std::string& value)
+{
+    const bool digits = !value.empty() && value.size() <= 3 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    const int allowance = digits ? std::atoi(value.c_str()) : 0;
+    if (allowance < lowest_allowance || allowance > highest_allowance)
+        return "'" + value + "' is not an allowance: a whole percentage from 1 to 100";
+    line.allowance = allowance;
+    return "";
+}
+
 const option_entry options[] = {
     {"help", 'h', false, ask_for_help, "  -h, --help           show this text and end"},
     {"version", 0, false, ask_for_version,
@@ -77,8 +111,20 @@ const option_entry options[] = {
      "      --import=FILE    merge the rounds of the CSV file FILE (- for standard\n"
      "                       input) into NAME.TVG and end; all or nothing"},
     {"dry-run", 0, false, ask_for_dry_run,
-     "      --dry-run        with --import: check FILE and say what it would import,\n"
-     "                       writing nothing"},
+     "      --dry-run        with --import or --import-tees: check FILE and say what\n"
+     "                       it would import, writing nothing"},
+    {"export-tees", 0, false, ask_for_tee_export,
+     "      --export-tees    write NAME's tees as CSV to standard output and end"},
+    {"import-tees", 0, true, ask_for_tee_import,
+     "      --import-tees=FILE\n"
+     "                       merge the tees of the CSV file FILE (- for standard\n"
+     "                       input) into NAME.TVC and end; all or nothing"},
+    {"handicap", 0, false, ask_for_handicaps,
+     "      --handicap       NAME COURSE [TEE [M|F]]: what NAME plays off on each tee\n"
+     "                       of COURSE that matches, and end"},
+    {"allowance", 0, true, choose_allowance,
+     "      --allowance=N    with --handicap: the playing handicap at N % (1 to 100);\n"
+     "                       95, individual stroke play, unless given"},
 };
 
 const option_entry* find_long(const std::string& name)
@@ -130,17 +176,87 @@ std::string read_option(const std::string& argument, int argc, char** argv, int&
     return option->apply(line, value);
 }
 
-// The options of the rounds in and out that do not go together.
-std::string transfer_refusal(const command_line& line)
+// The options of the commands without a terminal, at most one of which is
+// given, with the names of their refusals.
+struct command_entry {
+    bool command_line::*asked;
+    const char* name;
+    command_action action;
+};
+const command_entry commands[] = {
+    {&command_line::export_asked, "--export", command_action::export_rounds},
+    {&command_line::import_asked, "--import", command_action::import_rounds},
+    {&command_line::export_tees_asked, "--export-tees", command_action::export_tees},
+    {&command_line::import_tees_asked, "--import-tees", command_action::import_tees},
+    {&command_line::handicap_asked, "--handicap", command_action::tee_handicaps},
+};
+
+// "one name too many: 'jones' (--export-tees takes NAME)", when the line has
+// more names than the command takes; a plain run and the rounds in and out
+// pass over later names, as they always did.
+std::string extra_name(const command_line& line, size_t most, const char* command,
+                       const char* takes)
 {
-    if (line.export_asked && line.import_asked)
-        return "--export and --import cannot be given together";
-    if (line.dry_run && !line.import_asked)
-        return "--dry-run goes with --import only";
+    if (line.names.size() <= most)
+        return "";
+    return "one name too many: '" + line.names[most] + "' (" + command + " takes " + takes + ")";
+}
+
+// The course, the tee and the gender after the golfer name of --handicap.
+std::string read_tee_names(command_line& line)
+{
+    const std::vector<std::string>& names = line.names;
+    if (names.size() < 2 || names[1].empty())
+        return "--handicap needs a course name: --handicap NAME COURSE [TEE [M|F]]";
+    line.course = names[1];
+    if (names.size() > 2)
+        line.tee = names[2];
+    if (names.size() > 3) {
+        const std::string& gender = names[3];
+        if (gender.size() != 1 || std::strchr("MmFf", gender[0]) == nullptr)
+            return "'" + gender + "' is not a gender: M or F";
+        line.gender = static_cast<char>(std::toupper(static_cast<unsigned char>(gender[0])));
+    }
+    return extra_name(line, 4, "--handicap", "NAME COURSE [TEE [M|F]]");
+}
+
+// The options that do not go together, and the names each command takes;
+// the action of the command given.
+std::string command_refusal(command_line& line)
+{
+    const command_entry* given = nullptr;
+    for (const command_entry& command : commands) {
+        if (!(line.*command.asked))
+            continue;
+        if (given != nullptr)
+            return std::string(given->name) + " and " + command.name + " cannot be given together";
+        given = &command;
+    }
+    if (line.dry_run && !line.import_asked && !line.import_tees_asked)
+        return "--dry-run goes with --import or --import-tees only";
+    if (line.allowance != 0 && !line.handicap_asked)
+        return "--allowance goes with --handicap only";
+    if (given == nullptr)
+        return "";
+    line.action = given->action;
+    if (line.export_tees_asked)
+        return extra_name(line, 1, "--export-tees", "NAME");
+    if (line.import_tees_asked)
+        return extra_name(line, 1, "--import-tees", "FILE NAME");
+    if (line.handicap_asked)
+        return read_tee_names(line);
     return "";
 }
 
 }   // namespace
+
+bool runs_without_terminal(command_action action)
+{
+    for (const command_entry& command : commands)
+        if (command.action == action)
+            return true;
+    return false;
+}
 
 command_line read_command_line(int argc, char** argv)
 {
@@ -157,21 +273,18 @@ command_line read_command_line(int argc, char** argv)
                 line.error = error;
                 return line;
             }
-        } else if (line.golfer_name.empty()) {
-            line.golfer_name = argument;   // later names are ignored, as they always were
+        } else {
+            line.names.push_back(argument);
+            line.golfer_name = line.names[0];
         }
     }
     if (line.action == command_action::run) {
         line.error = line.golfer_name.empty() ? "no golfer name given"
                                               : golfer_name_refusal(line.golfer_name);
         if (line.error.empty())
-            line.error = transfer_refusal(line);
+            line.error = command_refusal(line);
         if (!line.error.empty())
             line.action = command_action::usage_error;
-        else if (line.export_asked)
-            line.action = command_action::export_rounds;
-        else if (line.import_asked)
-            line.action = command_action::import_rounds;
     }
     return line;
 }
@@ -198,6 +311,9 @@ std::string usage_text()
     std::string text = "Usage: tarvik [OPTION]... NAME\n"
                        "  or:  tarvik --export NAME > FILE.csv\n"
                        "  or:  tarvik --import FILE NAME [--dry-run]\n"
+                       "  or:  tarvik --export-tees NAME > FILE.csv\n"
+                       "  or:  tarvik --import-tees FILE NAME [--dry-run]\n"
+                       "  or:  tarvik --handicap NAME COURSE [TEE [M|F]] [--allowance N]\n"
                        "Keeps the golfer NAME's record of rounds and computes the handicap index,\n"
                        "in a full-screen terminal of at least 80 x 25 with colours.\n"
                        "\n"
@@ -226,9 +342,31 @@ std::string usage_text()
             "The export puts a ' before a course name a spreadsheet would take for a\n"
             "formula (=, +, -, @ first); the import takes it off again.\n"
             "\n"
+            "Tees, and what NAME plays off on them, without a terminal. A course handicap\n"
+            "belongs to a tee: the index is scaled by the tee's slope and moved by its\n"
+            "course rating less its par, so each tee gives another one. NAME.TVC keeps\n"
+            "the golfer's tees, one a row: course, tee, gender (M or F), par,\n"
+            "course_rating and slope, then the yardage, each nine's par, rating and slope\n"
+            "and each hole's par and stroke index where they are known (the header of an\n"
+            "export names all 49 columns):\n"
+            "  tarvik --import-tees tees.csv smith     merge the tees into SMITH.TVC\n"
+            "  tarvik --export-tees smith > tees.csv   the table, each tee with its course\n"
+            "                                          handicap for the present WHS index\n"
+            "  tarvik --handicap smith \"pine valley\" blue --allowance 85\n"
+            "      the course and playing handicaps, each nine's, the strokes on each hole\n"
+            "      and the most a hole counts for the index (net double bogey), on each tee\n"
+            "      of PINE VALLEY that matches\n"
+            "Course and tee match whatever their case; the gender is the golfer's own\n"
+            "unless given (both for a golfer with no sex on file). The allowance is 95 %\n"
+            "(individual stroke play) unless given: a whole percentage from 1 to 100.\n"
+            "A tee file that a newer TARVIK wrote, that is no tee file or that has a bad\n"
+            "line is never written: --import-tees and --export-tees refuse it, and the\n"
+            "main menu says why.\n"
+            "\n"
             "Files, in the golfer file's folder:\n"
             "  NAME.TVG   the golfer's rounds, written again after a run that changed them\n"
             "  NAME.TVQ   the file as it was before that run\n"
+            "  NAME.TVC   the golfer's tees, made with the first tee (NAME.TVD: as before)\n"
             "  NAME.TVL   the lock that keeps a second TARVIK off the golfer while one runs\n"
             "  NAME.TVX   the handicap history report (F5)\n"
             "The rules, help and about texts (TARVIK.RUL, TARVIK.HLP, TARVIK.ABO) are looked\n"
@@ -248,10 +386,10 @@ std::string usage_text()
             "Alt+1..Alt+0 give ALT-F1..ALT-F10; Esc then 1..0 gives F1..F10.\n"
             "The help (F7) and the manual (man tarvik) describe every screen.\n"
             "\n"
-            "Exit status: 0 after F10 or a finished export or import, 1 when the program\n"
-            "cannot start or stops on an error (an import refused among them), 2 for a\n"
-            "wrong command line (an unknown option, no golfer name, or a name that is\n"
-            "none).\n";
+            "Exit status: 0 after F10 or a finished export, import or --handicap, 1 when\n"
+            "the program cannot start or stops on an error (an import refused and a tee\n"
+            "not found among them), 2 for a wrong command line (an unknown option, no\n"
+            "golfer name, a name that is none, or a name more than a command takes).\n";
     return text;
 }
 

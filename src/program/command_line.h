@@ -6,20 +6,43 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// export_rounds and import_rounds run without a terminal: the rounds in and
-// out as CSV (program/transfer.h).
-enum class command_action { run, help, version, usage_error, export_rounds, import_rounds };
+// The rounds and the tees in and out as CSV and the handicaps of a tee run
+// without a terminal (program/transfer.h).
+enum class command_action {
+    run,
+    help,
+    version,
+    usage_error,
+    export_rounds,
+    import_rounds,
+    export_tees,
+    import_tees,
+    tee_handicaps,
+};
+bool runs_without_terminal(command_action action);
 
 struct command_line {
     command_action action = command_action::run;
-    std::string golfer_name;     // the first argument that is no option; empty when none
-    std::string error;           // what was wrong, for a usage error
+    std::string golfer_name;          // the first argument that is no option; empty when none
+    std::vector<std::string> names;   // every argument that is no option, golfer_name first
+    std::string error;                // what was wrong, for a usage error
     std::string graphics;        // --graphics: auto, kitty, sixel or cells; empty when not given
     bool export_asked = false;   // --export
     bool import_asked = false;   // --import=FILE
     std::string import_file;     // its FILE, "-" for standard input
-    bool dry_run = false;        // --dry-run, with --import only
+    bool dry_run = false;        // --dry-run, with --import or --import-tees only
+    bool export_tees_asked = false;   // --export-tees
+    bool import_tees_asked = false;   // --import-tees=FILE
+    std::string tee_file;             // its FILE, "-" for standard input
+    // --handicap NAME COURSE [TEE [M|F]] [--allowance N]: the names after
+    // the golfer's, the tee empty and the gender ' ' when not given, and
+    // the allowance 0 when not given.
+    bool handicap_asked = false;
+    std::string course, tee;
+    char gender = ' ';
+    int allowance = 0;
 };
 
 command_line read_command_line(int argc, char** argv);

@@ -19,11 +19,10 @@ int main(int argc, char** argv)
         std::fputs(usage_error_text(line.error).c_str(), stderr);
         return usage_error_exit;
     }
-    // The rounds in and out never touch the terminal, and end on a signal as
-    // any program of a pipe does: the save keeps a whole golfer file at every
-    // instant of it.
-    if (line.action == command_action::export_rounds ||
-        line.action == command_action::import_rounds)
+    // The commands of the rounds and the tees never touch the terminal, and
+    // end on a signal as any program of a pipe does: the save keeps a whole
+    // file at every instant of it.
+    if (runs_without_terminal(line.action))
         return run_transfer(line, system_clock_now());
     install_signal_handlers();
     auto terminal = make_terminal_backend(graphics);

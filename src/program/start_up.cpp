@@ -1,9 +1,9 @@
 // Start-up, in its order: the display check, the command line, the golfer's
-// lock, what a save cut short left, the golfer file, the round arrays, the
-// text-file tables and today's dates; and the end of the run, which saves the
-// golfer file when anything changed. Only start-up talks to the user before
-// the full screen: it asks the questions, and it alone ends a start that
-// cannot go on, with the message of what went wrong.
+// lock, what a save cut short left, the golfer file, the tee table, the round
+// arrays, the text-file tables and today's dates; and the end of the run,
+// which saves the golfer file and the tee table when they changed. Only start-up talks to the user
+// before the full screen: it asks the questions, and it alone ends a start that cannot go on, with
+// the message of what went wrong.
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -24,6 +24,9 @@
 #include "records/golfer_lock.h"
 #include "records/golfer_save.h"
 #include "records/program_state.h"
+#include "records/tee_file.h"
+#include "records/tee_merge.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 #include "viewer/text_file.h"
 
@@ -115,16 +118,15 @@ void set_dates_of_today(int year, int month, int day)
 namespace {
 
 // --help, --version and a wrong command line are answered without a
-// terminal and without touching a file; the rounds in and out as CSV run
-// without a terminal too.
+// terminal and without touching a file; the rounds and the tees in and out
+// as CSV and the handicaps of a tee run without a terminal too.
 int answer_command_line(const command_line& line)
 {
     if (line.action == command_action::usage_error) {
         std::fputs(usage_error_text(line.error).c_str(), stderr);
         return usage_error_exit;
     }
-    if (line.action == command_action::export_rounds ||
-        line.action == command_action::import_rounds)
+    if (runs_without_terminal(line.action))
         return run_transfer(line, platform().now());
     std::fputs((line.action == command_action::help ? usage_text() : version_text()).c_str(),
                stdout);
@@ -139,18 +141,35 @@ bool holds_rounds(const std::string& path)
     return stat(path.c_str(), &info) == 0 && info.st_size > golfer_header_size;
 }
 
-// The line left on the terminal after a run that saved.
-void tell_what_was_saved(const save_result& saved)
+// "Saved 80 rounds to SMITH.TVG (the earlier file is SMITH.TVQ)." for a
+// file the run saved, the earlier file named when it held anything.
+std::string saved_line(const std::string& what, const std::string& path, bool earlier_held,
+                       const std::string& backup, const save_result& saved)
 {
-    // A golfer file given as a link keeps its backup beside the file it names.
-    const std::string backup = golfer_save_names(program.golfer_path).backup;
-    const int count = program.round_count;
-    std::string text = "Saved " + rounds_text(count) + " to " + program.golfer_path;
-    if (holds_rounds(backup))
+    std::string text = "Saved " + what + " to " + path;
+    if (earlier_held)
         text += " (the earlier file is " + backup + ")";
     if (!saved.not_synced.empty())
         text += " but " + saved.not_synced;
-    platform().print_plain(text + ".\n");
+    return text + ".\n";
+}
+
+// The lines left on the terminal after a run that saved: one for each file
+// written, the golfer file first.
+void tell_what_was_saved(const run_saves& saved)
+{
+    // A data file given as a link keeps its backup beside the file it names.
+    if (saved.golfer.written) {
+        const std::string backup = golfer_save_names(program.golfer_path).backup;
+        platform().print_plain(saved_line(rounds_text(program.round_count), program.golfer_path,
+                                          holds_rounds(backup), backup, saved.golfer));
+    }
+    if (saved.tees.written) {
+        const std::string backup = tee_save_names(program.tee_path).backup;
+        platform().print_plain(saved_line(tees_text(static_cast<long>(program.tees.tees.size())),
+                                          program.tee_path, holds_tees(backup), backup,
+                                          saved.tees));
+    }
 }
 
 // The questions of the start, on the terminal; the answer upper-cased.
@@ -235,6 +254,15 @@ void load_golfer()
     take_golfer_file(read.contents);
 }
 
+// The tee table beside the golfer file: whatever is wrong with it, the
+// rounds load and work, and what is wrong is said on the main menu.
+void load_tee_table()
+{
+    take_tee_table(read_tee_table(program.tee_path, tee_file_display_name()));
+    if (!program.tees.message.empty())
+        menu::set_main_menu_notice(program.tees.message);
+}
+
 // Asks on the message line whether to end the run with its changes unsaved.
 bool leave_without_saving()
 {
@@ -243,39 +271,59 @@ bool leave_without_saving()
 }
 
 bool save_failed_before = false;
-save_result saved_this_run;
+run_saves saved_this_run;
 int exit_code = 0;
 
-// F10 on the main menu ends the run once the golfer file is safe: a failed
-// save keeps the program on the main menu with its message, so that room
-// can be made and F10 struck again; when that save fails too, the user may
+// What each file's latest save came to: a file written once stays written,
+// whatever a later save of the other file came to.
+void keep_what_was_saved(const run_saves& saves)
+{
+    if (saves.golfer_tried)
+        saved_this_run.golfer = saves.golfer;
+    if (saves.tees_tried)
+        saved_this_run.tees = saves.tees;
+}
+
+// F10 on the main menu ends the run once the golfer file and the tee table
+// are safe: a failed save of either keeps the program on the main menu with
+// its message, so that room can be made and F10 struck again, which saves
+// only what is still to be saved; when that save fails too, the user may
 // leave without saving.
 bool may_leave()
 {
     if (!anything_to_save())
         return true;
-    saved_this_run = save_golfer_file_of_run();
-    if (saved_this_run.written)
+    const run_saves saves = save_what_changed();
+    keep_what_was_saved(saves);
+    const std::string failure = saves.failure();
+    if (failure.empty())
         return true;
     if (save_failed_before && leave_without_saving()) {
         exit_code = 1;
         return true;
     }
     save_failed_before = true;
-    menu::set_main_menu_notice(saved_this_run.failure);
+    menu::set_main_menu_notice(failure);
     return false;
 }
 
-// An orderly signal ends the run as F10 does, without asking: the checked
-// rounds are saved, and a failure is said on the plain screen.
-void end_interrupted_run()
+// A failure of a save or a folder not synced, on the plain screen.
+void tell_abrupt_save(const save_result& saved, const std::string& path)
 {
-    const save_result saved = save_at_an_abrupt_end();
-    platform().end_screen();
     if (!saved.failure.empty())
         platform().print_plain(saved.failure + "\n");
     if (!saved.not_synced.empty())
-        platform().print_plain(not_synced_line(saved, program.golfer_path) + "\n");
+        platform().print_plain(not_synced_line(saved, path) + "\n");
+}
+
+// An orderly signal ends the run as F10 does, without asking: the checked
+// rounds and the tees are saved, and a failure is said on the plain screen.
+void end_interrupted_run()
+{
+    const run_saves saved = save_at_an_abrupt_end();
+    platform().end_screen();
+    tell_abrupt_save(saved.golfer, program.golfer_path);
+    tell_abrupt_save(saved.tees, program.tee_path);
     end_program(1);
 }
 
@@ -299,12 +347,15 @@ void start_up(int argc, char** argv)
         fail_start(refusal);
     if (!lock.warning.empty())
         platform().print_plain(lock.warning + "\n");
-    offer_what_a_save_left(golfer_save_names(program.golfer_path), golfer_file_kind);
+    // The golfer file's leftovers first, then the tee table's.
+    for (const golfer_data_file& file : golfer_data_files(program.golfer_path))
+        offer_what_a_save_left(file.names, file.kind);
     load_golfer();
     // After the file is closed: closing any descriptor of it would let go of the lock.
     const std::string not_locked = lock_after_load(lock, program.golfer_path);
     if (!not_locked.empty())
         fail_start(not_locked);
+    load_tee_table();
     read_text_file_tables();
     const clock_reading now = platform().now();
     const std::string wrong_date = system_date_refusal(now);
@@ -320,8 +371,7 @@ void end_of_run()
     release_golfer_lock();
     clear_round_arrays();
     platform().end_screen();
-    if (saved_this_run.written)
-        tell_what_was_saved(saved_this_run);
+    tell_what_was_saved(saved_this_run);
 }
 
 int run_program(int argc, char** argv)

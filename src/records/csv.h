@@ -20,6 +20,9 @@ constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 // mark, and the only field of a row when it is blank (a blank line is
 // skipped on reading). Rows end in LF; nothing is written before the first.
 void append_csv_row(std::string& out, const std::vector<std::string>& fields, char separator);
+// One field of a row of two or more, quoted as append_csv_row quotes it, for
+// a writer of many rows that puts the separators and the LF itself.
+void append_csv_field(std::string& out, std::string_view field, char separator);
 
 // Reading.
 struct csv_row {
@@ -42,6 +45,37 @@ struct csv_text {
 // but blanks, the separator or a line end after a closing quote, a NUL byte.
 csv_text read_csv(std::string_view text, char separator);
 
+// The same reading one row at a time, for a reader that keeps a row only
+// while it looks at it: a large text then never stands in memory twice.
+// The text must outlive the reader.
+class csv_row_reader {
+public:
+    csv_row_reader(std::string_view text, char separator);
+    // The next row that is not blank into `row`, its fields' room reused;
+    // false at the end of the text or at a fault, which error then says.
+    bool next_row(csv_row& row);
+
+    size_t error_line = 0;   // 0 while there is no fault
+    std::string error;
+    size_t commas_outside_quotes = 0;   // in the fields read so far
+
+private:
+    std::string_view text;
+    char separator;
+    size_t at = 0;
+    size_t line = 1;
+
+    bool at_line_end() const;
+    void skip_line_end();
+    void skip_blank_lines();
+    bool fail(size_t fault_line, const std::string& message);
+    bool fail_on_nul();
+    bool read_field(std::string& field);
+    bool read_quoted_field(std::string& field);
+    void count_line_end_inside(char c);
+    bool end_quoted_field();
+};
+
 // The separator of a text: a semicolon when its header row (the first that
 // is not blank) holds at least one semicolon outside quotes and no comma
 // outside quotes, read with semicolons; a comma otherwise.
@@ -59,8 +93,20 @@ std::string header_key(std::string_view field);
 // names course_name, "Adjusted-Score" adjusted_score).
 bool header_names(std::string_view field, std::string_view name);
 // A whole number of 1 to 9 digits and nothing else (no sign, no blanks);
-// nullopt for any other field.
-std::optional<long> whole_number(std::string_view field);
+// nullopt for any other field. Inline: every number field of a read passes
+// through here, and the optional a call returns costs more than its digits.
+inline std::optional<long> whole_number(std::string_view field)
+{
+    if (field.empty() || field.size() > 9)
+        return std::nullopt;
+    long value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 // A course rating in tenths of a stroke: digits, then perhaps a decimal
 // point (or, in a text separated by semicolons, a decimal comma) and
 // decimals of which only the first may be other than 0: "71.2" and "71,2"

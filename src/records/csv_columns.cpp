@@ -5,18 +5,19 @@
 
 namespace {
 
-bool names_column(std::string_view header_field, const csv_column& column)
+// The header keys of names, made once for a header of many fields.
+std::vector<std::string> keys_of(const std::vector<std::string>& names)
 {
-    for (const std::string& name : column.names)
-        if (header_names(header_field, name))
-            return true;
-    return false;
+    std::vector<std::string> keys;
+    for (const std::string& name : names)
+        keys.push_back(header_key(name));
+    return keys;
 }
 
-bool is_computed_column(std::string_view header_field, const std::vector<std::string>& computed)
+bool is_one_of(const std::string& key, const std::vector<std::string>& keys)
 {
-    for (const std::string& name : computed)
-        if (header_names(header_field, name))
+    for (const std::string& name_key : keys)
+        if (key == name_key)
             return true;
     return false;
 }
@@ -67,10 +68,15 @@ std::string map_csv_columns(const csv_row& header, const std::vector<csv_column>
     const auto add = [&](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;
     };
+    std::vector<std::vector<std::string>> column_keys;
+    for (const csv_column& column : columns)
+        column_keys.push_back(keys_of(column.names));
+    const std::vector<std::string> computed_keys = keys_of(computed);
     for (size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string key = header_key(header.fields[i]);
         bool used = false;
         for (size_t c = 0; c < columns.size(); ++c) {
-            if (!names_column(header.fields[i], columns[c]))
+            if (!is_one_of(key, column_keys[c]))
                 continue;
             const size_t before = map.field[c];
             if (before != no_csv_field)
@@ -80,7 +86,7 @@ std::string map_csv_columns(const csv_row& header, const std::vector<csv_column>
             map.shown[c] = std::string(trim_blanks(header.fields[i]));
             used = true;
         }
-        if (!used && !is_computed_column(header.fields[i], computed))
+        if (!used && !is_one_of(key, computed_keys))
             map.unused.push_back(i);
     }
     for (size_t c = 0; c < columns.size(); ++c)
@@ -98,19 +104,34 @@ std::string_view csv_column_field(const csv_row& row, const csv_column_map& map,
 std::vector<csv_line_message> unused_csv_columns(const std::vector<csv_row>& rows,
                                                  const csv_column_map& map)
 {
+    std::vector<bool> filled;
+    for (size_t i = 1; i < rows.size(); ++i)
+        note_unused_fields(rows[i], map, filled);
+    return unused_csv_columns(rows[0], map, filled);
+}
+
+void note_unused_fields(const csv_row& row, const csv_column_map& map, std::vector<bool>& filled)
+{
+    filled.resize(map.unused.size());
+    for (size_t u = 0; u < map.unused.size(); ++u) {
+        const size_t at = map.unused[u];
+        if (!filled[u] && at < row.fields.size() && !trim_blanks(row.fields[at]).empty())
+            filled[u] = true;
+    }
+}
+
+std::vector<csv_line_message> unused_csv_columns(const csv_row& header, const csv_column_map& map,
+                                                 const std::vector<bool>& filled)
+{
     std::vector<csv_line_message> said;
-    for (size_t at : map.unused) {
-        const std::string_view name = trim_blanks(rows[0].fields[at]);
-        if (!name.empty()) {
+    for (size_t u = 0; u < map.unused.size(); ++u) {
+        const size_t at = map.unused[u];
+        const std::string_view name = trim_blanks(header.fields[at]);
+        if (!name.empty())
             said.push_back({0, "column " + shown_name(name) + " is not used"});
-            continue;
-        }
-        for (size_t i = 1; i < rows.size(); ++i)
-            if (at < rows[i].fields.size() && !trim_blanks(rows[i].fields[at]).empty()) {
-                said.push_back(
-                    {0, "column " + std::to_string(at + 1) + ", which has no name, is not used"});
-                break;
-            }
+        else if (u < filled.size() && filled[u])
+            said.push_back(
+                {0, "column " + std::to_string(at + 1) + ", which has no name, is not used"});
     }
     return said;
 }

@@ -55,6 +55,12 @@ std::string_view csv_column_field(const csv_row& row, const csv_column_map& map,
 // without a name only when a row below the header holds something in it.
 std::vector<csv_line_message> unused_csv_columns(const std::vector<csv_row>& rows,
                                                  const csv_column_map& map);
+// The same for a reader that meets the rows one at a time: each row below
+// the header noted as it comes, in `filled` (one mark for each unused
+// column), then the messages from the header and the marks.
+void note_unused_fields(const csv_row& row, const csv_column_map& map, std::vector<bool>& filled);
+std::vector<csv_line_message> unused_csv_columns(const csv_row& header, const csv_column_map& map,
+                                                 const std::vector<bool>& filled);
 
 // A row that holds nothing but blanks, which a reader skips.
 bool all_fields_empty(const csv_row& row);

@@ -1,6 +1,6 @@
 // Small readings of a field's text that the readers of rounds and tees
 // need: the field without its surrounding blanks, a header name whatever its
-// case and the marks between its words, a whole number, and a course rating
+// case and the marks between its words, and a course rating
 // in tenths with a decimal point or comma.
 #include <cctype>
 
@@ -18,14 +18,22 @@ bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 }   // namespace
 
+// A plain walk from both ends: every field of a read passes through here.
 std::string_view trim_blanks(std::string_view field)
 {
-    const size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+    size_t first = 0, end = field.size();
+    while (first < end && is_blank(field[first]))
+        ++first;
+    while (end > first && is_blank(field[end - 1]))
+        --end;
+    return field.substr(first, end - first);
 }
 
 std::string header_key(std::string_view field)
@@ -40,19 +48,6 @@ std::string header_key(std::string_view field)
 bool header_names(std::string_view field, std::string_view name)
 {
     return header_key(field) == header_key(name);
-}
-
-std::optional<long> whole_number(std::string_view field)
-{
-    if (field.empty() || field.size() > 9)
-        return std::nullopt;
-    long value = 0;
-    for (char c : field) {
-        if (!is_digit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 std::optional<int> rating_tenths(std::string_view field, char separator)

@@ -7,21 +7,22 @@
 
 namespace {
 
-bool is_blank_text(const std::string& field)
+bool is_blank_text(std::string_view field)
 {
-    return field.find_first_not_of(" \t") == std::string::npos;
+    return field.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool needs_quotes(const std::string& field, char separator, bool only_field)
+// A plain walk over the bytes: every field of an export passes through here.
+bool needs_quotes(std::string_view field, char separator, bool only_field)
 {
-    const bool special = std::any_of(field.begin(), field.end(), [separator](char c) {
-        return c == separator || c == '"' || c == '\r' || c == '\n';
-    });
-    return special || field.compare(0, utf8_byte_order_mark.size(), utf8_byte_order_mark) == 0 ||
+    for (const char c : field)
+        if (c == separator || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return field.substr(0, utf8_byte_order_mark.size()) == utf8_byte_order_mark ||
            (only_field && is_blank_text(field));
 }
 
-void append_field(std::string& out, const std::string& field, char separator, bool only_field)
+void append_field(std::string& out, std::string_view field, char separator, bool only_field)
 {
     if (!needs_quotes(field, separator, only_field)) {
         out += field;
@@ -46,4 +47,9 @@ void append_csv_row(std::string& out, const std::vector<std::string>& fields, ch
         append_field(out, fields[i], separator, fields.size() == 1);
     }
     out += '\n';
+}
+
+void append_csv_field(std::string& out, std::string_view field, char separator)
+{
+    append_field(out, field, separator, false);
 }

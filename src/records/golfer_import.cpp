@@ -1,8 +1,8 @@
 // The import of rounds from a CSV text (see golfer_import.h), in the order a
 // start takes: the text read and checked first, so that a bad one touches
-// nothing; then the golfer's lock, the refusal of anything a save cut short
-// left (an import must never bury a backup or a new file that a start would
-// offer), the load, the merge, and the program's own save.
+// nothing; then the golfer's lock and the refusal of anything a save cut
+// short left (import_outcome.h), the load, the merge, and the program's own
+// save.
 #include "records/golfer_import.h"
 
 #include <algorithm>
@@ -10,46 +10,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/owned_file.h"
 #include "records/csv_rounds.h"
 #include "records/golfer_file.h"
-#include "records/golfer_lock.h"
 #include "records/golfer_save.h"
 #include "records/round_placing.h"
 
 namespace {
-
-// "NAME:LINE: text" for each message, the first `most_lines_said` of them,
-// then how many more there are.
-void add_lines(std::vector<std::string>& lines, const std::vector<csv_line_message>& messages,
-               const std::string& csv_name, const char* kind)
-{
-    for (size_t i = 0; i < messages.size() && i < most_lines_said; ++i) {
-        const csv_line_message& m = messages[i];
-        const std::string where =
-            m.line == 0 ? csv_name + ": " : csv_name + ":" + std::to_string(m.line) + ": ";
-        lines.push_back(where + kind + m.text);
-    }
-    if (messages.size() > most_lines_said)
-        lines.push_back("... and " + std::to_string(messages.size() - most_lines_said) + " more");
-}
-
-import_outcome refused(import_outcome outcome, const std::string& why)
-{
-    outcome.exit_code = 1;
-    outcome.complaints.push_back(why);
-    return outcome;
-}
-
-// What a save cut short left, said with the start that deals with it.
-std::string leftover_refusal(const leftover& found)
-{
-    const std::string start = "Start tarvik " + found.target.path;
-    if (found.kind == leftover_kind::new_file_beside_target)
-        return leftover_text(found) + start +
-               " first, which offers to put it in place; nothing was imported.";
-    return leftover_text(found) + start + " to restore it first; nothing was imported.";
-}
 
 struct merge {
     std::vector<round_record> added;   // not on file before, in the text's order
@@ -125,17 +91,6 @@ merge sort_out(const csv_rounds& read, const std::vector<round_record>& rounds,
         earlier.last_imported = imported;
     }
     return result;
-}
-
-// The reader's warnings and the merge's, in line order.
-std::vector<csv_line_message> all_warnings(const csv_rounds& read, const merge& m)
-{
-    std::vector<csv_line_message> warnings;
-    std::merge(
-        read.warnings.begin(), read.warnings.end(), m.warnings.begin(), m.warnings.end(),
-        std::back_inserter(warnings),
-        [](const csv_line_message& a, const csv_line_message& b) { return a.line < b.line; });
-    return warnings;
 }
 
 // Each new round in its date's place, in the text's order; the count was
@@ -224,24 +179,22 @@ import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
                                  const std::string& csv_name, const std::string& path, bool dry_run,
                                  const golfer_lock& lock, bool& saved)
 {
-    const leftover found = find_leftover(golfer_save_names(path), golfer_file_kind);
-    if (found.kind != leftover_kind::none)
-        return refused(outcome, leftover_refusal(found));
     // A golfer not yet on file reads as a new golfer: a blank name and sex.
     golfer_file_read golfer = open_and_read_golfer_file(path);
     if (!golfer.failure.empty())
-        return refused(outcome, golfer.failure);
+        return refused_import(outcome, golfer.failure);
     const bool missing = golfer.missing;
     std::vector<round_record>& rounds = golfer.contents.rounds;
     // After the file is closed: closing any descriptor of it would let go of the lock.
     const std::string not_locked = lock_after_load(lock, path);
     if (!not_locked.empty())
-        return refused(outcome, not_locked);
+        return refused_import(outcome, not_locked);
     const merge m = sort_out(read, rounds, path);
     const size_t total = rounds.size() + m.added.size();
     if (total > static_cast<size_t>(max_rounds_capacity))
-        return refused(outcome, too_many_rounds(total, m.added.size(), path));
-    add_lines(outcome.complaints, all_warnings(read, m), csv_name, "warning: ");
+        return refused_import(outcome, too_many_rounds(total, m.added.size(), path));
+    add_message_lines(outcome.complaints, in_line_order(read.warnings, m.warnings), csv_name,
+                      "warning: ");
     if (dry_run) {
         outcome.summary = dry_run_summary(m, missing, path);
         return outcome;
@@ -250,7 +203,7 @@ import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
         put_in_place(rounds, m.added);
         const save_result save = save_golfer_file(path, golfer.contents.golfer, rounds);
         if (!save.written)
-            return refused(outcome, save.failure + ".");
+            return refused_import(outcome, save.failure + ".");
         saved = true;
         if (!save.not_synced.empty())
             outcome.complaints.push_back(not_synced_line(save, path));
@@ -266,29 +219,11 @@ import_outcome import_rounds(std::string_view csv, const std::string& csv_name,
 {
     import_outcome outcome;
     const csv_rounds read = read_csv_rounds(csv, today);
-    add_lines(outcome.complaints, read.errors, csv_name, "");
-    add_lines(outcome.complaints, read.unused_columns, csv_name, "");
-    if (!read.errors.empty()) {
-        add_lines(outcome.complaints, read.warnings, csv_name, "warning: ");
-        outcome.exit_code = 1;
+    if (!text_may_be_imported(outcome, csv_name, read.errors, read.unused_columns, read.warnings))
         return outcome;
-    }
-    const std::string not_a_file = golfer_file_refusal(path);
-    if (!not_a_file.empty())
-        return refused(outcome, not_a_file);
-    // A dry run makes no lock file: it reads the golfer file as it stands.
-    const golfer_lock lock =
-        lock_golfer(path, dry_run ? missing_lock_file::left_missing : missing_lock_file::made);
-    const std::string refusal = lock_refusal(lock, path);
-    if (!refusal.empty())
-        return refused(outcome, refusal);
-    if (!lock.warning.empty())
-        outcome.complaints.push_back(lock.warning);
-    bool saved = false;
-    outcome = import_under_lock(std::move(outcome), read, csv_name, path, dry_run, lock, saved);
-    if (saved)
-        release_golfer_lock();
-    else   // an import that wrote nothing leaves no lock file it made
-        release_golfer_lock_leaving_no_file();
-    return outcome;
+    return import_with_golfer_locked(
+        std::move(outcome), path, dry_run,
+        [&](import_outcome locked, const golfer_lock& lock, bool& saved) {
+            return import_under_lock(std::move(locked), read, csv_name, path, dry_run, lock, saved);
+        });
 }

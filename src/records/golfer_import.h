@@ -9,27 +9,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The most error or warning lines said of one text; the rest are counted.
-constexpr size_t most_lines_said = 20;
-
-struct import_outcome {
-    int exit_code = 0;   // 0 when imported (or nothing was new), else 1
-    // For standard error: the errors, the columns not used ("NAME: column
-    // Notes is not used"), then the warnings in line order, on rows that are
-    // imported all the same: a course name cut, a row equal to an earlier
-    // row of the text, a row on the date and at the course of a round on
-    // file with other figures (counted in the summary too). A dry run gives
-    // the same.
-    std::vector<std::string> complaints;
-    std::string summary;   // for standard output, when it worked
-};
+#include "records/import_outcome.h"
 
 // Merges the rounds of `csv` (named `csv_name` in the messages, which are
 // "NAME:LINE: message") into the golfer file of `golfer_path`, with dates up
 // to `today`. With `dry_run` every check is made and nothing is written: the
 // lock is taken where a lock file stands, and none is made. An import that
-// writes nothing leaves no lock file it made.
+// writes nothing leaves no lock file it made. Its warnings are on rows that
+// are imported all the same: a course name cut, a row equal to an earlier
+// row of the text, a row on the date and at the course of a round on file
+// with other figures (counted in the summary too).
 import_outcome import_rounds(std::string_view csv, const std::string& csv_name,
                              const std::string& golfer_path, uint16_t today, bool dry_run);

@@ -1,6 +1,7 @@
 // The shared program state's functions (see program_state.h): the round
-// array made at start-up, and the golfer file's names, read, changed mark
-// and save between the records' values and the run's state.
+// array made at start-up, and the names, reads, changed marks and saves of
+// the golfer file and the tee table between the records' values and the
+// run's state.
 #include "records/program_state.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "records/golfer_lock.h"
 #include "records/golfer_names.h"
 #include "records/golfer_save.h"
+#include "records/tee_file.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ bool golfer_file_changed()
     return program.golfer_modified && golfer_file_image() != program.golfer_on_disk;
 }
 
+bool tee_table_changed()
+{
+    const tee_table& table = program.tees;
+    return table.writable() && table.changed && table.tees != program.tees_on_disk;
+}
+
 }   // namespace
 
 void allocate_round_arrays()
@@ -47,6 +55,7 @@ std::string build_file_names(const std::string& argument)
     program.golfer_path = names.golfer_path;
     program.backup_path = names.backup_path;
     program.report_path = names.report_path;
+    program.tee_path = tee_file_path(names.golfer_path);
     return "";
 }
 
@@ -84,9 +93,15 @@ std::string golfer_file_image()
     return golfer_file_bytes(golfer_of_run(), rounds_of_run());
 }
 
+void take_tee_table(const tee_table& table)
+{
+    program.tees = table;
+    program.tees_on_disk = table.tees;
+}
+
 bool anything_to_save()
 {
-    return golfer_file_changed();
+    return golfer_file_changed() || tee_table_changed();
 }
 
 save_result save_golfer_file_of_run()
@@ -98,11 +113,43 @@ save_result save_golfer_file_of_run()
     return result;
 }
 
-save_result save_at_an_abrupt_end()
+save_result save_tee_table_of_run()
 {
-    const save_result result = anything_to_save() ? save_golfer_file_of_run() : save_result{};
-    release_golfer_lock();
+    const save_result result = save_tee_file(program.tee_path, program.tees.tees);
+    if (result.written) {
+        program.tees_on_disk = program.tees.tees;
+        program.tees.changed = false;
+    }
     return result;
+}
+
+std::string run_saves::failure() const
+{
+    if (golfer_tried && !golfer.written)
+        return golfer.failure;
+    if (tees_tried && !tees.written)
+        return tees.failure;
+    return "";
+}
+
+run_saves save_what_changed()
+{
+    // Each file is tried whatever became of the other: what can be saved is.
+    run_saves saves;
+    saves.golfer_tried = golfer_file_changed();
+    if (saves.golfer_tried)
+        saves.golfer = save_golfer_file_of_run();
+    saves.tees_tried = tee_table_changed();
+    if (saves.tees_tried)
+        saves.tees = save_tee_table_of_run();
+    return saves;
+}
+
+run_saves save_at_an_abrupt_end()
+{
+    const run_saves saves = save_what_changed();
+    release_golfer_lock();
+    return saves;
 }
 
 void clear_round_arrays()

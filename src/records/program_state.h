@@ -13,10 +13,10 @@
 
 #include "records/golfer_rounds.h"
 #include "records/round_record.h"
+#include "records/safe_save.h"
 #include "records/tee_table.h"
 
 struct golfer_file_contents;
-struct save_result;
 
 struct program_state {
     // The golfer.
@@ -36,9 +36,11 @@ struct program_state {
 
     // The golfer's tees, NAME.TVC beside the file the golfer's save writes
     // into: read at start beside the golfer file, with a changed mark of
-    // their own.
+    // their own, beside the tees as the read or the last save left them on
+    // disk, so that changes that came back to them write nothing.
     tee_table tees;
     std::string tee_path;
+    std::vector<tee_record> tees_on_disk;
 
     // Dates of the run, fixed at start.
     uint16_t today = 0, yesterday = 0;
@@ -67,8 +69,9 @@ extern program_state& program;
 // (and by tests that load rounds).
 void allocate_round_arrays();
 
-// The run's file names from the command-line name; golfer_name_refusal for
-// a name the rule refuses, and nothing changed.
+// The run's file names from the command-line name (the tee table's beside
+// the file the golfer's save writes into); golfer_name_refusal for a name
+// the rule refuses, and nothing changed.
 std::string build_file_names(const std::string& argument);
 // The golfer file's name without its folder, as the title line shows it.
 std::string golfer_file_display_name();
@@ -83,17 +86,35 @@ void take_golfer_file(const golfer_file_contents& contents);
 // The run's golfer and rounds as the golfer file's bytes.
 std::string golfer_file_image();
 
+// The tee table the start read, as the run's tees; what it holds is what
+// stands on disk.
+void take_tee_table(const tee_table& table);
+
 // Whether the run has anything to save: asks each data file's changed mark
 // whether the run changed what the file holds on disk (a run that changed
-// nothing writes nothing).
+// nothing writes nothing; a tee table found wrong is never written).
 bool anything_to_save();
 // Saves the run's golfer and rounds as the golfer file, only under the
 // golfer's lock; once written, they are what stands on disk.
 [[nodiscard]] save_result save_golfer_file_of_run();
+// Saves the run's tees as NAME.TVC in the same way.
+[[nodiscard]] save_result save_tee_table_of_run();
+
+// What a save of the run came to for each data file: tried only for a file
+// whose changed mark said so, the golfer file first, then the tee table.
+struct run_saves {
+    bool golfer_tried = false, tees_tried = false;
+    save_result golfer, tees;
+    // The first failure, empty when every save tried was written.
+    std::string failure() const;
+};
+// Saves every data file that changed; each one written is what stands on
+// disk from then on, so that a save tried again writes only what failed.
+[[nodiscard]] run_saves save_what_changed();
 // The end of a run that F10 did not end (a signal, a fatal error): the run's
-// checked rounds are saved as F10 saves them, when anything changed, and the
-// golfer's lock is given back. Nothing written and no failure when nothing
-// had to be saved.
-[[nodiscard]] save_result save_at_an_abrupt_end();
+// checked rounds and its tees are saved as F10 saves them, when they
+// changed, and the golfer's lock is given back. Nothing written and no
+// failure when nothing had to be saved.
+[[nodiscard]] run_saves save_at_an_abrupt_end();
 // The round array emptied at the end of the run.
 void clear_round_arrays();

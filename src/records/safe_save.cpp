@@ -45,12 +45,22 @@ std::string new_file_kept(const std::string& failed, const save_names& names)
     return "Save failed (" + failed + ": " + why() + "): data in " + names.fresh;
 }
 
+// The folder a file stands in, "." for a name without one.
+std::string folder_of(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file as a failed save leaves it: unchanged; not made, where its folder
+// holds none (the first save of a new data file); or gone with its folder.
 std::string old_file_state(const std::string& failed, const std::string& reason,
                            const save_names& names)
 {
-    const bool there = file_ops().file_exists(names.target);
-    return "Save failed (" + failed + ": " + reason + "); " + names.target +
-           (there ? " unchanged" : " is gone");
+    const char* state = file_ops().file_exists(names.target)              ? " unchanged"
+                        : file_ops().file_exists(folder_of(names.target)) ? " was not made"
+                                                                          : " is gone";
+    return "Save failed (" + failed + ": " + reason + "); " + names.target + state;
 }
 
 // Writes the new file under its temporary name, syncs it and only then names

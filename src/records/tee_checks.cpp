@@ -3,25 +3,29 @@
 // the pars adding up, and each stroke index on one hole.
 #include "records/tee_checks.h"
 
+#include <array>
+
 using namespace tee_fields;
 
 namespace {
 
 constexpr size_t nine_holes = tee_hole_count / 2;
 
-bool is_hole_par(size_t field)
+constexpr bool is_hole_par(size_t field)
 {
     return field >= first_hole_par && field < first_stroke_index;
 }
 
-bool is_stroke_index(size_t field)
+constexpr bool is_stroke_index(size_t field)
 {
     return field >= first_stroke_index && field < field_count;
 }
 
 }   // namespace
 
-tee_number_range tee_field_range(size_t field)
+namespace {
+
+constexpr tee_number_range range_of(size_t field)
 {
     if (is_hole_par(field))
         return {3, 6, false};
@@ -42,6 +46,21 @@ tee_number_range tee_field_range(size_t field)
     }
 }
 
+// Each field's range, and last the empty one of a field that is no number.
+constexpr std::array<tee_number_range, field_count + 1> field_ranges = [] {
+    std::array<tee_number_range, field_count + 1> table{};
+    for (size_t f = 0; f < field_count; ++f)
+        table[f] = range_of(f);
+    return table;
+}();
+
+}   // namespace
+
+const tee_number_range& tee_field_range(size_t field)
+{
+    return field_ranges[field < field_count ? field : field_count];
+}
+
 std::string tee_range_text(size_t field)
 {
     const tee_number_range range = tee_field_range(field);
@@ -53,15 +72,14 @@ std::string tee_range_text(size_t field)
 
 namespace {
 
-// The number of a field that holds one within its range.
-std::optional<int> passing_number(const tee_reading& reading, size_t field)
+// Whether a field holds a number within its range. (A plain yes or no: it
+// is asked of every number of a read, where an optional costs more.)
+bool number_passes(const tee_reading& reading, size_t field)
 {
-    const tee_number_range range = tee_field_range(field);
+    const tee_number_range& range = tee_field_range(field);
     const tee_field_reading& read = reading[field];
-    if (read.kind != tee_field_reading::value || read.number < range.low ||
-        read.number > range.high)
-        return std::nullopt;
-    return read.number;
+    return read.kind == tee_field_reading::value && read.number >= range.low &&
+           read.number <= range.high;
 }
 
 class tee_checker {
@@ -95,7 +113,7 @@ private:
     bool given(size_t field) const { return at(field).kind != tee_field_reading::blank; }
     int number(size_t field) const { return at(field).number; }
 
-    bool passes(size_t field) const { return passing_number(reading, field).has_value(); }
+    bool passes(size_t field) const { return number_passes(reading, field); }
 
     void add(tee_fault_kind kind, size_t field) { faults.push_back({kind, field, {}, 0, 0, 0}); }
 
@@ -216,24 +234,26 @@ std::vector<tee_fault> check_tee(const tee_reading& reading)
 
 void put_tee_numbers(const tee_reading& reading, tee_record& tee)
 {
-    const auto value = [&](size_t field) { return passing_number(reading, field); };
-    tee.eighteen = {value(par).value_or(0), value(course_rating).value_or(0),
-                    value(slope).value_or(0)};
-    tee.yardage = value(yardage).value_or(0);
+    // A field's number where it passes, else 0.
+    const auto value = [&](size_t field) {
+        return number_passes(reading, field) ? reading[field].number : 0;
+    };
+    tee.eighteen = {value(par), value(course_rating), value(slope)};
+    tee.yardage = value(yardage);
     const auto nine = [&](size_t first) -> std::optional<tee_rating> {
-        if (!value(first) || !value(first + 1) || !value(first + 2))
-            return std::nullopt;
-        return tee_rating{*value(first), *value(first + 1), *value(first + 2)};
+        for (size_t field = first; field < first + 3; ++field)
+            if (!number_passes(reading, field))
+                return std::nullopt;
+        return tee_rating{value(first), value(first + 1), value(first + 2)};
     };
     tee.front_nine = nine(front_par);
     tee.back_nine = nine(back_par);
     const auto holes = [&](size_t first) -> std::optional<hole_numbers> {
         hole_numbers numbers{};
         for (size_t hole = 0; hole < numbers.size(); ++hole) {
-            const std::optional<int> number = value(first + hole);
-            if (!number)
+            if (!number_passes(reading, first + hole))
                 return std::nullopt;
-            numbers[hole] = *number;
+            numbers[hole] = reading[first + hole].number;
         }
         return numbers;
     };

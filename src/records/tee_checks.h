@@ -40,7 +40,9 @@ struct tee_number_range {
     int low = 0, high = 0;
     bool tenths = false;
 };
-tee_number_range tee_field_range(size_t field);
+// (Of a table made once, so that a read asks it of every number at no cost;
+// a field that is no number has the empty range.)
+const tee_number_range& tee_field_range(size_t field);
 // The range as messages write it: "54 - 80", a rating's "50.0 - 90.0".
 std::string tee_range_text(size_t field);
 

@@ -29,15 +29,29 @@ struct table_rows {
     size_t header_line = 0;                 // 0 when the text has no header row
 };
 
+bool key_before(const tee_record& a, const tee_record& b)
+{
+    return compare_tee_keys(a, b) < 0;
+}
+
 // Sorts the tees read into the table's order, the first of a key kept and
-// every later line of it refused.
-void keep_first_of_each_key(const std::vector<tee_record>& tees, const std::vector<size_t>& lines,
+// every later line of it refused. Tees read in that order already, each key
+// once (a file as it is written), are taken as they stand.
+void keep_first_of_each_key(std::vector<tee_record>& tees, std::vector<size_t>& lines,
                             table_rows& read)
 {
+    if (std::adjacent_find(tees.begin(), tees.end(), [](const tee_record& a, const tee_record& b) {
+            return !key_before(a, b);
+        }) == tees.end()) {
+        read.tees = std::move(tees);
+        read.lines = std::move(lines);
+        return;
+    }
     std::vector<size_t> order(tees.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return compare_tee_keys(tees[a], tees[b]) < 0; });
+    read.tees.reserve(tees.size());
     for (size_t i : order) {
         if (!read.tees.empty() && same_tee_key(read.tees.back(), tees[i])) {
             read.faults.push_back({lines[i],
@@ -45,41 +59,44 @@ void keep_first_of_each_key(const std::vector<tee_record>& tees, const std::vect
                                     std::to_string(read.lines.back()) + " already"}});
             continue;
         }
-        read.tees.push_back(tees[i]);
+        read.tees.push_back(std::move(tees[i]));
         read.lines.push_back(lines[i]);
     }
 }
 
 // A table from its header row on, its lines counted after `lines_before`
-// lines (the format line of a file).
+// lines (the format line of a file). The rows are read one at a time, so
+// that a large table stands in memory as tees only.
 table_rows read_rows(std::string_view text, size_t lines_before)
 {
     table_rows read;
     const char separator = csv_separator_of(text);
-    const csv_text csv = read_csv(text, separator);
+    csv_row_reader reader(text, separator);
     const auto fault_of_text = [&] {
-        if (!csv.error.empty())
-            read.faults.push_back({csv.error_line + lines_before, {csv.error}});
+        if (!reader.error.empty())
+            read.faults.push_back({reader.error_line + lines_before, {reader.error}});
     };
-    if (csv.rows.empty()) {
+    csv_row header;
+    if (!reader.next_row(header)) {
         fault_of_text();
         return read;
     }
-    read.header_line = csv.rows[0].line + lines_before;
+    read.header_line = header.line + lines_before;
     csv_column_map map;
     const std::string header_problems =
-        map_csv_columns(csv.rows[0], tee_csv_columns(), tee_computed_columns(), map);
-    read.unused = unused_csv_columns(csv.rows, map);
-    if (!header_problems.empty()) {
-        read.faults.push_back({read.header_line, {header_problems}});
-        return read;
-    }
+        map_csv_columns(header, tee_csv_columns(), tee_computed_columns(), map);
+    std::vector<bool> filled;   // the unused columns that a row holds something in
     std::vector<tee_record> tees;
     std::vector<size_t> lines;
-    for (size_t i = 1; i < csv.rows.size(); ++i) {
-        const csv_row& row = csv.rows[i];
+    // Room for a tee on every line, made once.
+    const auto line_ends = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    tees.reserve(line_ends + 1);
+    lines.reserve(line_ends + 1);
+    csv_row row;
+    while (reader.next_row(row)) {
+        note_unused_fields(row, map, filled);
         const size_t line = row.line + lines_before;
-        if (all_fields_empty(row))
+        if (!header_problems.empty() || all_fields_empty(row))
             continue;
         if (row.fields.size() > map.width) {
             read.faults.push_back({line, {too_many_fields_text(row, map.width)}});
@@ -94,6 +111,11 @@ table_rows read_rows(std::string_view text, size_t lines_before)
         }
         tees.push_back(std::move(tee.tee));
         lines.push_back(line);
+    }
+    read.unused = unused_csv_columns(header, map, filled);
+    if (!header_problems.empty()) {
+        read.faults.push_back({read.header_line, {header_problems}});
+        return read;
     }
     fault_of_text();
     keep_first_of_each_key(tees, lines, read);

@@ -1,7 +1,10 @@
 // Writing a tee table's text (see tee_csv.h): the tees in the order of their
 // keys, each field as the CSV export writes a round's, so that the text reads
-// back as the same tees.
+// back as the same tees. One walk over a tee's fields serves both the list
+// of fields and the rows written straight onto a text, which a table of a
+// thousand tees writes without a string for each field.
 #include <algorithm>
+#include <charconv>
 
 #include "codepage/cp437_text.h"
 #include "records/csv_round_fields.h"
@@ -11,34 +14,84 @@
 
 namespace {
 
-std::string number_or_empty(int value)
+// A number's digits, in room of the caller's; empty for "not given" where
+// `zero_is_empty`.
+class number_text {
+public:
+    std::string_view of(int value, bool zero_is_empty = false)
+    {
+        if (zero_is_empty && value == 0)
+            return {};
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        return {digits, static_cast<size_t>(end.ptr - digits)};
+    }
+
+private:
+    char digits[16];
+};
+
+// Each field of a tee in the columns' order, handed to `put` as text that
+// lives until `put` returns, and whether it is a name (which may need
+// quotes) or a number (which never does).
+template <class Put>
+void for_each_tee_field(const tee_record& tee, Put&& put)
 {
-    return value == 0 ? "" : std::to_string(value);
+    number_text number;
+    put(guarded_name(course_name_utf8(tee.course)), true);
+    put(guarded_name(cp437_to_utf8(tee.tee)), true);
+    put(std::string_view(&tee.gender, 1), false);
+    put(number.of(tee.eighteen.par), false);
+    put(decimal_text(tee.eighteen.rating, 1), false);
+    put(number.of(tee.eighteen.slope), false);
+    put(number.of(tee.yardage, true), false);
+    for (const std::optional<tee_rating>* nine : {&tee.front_nine, &tee.back_nine}) {
+        put(*nine ? number.of((*nine)->par) : std::string_view(), false);
+        put(*nine ? std::string_view(decimal_text((*nine)->rating, 1)) : std::string_view(), false);
+        put(*nine ? number.of((*nine)->slope) : std::string_view(), false);
+    }
+    for (const std::optional<hole_numbers>* holes : {&tee.hole_pars, &tee.stroke_indexes})
+        for (size_t hole = 0; hole < static_cast<size_t>(tee_hole_count); ++hole)
+            put(*holes ? number.of((**holes)[hole]) : std::string_view(), false);
 }
 
-void add_nine(std::vector<std::string>& fields, const std::optional<tee_rating>& nine)
+// A tee's row onto the end of a text, without its line's end.
+void append_tee_fields(std::string& text, const tee_record& tee)
 {
-    fields.push_back(nine ? std::to_string(nine->par) : "");
-    fields.push_back(nine ? decimal_text(nine->rating, 1) : "");
-    fields.push_back(nine ? std::to_string(nine->slope) : "");
+    bool first = true;
+    for_each_tee_field(tee, [&](std::string_view field, bool name) {
+        if (!first)
+            text += ',';
+        first = false;
+        if (name)
+            append_csv_field(text, field, ',');
+        else
+            text += field;
+    });
 }
 
-void add_holes(std::vector<std::string>& fields, const std::optional<hole_numbers>& holes)
-{
-    for (size_t hole = 0; hole < static_cast<size_t>(tee_hole_count); ++hole)
-        fields.push_back(holes ? std::to_string((*holes)[hole]) : "");
-}
-
-// The tees in the table's order, without copying them.
+// The tees in the table's order, without copying them (a table, which is
+// in that order already, as it stands).
 std::vector<const tee_record*> in_key_order(const std::vector<tee_record>& tees)
 {
     std::vector<const tee_record*> order;
+    order.reserve(tees.size());
     for (const tee_record& tee : tees)
         order.push_back(&tee);
-    std::sort(order.begin(), order.end(), [](const tee_record* a, const tee_record* b) {
+    const auto before = [](const tee_record* a, const tee_record* b) {
         return compare_tee_keys(*a, *b) < 0;
-    });
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
     return order;
+}
+
+// Room for the text of a table, made once: a row of every column given
+// takes some 150 bytes.
+std::string text_with_room_for(size_t tees)
+{
+    std::string text;
+    text.reserve(256 * (tees + 2));
+    return text;
 }
 
 }   // namespace
@@ -53,17 +106,8 @@ std::vector<std::string> tee_csv_header()
 
 std::vector<std::string> tee_csv_fields(const tee_record& tee)
 {
-    std::vector<std::string> fields = {guarded_name(course_name_utf8(tee.course)),
-                                       guarded_name(cp437_to_utf8(tee.tee)),
-                                       std::string(1, tee.gender),
-                                       std::to_string(tee.eighteen.par),
-                                       decimal_text(tee.eighteen.rating, 1),
-                                       std::to_string(tee.eighteen.slope),
-                                       number_or_empty(tee.yardage)};
-    add_nine(fields, tee.front_nine);
-    add_nine(fields, tee.back_nine);
-    add_holes(fields, tee.hole_pars);
-    add_holes(fields, tee.stroke_indexes);
+    std::vector<std::string> fields;
+    for_each_tee_field(tee, [&](std::string_view field, bool) { fields.emplace_back(field); });
     return fields;
 }
 
@@ -75,10 +119,13 @@ void sort_tees(std::vector<tee_record>& tees)
 
 std::string tee_file_text(const std::vector<tee_record>& tees)
 {
-    std::string text = format_line(tee_format_name, tee_format_version);
+    std::string text = text_with_room_for(tees.size());
+    text += format_line(tee_format_name, tee_format_version);
     append_csv_row(text, tee_csv_header(), ',');
-    for (const tee_record* tee : in_key_order(tees))
-        append_csv_row(text, tee_csv_fields(*tee), ',');
+    for (const tee_record* tee : in_key_order(tees)) {
+        append_tee_fields(text, *tee);
+        text += '\n';
+    }
     return text;
 }
 
@@ -93,14 +140,17 @@ std::string tee_export_text(const std::vector<tee_record>& tees,
     std::vector<std::string> header = tee_csv_header();
     const std::vector<std::string>& computed = tee_computed_columns();
     header.insert(header.end(), computed.begin(), computed.end());
-    std::string text;
+    std::string text = text_with_room_for(tees.size());
     append_csv_row(text, header, ',');
     for (const tee_record* tee : in_key_order(tees)) {
-        std::vector<std::string> fields = tee_csv_fields(*tee);
-        tee_handicap_fields computed_fields = handicaps(*tee);
-        fields.push_back(std::move(computed_fields.course_handicap_exact));
-        fields.push_back(std::move(computed_fields.course_handicap));
-        append_csv_row(text, fields, ',');
+        append_tee_fields(text, *tee);
+        const tee_handicap_fields computed_fields = handicaps(*tee);
+        for (const std::string* field :
+             {&computed_fields.course_handicap_exact, &computed_fields.course_handicap}) {
+            text += ',';
+            append_csv_field(text, *field, ',');
+        }
+        text += '\n';
     }
     return text;
 }

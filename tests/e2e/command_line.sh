@@ -51,7 +51,7 @@ grep -qx "Try 'tarvik --help' for more information." err || fail "the name error
 usage_error --export --import rounds.csv smith
 [ "$(head -1 err)" = "tarvik: --export and --import cannot be given together" ] || fail "export and import: $(cat err)"
 usage_error --dry-run smith
-[ "$(head -1 err)" = "tarvik: --dry-run goes with --import only" ] || fail "a dry run alone: $(cat err)"
+[ "$(head -1 err)" = "tarvik: --dry-run goes with --import or --import-tees only" ] || fail "a dry run alone: $(cat err)"
 usage_error --import rounds.csv
 [ "$(head -1 err)" = "tarvik: no golfer name given" ] || fail "an import without a name: $(cat err)"
 

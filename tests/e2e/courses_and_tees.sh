@@ -1,8 +1,8 @@
 # The courses and tees on the demo golfer: F11 opens the list, Ins the tee
 # form, a tee typed in full and kept with F10 stands on the list with the
 # golfer's course handicap, Enter works out its handicaps and Right steps to
-# the next format; F10 back to the list, the menu and the shell. The tee is
-# then in DEMO.TVC, once the end of the run writes the table of tees.
+# the next format; F10 back to the list, the menu and the shell. The end of
+# the run writes the tee into DEMO.TVC and says so.
 source "$(dirname "$0")/lib.sh" "$@"
 
 "$MAKE_DEMO" "$E2E_DIR/DEMO.TVG"
@@ -50,13 +50,10 @@ keys F10
 wait_for_menu
 keys F10
 expect_exit 0
+expect_screen "Saved 1 tee to DEMO.TVC."
 
 tees_file="$E2E_DIR/DEMO.TVC"
-if [ ! -f "$tees_file" ]; then
-  echo "skip: no DEMO.TVC after the run: this build does not write the table of tees yet" >&2
-  echo ok
-  exit 0
-fi
+[ -f "$tees_file" ] || fail "no DEMO.TVC after the run"
 grep -q '^PINE VALLEY,BLUE,M,72,71.1,129,6820,36,35.6,128,36,35.5,130,4,4,3,5,' "$tees_file" ||
   fail "DEMO.TVC does not hold the tee: $(cat "$tees_file")"
 echo ok

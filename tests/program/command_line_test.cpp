@@ -70,11 +70,11 @@ TEST(command_line, options_names_and_errors)
         {{"--dry-run", "smith"},
          command_action::usage_error,
          "smith",
-         "--dry-run goes with --import only"},
+         "--dry-run goes with --import or --import-tees only"},
         {{"--export", "--dry-run", "smith"},
          command_action::usage_error,
          "smith",
-         "--dry-run goes with --import only"},
+         "--dry-run goes with --import or --import-tees only"},
         {{"smith", "--import"},
          command_action::usage_error,
          "smith",
@@ -88,6 +88,68 @@ TEST(command_line, options_names_and_errors)
          "",
          "option '--export' takes no value"},
         {{"--export", "--help", "smith"}, command_action::help, "smith", ""},
+        {{"--export-tees", "smith"}, command_action::export_tees, "smith", ""},
+        {{"--import-tees", "t.csv", "smith", "--dry-run"},
+         command_action::import_tees,
+         "smith",
+         ""},
+        {{"--handicap", "smith", "pine valley"}, command_action::tee_handicaps, "smith", ""},
+        {{"--handicap", "smith", "pine valley", "blue", "f", "--allowance", "85"},
+         command_action::tee_handicaps,
+         "smith",
+         ""},
+        {{"--export-tees", "smith", "jones"},
+         command_action::usage_error,
+         "smith",
+         "one name too many: 'jones' (--export-tees takes NAME)"},
+        {{"--import-tees=t.csv", "smith", "jones"},
+         command_action::usage_error,
+         "smith",
+         "one name too many: 'jones' (--import-tees takes FILE NAME)"},
+        {{"--handicap", "smith", "pine valley", "blue", "m", "x"},
+         command_action::usage_error,
+         "smith",
+         "one name too many: 'x' (--handicap takes NAME COURSE [TEE [M|F]])"},
+        {{"--handicap", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--handicap needs a course name: --handicap NAME COURSE [TEE [M|F]]"},
+        {{"--handicap", "smith", "pine valley", "blue", "x"},
+         command_action::usage_error,
+         "smith",
+         "'x' is not a gender: M or F"},
+        {{"--allowance", "85", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--allowance goes with --handicap only"},
+        {{"--handicap", "smith", "c", "--allowance=0"},
+         command_action::usage_error,
+         "smith",
+         "'0' is not an allowance: a whole percentage from 1 to 100"},
+        {{"--handicap", "smith", "c", "--allowance", "101"},
+         command_action::usage_error,
+         "smith",
+         "'101' is not an allowance: a whole percentage from 1 to 100"},
+        {{"--handicap", "smith", "c", "--allowance=8.5"},
+         command_action::usage_error,
+         "smith",
+         "'8.5' is not an allowance: a whole percentage from 1 to 100"},
+        {{"--handicap", "--export-tees", "smith", "c"},
+         command_action::usage_error,
+         "smith",
+         "--export-tees and --handicap cannot be given together"},
+        {{"--import", "r.csv", "--import-tees", "t.csv", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--import and --import-tees cannot be given together"},
+        {{"--export-tees", "--dry-run", "smith"},
+         command_action::usage_error,
+         "smith",
+         "--dry-run goes with --import or --import-tees only"},
+        {{"--import-tees=", "smith"},
+         command_action::usage_error,
+         "",
+         "option '--import-tees' needs a file name, or - for standard input"},
     };
     for (const line_case& c : cases) {
         const command_line line = read(c.arguments);
@@ -110,13 +172,44 @@ TEST(command_line, the_import_keeps_its_file_and_the_dry_run)
     EXPECT_FALSE(from_input.dry_run);
 }
 
+TEST(command_line, the_tee_commands_keep_their_file_names_and_allowance)
+{
+    const command_line import = read({"--import-tees=-", "smith", "--dry-run"});
+    EXPECT_EQ(import.tee_file, "-");
+    EXPECT_TRUE(import.dry_run);
+    struct tee_case {
+        std::vector<std::string> arguments;
+        std::string course, tee;
+        char gender;
+        int allowance;
+    };
+    const tee_case cases[] = {
+        {{"--handicap", "smith", "pine valley"}, "pine valley", "", ' ', 0},
+        {{"--handicap", "smith", "pine valley", "blue", "f", "--allowance=100"},
+         "pine valley",
+         "blue",
+         'F',
+         100},
+        {{"--allowance", "1", "--handicap", "smith", "oak", "white", "M"}, "oak", "white", 'M', 1},
+    };
+    for (const tee_case& c : cases) {
+        const command_line line = read(c.arguments);
+        EXPECT_EQ(line.action, command_action::tee_handicaps) << line.error;
+        EXPECT_EQ(line.course, c.course);
+        EXPECT_EQ(line.tee, c.tee);
+        EXPECT_EQ(line.gender, c.gender);
+        EXPECT_EQ(line.allowance, c.allowance);
+    }
+}
+
 TEST(command_line, texts_of_help_and_usage_error)
 {
     const std::string usage = usage_text();
     for (const char* part :
          {"Usage: tarvik [OPTION]... NAME", "-h, --help", "--version", "NAME.TVG", "NAME.TVQ",
           "NAME.TVL", "NAME.TVX", "../share/tarvik", "ALT-F10", "--export", "--import=FILE",
-          "--dry-run", "tarvik --import rounds.csv smith"})
+          "--dry-run", "tarvik --import rounds.csv smith", "--export-tees", "--import-tees=FILE",
+          "--handicap", "--allowance=N", "NAME.TVC", "A course handicap\nbelongs to a tee"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     // Every line fits a terminal of 80 columns without wrapping.
     for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos;

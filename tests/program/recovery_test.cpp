@@ -4,9 +4,6 @@
 // complete one, and a restore that fails leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_ops.h"
@@ -29,20 +26,6 @@ std::string golfer_with(int rounds, uint16_t last)
         bytes.append(reinterpret_cast<const char*>(image), round_record_size);
     }
     return bytes;
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> names_in(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* d = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(d))
-            if (entry->d_name[0] != '.')
-                names.emplace_back(entry->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A write of a new file cut off at a length a golfer file may have, as a
@@ -196,7 +179,7 @@ TEST_F(recovery_test, a_restore_that_fails_leaves_nothing_behind)
     set_file_ops(nullptr);
     EXPECT_EQ(keys.plain_output,
               "Can't restore " + dir + "/SMITH.TVQ as " + path + ": No space left on device.\n");
-    for (const std::string& name : names_in(dir))
+    for (const std::string& name : names_in_folder(dir))
         EXPECT_TRUE(name == "SMITH.TVQ" || name == "SMITH.TVL") << name;
 
     keys.question_output.clear();
@@ -250,7 +233,7 @@ TEST_F(recovery_test, a_save_killed_while_it_writes_leaves_nothing_to_offer)
     EXPECT_EQ(run({dir + "/smith"}), 0);
     EXPECT_EQ(keys.question_output, "");
     EXPECT_EQ(read_file(path), before);
-    for (const std::string& name : names_in(dir))
+    for (const std::string& name : names_in_folder(dir))
         EXPECT_TRUE(name == "SMITH.TVG" || name == "SMITH.TVL") << name;
 }
 

@@ -4,7 +4,8 @@
 // stand beside a round on file named, what was done said in one line, and
 // all or nothing: on any error,
 // on too many rounds, under the lock of a running TARVIK, beside what a save
-// cut short left, and on a dry run the golfer's files stay as they were.
+// cut short left of the golfer file or the tee table, and on a dry run the
+// golfer's files stay as they were.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include "records/golfer_file.h"
 #include "records/golfer_import.h"
 #include "records/golfer_lock.h"
+#include "records/tee_csv.h"
 #include "test_support.h"
 
 namespace {
@@ -323,26 +325,41 @@ TEST_F(golfer_import_test, what_a_save_cut_short_left_is_refused_never_buried)
         const char* name;
         std::string golfer, fresh, backup_file;   // empty for none
         std::string said;
+        std::string tees, tees_fresh;   // SMITH.TVC and SMITH.TVC.new, empty for none
     };
     const std::string fresh = path + ".new";
+    const std::string tees = dir + "/SMITH.TVC", tees_fresh = tees + ".new";
+    const tee_record a = tee_of("A", "BLUE", 'M'), b = tee_of("B", "BLUE", 'M');
     const leftover_case cases[] = {
         {"a backup and no golfer file", "", "", one,
          path + " does not exist, but " + backup + " holds 1 round to 05/01/24.\nStart tarvik " +
-             path + " to restore it first; nothing was imported."},
+             path + " to restore it first; nothing was imported.",
+         "", ""},
         {"a new file and a backup and no golfer file", "", two, one,
          path + " does not exist, but\n  " + fresh + " holds 2 rounds to 05/10/24;\n  " + backup +
              " holds 1 round to 05/01/24.\nStart tarvik " + path +
-             " to restore it first; nothing was imported."},
+             " to restore it first; nothing was imported.",
+         "", ""},
         {"a new file beside the golfer file", one, two, "",
          "A save that did not finish left a new file:\n  " + fresh +
              " holds 2 rounds to 05/10/24;\n  " + path +
              " holds 1 round to 05/01/24.\nStart tarvik " + path +
-             " first, which offers to put it in place; nothing was imported."},
+             " first, which offers to put it in place; nothing was imported.",
+         "", ""},
+        {"a new file beside the tee table", one, "", "",
+         "A save that did not finish left a new file:\n  " + tees_fresh + " holds 2 tees;\n  " +
+             tees + " holds 1 tee.\nStart tarvik " + path +
+             " first, which offers to put it in place; nothing was imported.",
+         tee_file_text({a}), tee_file_text({a, b})},
     };
     for (const leftover_case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& file : {path, fresh, backup})
+        for (const std::string& file : {path, fresh, backup, tees, tees_fresh})
             std::remove(file.c_str());
+        if (!c.tees.empty())
+            write_file(tees, c.tees);
+        if (!c.tees_fresh.empty())
+            write_file(tees_fresh, c.tees_fresh);
         if (!c.golfer.empty())
             write_file(path, c.golfer);
         if (!c.fresh.empty())

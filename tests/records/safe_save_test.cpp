@@ -302,4 +302,17 @@ TEST_F(safe_save_test, a_save_into_a_folder_gone_does_not_claim_the_file_unchang
     EXPECT_EQ(message.find("unchanged"), std::string::npos);
 }
 
+// The first save of a data file that a failure cut off says that the file
+// was not made, not that it is gone.
+TEST_F(safe_save_test, a_first_save_that_failed_says_the_file_was_not_made)
+{
+    const std::string tees = dir + "/SMITH.TVC";
+    ASSERT_EQ(lock_golfer(golfer).result, lock_result::taken);
+    ASSERT_EQ(mkdir((tees + ".tmp").c_str(), 0700), 0);   // no new file can be made there
+    const std::string message = save_file_bytes(save_names_for(tees, "TVD"), "bytes").failure;
+    EXPECT_EQ(message.rfind("Save failed (" + tees + ".tmp: "), 0u) << message;
+    EXPECT_NE(message.find("); " + tees + " was not made"), std::string::npos) << message;
+    EXPECT_NE(access(tees.c_str(), F_OK), 0);
+}
+
 }   // namespace

@@ -232,11 +232,13 @@ TEST(tee_csv, unused_and_computed_columns_and_a_cut_course_name)
 {
     std::string text = table({{{"course", "Pine Valley Golf Club of New Jersey"}}});
     const size_t header_end = text.find('\n');
-    text.insert(header_end, ",Notes,course_handicap_exact,Course Handicap");
-    text.insert(text.size() - 1, ",windy,30.72,31");
+    text.insert(header_end, ",Notes,course_handicap_exact,Course Handicap,");
+    text.insert(text.size() - 1, ",windy,30.72,31,x");
     const tee_csv_reading read = read_tee_csv(text);
     EXPECT_TRUE(read.errors.empty());
-    EXPECT_EQ(said(read.unused_columns), std::vector<std::string>{"0: column Notes is not used"});
+    EXPECT_EQ(said(read.unused_columns),
+              (std::vector<std::string>{"0: column Notes is not used",
+                                        "0: column 53, which has no name, is not used"}));
     EXPECT_EQ(said(read.warnings),
               std::vector<std::string>{"2: the course name is cut to its first 23 characters, "
                                        "\"PINE VALLEY GOLF CLUB O\""});

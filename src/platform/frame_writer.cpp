@@ -321,9 +321,12 @@ frame_writer::step frame_writer::horizontal(int from_x, int to_x, int y) const
         consider(tab_move(from_x, to_x));
     if (n <= 0)
         return best;
-    // The cells written again, all the way or from the last tab stop on.
+    // The cells written again, all the way or from the last tab stop on
+    // (each cell a byte at least, so most are never looked at).
     auto consider_gap = [&](const std::string* tabs, int gap_from) {
-        if (to_x - gap_from > max_gap)
+        const size_t least =
+            (tabs != nullptr ? tabs->size() : 0) + static_cast<size_t>(to_x - gap_from);
+        if (to_x - gap_from > max_gap || (best.possible() && least >= best.cost()))
             return;
         const step candidate{tabs, gap_cost(gap_from, to_x, y), gap_from};
         if (candidate.gap > 0 && (!best.possible() || candidate.cost() < best.cost()))

@@ -124,6 +124,9 @@ void frame_writer::resize(int new_columns, int new_lines)
     const size_t stops = caps.tab_width > 0 ? wide / static_cast<size_t>(caps.tab_width) + 1 : 0;
     tab_moves.assign(stops * wide, {});
     tab_known.assign(stops * wide, false);
+    tab_runs.assign(stops + 1, {});
+    for (size_t k = 1; k <= stops; ++k)
+        tab_runs[k] = tab_runs[k - 1] + caps.ht;
 }
 
 // A cell's character as the terminal shows it: UTF-8 in a UTF-8 locale;
@@ -236,10 +239,7 @@ void frame_writer::move_to(int x, int y)
         // Along the row: no absolute move is shorter than six bytes.
         const step along = horizontal(cursor_x, x, y);
         if (along.possible() && along.cost() <= 6) {
-            if (along.text != nullptr)
-                out += *along.text;
-            else
-                append_gap(cursor_x, x, y);
+            take_step(along, x, y);
             cursor_x = x;
             return;
         }
@@ -290,17 +290,15 @@ void frame_writer::move_to(int x, int y)
         if (from_column_0)
             out += caps.cr;
         out.append(static_cast<size_t>(line_feeds), '\n');
-        if (along.text != nullptr)
-            out += *along.text;
-        else
-            append_gap(from_column_0 ? 0 : cursor_x, x, y);
+        take_step(along, x, y);
     }
     cursor_x = x;
     cursor_y = y;
 }
 
 // Along the row from from_x to to_x: nothing, one step, a counted move, an
-// absolute column, or the cells between written again.
+// absolute column, tabs, or the cells between written again (after tabs
+// too).
 frame_writer::step frame_writer::horizontal(int from_x, int to_x, int y) const
 {
     const int n = to_x - from_x;
@@ -321,17 +319,39 @@ frame_writer::step frame_writer::horizontal(int from_x, int to_x, int y) const
     consider(hpa_x[static_cast<size_t>(to_x)]);
     if (n > 1 && caps.tab_width > 0)
         consider(tab_move(from_x, to_x));
-    if (n > 0 && n <= max_gap && y == cursor_y) {
-        const size_t gap = gap_cost(from_x, to_x, y);
-        if (gap > 0 && (!best.possible() || gap < best.cost()))
-            best = step{nullptr, gap};
-    }
+    if (n <= 0)
+        return best;
+    // The cells written again, all the way or from the last tab stop on
+    // (each cell a byte at least, so most are never looked at).
+    auto consider_gap = [&](const std::string* tabs, int gap_from) {
+        const size_t least =
+            (tabs != nullptr ? tabs->size() : 0) + static_cast<size_t>(to_x - gap_from);
+        if (to_x - gap_from > max_gap || (best.possible() && least >= best.cost()))
+            return;
+        const step candidate{tabs, gap_cost(gap_from, to_x, y), gap_from};
+        if (candidate.gap > 0 && (!best.possible() || candidate.cost() < best.cost()))
+            best = candidate;
+    };
+    consider_gap(nullptr, from_x);
+    const std::string& tabs = tabs_to(from_x, to_x);
+    if (!tabs.empty())
+        consider_gap(&tabs, to_x / caps.tab_width * caps.tab_width);
     return best;
 }
 
-// Tabs to the last tab stop at or before to_x, then the shortest counted
-// move for the rest; empty when no tab stop lies between. A tab moves over
-// the cells and writes none.
+// The tabs from from_x to the last tab stop at or before to_x (none when no
+// stop lies between).
+const std::string& frame_writer::tabs_to(int from_x, int to_x) const
+{
+    if (caps.tab_width <= 0 || to_x <= from_x)
+        return nothing;
+    return tab_runs[static_cast<size_t>(to_x / caps.tab_width - from_x / caps.tab_width)];
+}
+
+// The shorter of tabs to the last tab stop at or before to_x and a counted
+// move for the rest, and tabs to the first stop past it and a move back;
+// empty when no tab stop lies on the way. A tab moves over the cells and
+// writes none.
 const std::string& frame_writer::tab_move(int from_x, int to_x) const
 {
     // The move depends on from_x only through the first tab stop after it.
@@ -342,23 +362,33 @@ const std::string& frame_writer::tab_move(int from_x, int to_x) const
         return tab_moves[at];
     tab_known[at] = true;
     std::string& move = tab_moves[at];
-    int x = from_x;
-    for (int stop = (from_x / caps.tab_width + 1) * caps.tab_width; stop <= to_x;
-         stop += caps.tab_width) {
-        move += caps.ht;
-        x = stop;
+    const std::string& short_of = tabs_to(from_x, to_x);
+    const int rest = to_x - to_x / caps.tab_width * caps.tab_width;
+    if (!short_of.empty()) {
+        move = short_of;
+        if (rest == 1 && !caps.cuf1.empty())
+            move += caps.cuf1;
+        else if (rest > 0 && !cuf_n[static_cast<size_t>(rest)].empty())
+            move += cuf_n[static_cast<size_t>(rest)];
+        else if (rest > 0)
+            move.clear();
     }
-    if (x == from_x) {
-        move.clear();
-        return move;
+    const int past = (to_x / caps.tab_width + 1) * caps.tab_width;
+    if (rest > 0 && past < columns) {
+        const size_t back = static_cast<size_t>(past - to_x);
+        std::string by_past = tabs_to(from_x, past);
+        const std::string& counted = cub_n[back];
+        if (!caps.cub1.empty() && (counted.empty() || back * caps.cub1.size() <= counted.size())) {
+            for (size_t k = 0; k < back; ++k)
+                by_past += caps.cub1;
+        } else if (!counted.empty()) {
+            by_past += counted;
+        } else {
+            by_past.clear();
+        }
+        if (!by_past.empty() && (move.empty() || by_past.size() < move.size()))
+            move = by_past;
     }
-    const int rest = to_x - x;
-    if (rest == 1 && !caps.cuf1.empty())
-        move += caps.cuf1;
-    else if (rest > 0)
-        move += cuf_n[static_cast<size_t>(rest)];
-    if (rest > 1 && cuf_n[static_cast<size_t>(rest)].empty())
-        move.clear();
     return move;
 }
 
@@ -404,6 +434,14 @@ void frame_writer::append_gap(int from_x, int to_x, int y)
     const int row = y - origin_y;
     for (int x = from_x; x < to_x; ++x)
         out += glyphs[shown[row * screen_columns + x - origin_x].ch].bytes;
+}
+
+void frame_writer::take_step(const step& along, int to_x, int y)
+{
+    if (along.text != nullptr)
+        out += *along.text;
+    if (along.gap > 0)
+        append_gap(along.gap_from, to_x, y);
 }
 
 // Whether the cell, written with the colours in effect, looks as it does.
@@ -495,15 +533,15 @@ int frame_writer::cells_apart(const screen_cell* a, const screen_cell* b)
 
 // Where a block of rows of the new frame is, for the most part, what the
 // terminal shows one row lower or higher (a list scrolled by one), the
-// terminal moves them itself within a scroll region, and the cells that
-// still differ (the row that comes in, a menu beside the list that stays)
-// are written as usual. The block is the run of rows where moving saves the
-// most cells, the row that comes in counted whole; it is moved only when
-// that saves more than the moves cost. The terminal's cursor is then not
-// known, and the row that came in holds cells that match nothing.
+// terminal moves them itself (scroll_rows), and the cells that still differ
+// (the row that comes in, a menu beside the list that stays) are written as
+// usual. The block is the run of rows where moving saves the most cells, the
+// row that comes in counted whole; it is moved only when that saves more
+// than the moves cost. The row that came in holds cells that match nothing.
 bool frame_writer::scroll_moved_rows(const screen_cell* cells)
 {
-    if (caps.csr.empty() || caps.ind.empty() || caps.ri.empty())
+    if ((caps.csr.empty() || caps.ind.empty() || caps.ri.empty()) &&
+        (caps.il1.empty() || caps.dl1.empty()))
         return false;
     int apart[screen_rows];
     for (int r = 0; r < screen_rows; ++r)
@@ -555,7 +593,9 @@ const std::string& frame_writer::scroll_region(int top, int bottom)
     return region_of[at];
 }
 
-// Rows first .. last take the rows `shift` below them (shift 1) or above.
+// Rows first .. last take the rows `shift` below them (shift 1) or above:
+// the terminal moves them within a scroll region, or by deleting a line at
+// one end of the rows and inserting one at the other, whichever is shorter.
 void frame_writer::scroll_rows(int first, int last, int shift)
 {
     const int top = origin_y + (shift > 0 ? first : first - 1);
@@ -567,12 +607,26 @@ void frame_writer::scroll_rows(int first, int last, int shift)
         current.known = before.known;
         current.acs = !sgr0_resets_charset() && before.acs;
     }
-    out += scroll_region(top, bottom);
-    cursor_x = cursor_y = -1;
-    move_to(origin_x, shift > 0 ? bottom : top);
-    out += shift > 0 ? caps.ind : caps.ri;
-    out += scroll_region(0, lines - 1);
-    cursor_x = cursor_y = -1;
+    const bool by_region = !caps.csr.empty() && !caps.ind.empty() && !caps.ri.empty();
+    const bool by_lines = !caps.il1.empty() && !caps.dl1.empty();
+    const size_t start = out.size();
+    const int x_before = cursor_x, y_before = cursor_y;
+    std::string in_region;
+    if (by_region) {
+        scroll_in_region(top, bottom, shift);
+        in_region = out.substr(start);
+    }
+    if (by_lines) {
+        out.resize(start);
+        cursor_x = x_before;
+        cursor_y = y_before;
+        scroll_by_lines(top, bottom, shift);
+        if (by_region && out.size() - start > in_region.size()) {
+            out.resize(start);
+            out += in_region;
+            cursor_x = cursor_y = -1;
+        }
+    }
     const size_t row_bytes = sizeof(screen_cell) * screen_columns;
     if (shift > 0) {
         std::memmove(shown + first * screen_columns, shown + (first + 1) * screen_columns,
@@ -584,6 +638,31 @@ void frame_writer::scroll_rows(int first, int last, int shift)
     const int incoming = shift > 0 ? last + 1 : first - 1;
     std::fill(shown + incoming * screen_columns, shown + (incoming + 1) * screen_columns,
               screen_cell{0, 0xff});
+}
+
+// Terminal rows top .. bottom scrolled by one within a region made for
+// them, the region put back to the whole terminal; the cursor is not known
+// after.
+void frame_writer::scroll_in_region(int top, int bottom, int shift)
+{
+    out += scroll_region(top, bottom);
+    cursor_x = cursor_y = -1;
+    move_to(0, shift > 0 ? bottom : top);
+    out += shift > 0 ? caps.ind : caps.ri;
+    out += scroll_region(0, lines - 1);
+    cursor_x = cursor_y = -1;
+}
+
+// Terminal rows top .. bottom scrolled by one as a line deleted at the end
+// they leave by and a blank one inserted at the end they come in at; the
+// rows below bottom go up and come back down (or down and back up). Both
+// happen in the first column, where the cursor stays.
+void frame_writer::scroll_by_lines(int top, int bottom, int shift)
+{
+    move_to(0, shift > 0 ? top : bottom);
+    out += caps.dl1;
+    move_to(0, shift > 0 ? bottom : top);
+    out += caps.il1;
 }
 
 void frame_writer::put_in_order(const screen_cell* cells)

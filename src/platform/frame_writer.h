@@ -23,6 +23,7 @@ struct terminal_caps {
     std::string cuf1, cub1, cuu1, cud1, cr;   // moves by one, carriage return
     std::string clear, sgr0, bold;
     std::string csr, ind, ri;                               // scroll region, scroll up and down
+    std::string il1, dl1;                                   // insert and delete a line
     std::string setaf, setab, setf, setb;                   // ANSI and legacy colour setters
     std::string smacs, rmacs, enacs, acsc;                  // the line-drawing set
     std::string civis, cnorm, cvvis, ss;                    // cursor visibility and shape (Ss)
@@ -108,13 +109,15 @@ private:
         bool acs = false;
     };
 
-    // A way along the row: a sequence, or the cells between written again
-    // (text null, `gap` bytes); neither when not possible.
+    // A way along the row: a sequence, then the cells from `gap_from` on
+    // written again (`gap` bytes of them; none when 0); neither when not
+    // possible.
     struct step {
         const std::string* text = nullptr;
         size_t gap = 0;
+        int gap_from = 0;
         bool possible() const { return text != nullptr || gap > 0; }
-        size_t cost() const { return text != nullptr ? text->size() : gap; }
+        size_t cost() const { return (text != nullptr ? text->size() : 0) + gap; }
     };
     static constexpr int max_gap = 6;            // a counted move is shorter past it
     static constexpr size_t few_changes = 40;    // below it the order is not worth a trial
@@ -135,6 +138,8 @@ private:
     static int cells_apart(const screen_cell* a, const screen_cell* b);
     bool scroll_moved_rows(const screen_cell* cells);
     void scroll_rows(int first, int last, int shift);
+    void scroll_in_region(int top, int bottom, int shift);
+    void scroll_by_lines(int top, int bottom, int shift);
     void put_in_order(const screen_cell* cells);
     void put_by_colour(const screen_cell* cells, const std::vector<int>& keys);
     void put_cheaper_order(const screen_cell* cells);
@@ -144,6 +149,8 @@ private:
     const std::string* vertical(int to_y) const;
     size_t gap_cost(int from_x, int to_x, int y) const;
     void append_gap(int from_x, int to_x, int y);
+    void take_step(const step& along, int to_x, int y);
+    const std::string& tabs_to(int from_x, int to_x) const;
     const std::string& cup_of(int x, int y);
     const std::string& scroll_region(int top, int bottom);
     const std::string& tab_move(int from_x, int to_x) const;
@@ -164,6 +171,7 @@ private:
     // first tab stop on the way and the column to, made as first needed.
     mutable std::vector<std::string> tab_moves;
     mutable std::vector<bool> tab_known;
+    std::vector<std::string> tab_runs;   // one tab, two tabs, ...
     std::string nothing;                 // the move of no move
     bool cud1_usable = false;            // a one-row move down that is not "\n"
     bool line_feed_moves_down = false;   // the terminal's cud1 is "\n"

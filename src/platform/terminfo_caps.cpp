@@ -60,6 +60,8 @@ terminal_caps terminal_caps_from_terminfo()
     caps.csr = terminfo_string("csr");
     caps.ind = terminfo_string("ind");
     caps.ri = terminfo_string("ri");
+    caps.il1 = terminfo_string("il1");
+    caps.dl1 = terminfo_string("dl1");
     caps.sgr0 = terminfo_string("sgr0");
     caps.bold = terminfo_string("bold");
     caps.setaf = terminfo_string("setaf");

@@ -81,22 +81,29 @@ TEST(frame_writer, brings_the_terminal_to_every_frame_of_a_random_run)
 }
 
 // Where the terminal has tab stops every 8 columns, a move along the row
-// takes the tabs when they are shorter than a counted move.
+// takes the tabs when they are shorter than a counted move: to the last stop
+// on the way and the rest by a counted move or the cells written again, or
+// to the first stop past it and back.
 TEST(frame_writer, moves_along_a_row_by_tabs_where_they_are_shorter)
 {
     terminal_caps caps = xterm_caps(16, true);
     caps.ht = "\t";
     caps.tab_width = 8;
     frame_writer writer(caps);
+    model_terminal terminal(80, 25);
     std::vector<screen_cell> cells = blank_screen();
-    writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    terminal.feed(writer.frame(cells.data(), 1, 1, cursor_shape::hidden));
     const uint8_t attr = cells[0].attr;
     put(cells, 2, 3, "A", attr);
     put(cells, 17, 3, "B", attr);   // 14 columns on: two tabs to column 17
-    put(cells, 28, 3, "C", attr);   // 10 on: as short counted as by a tab and 3 more
+    put(cells, 28, 3, "C", attr);   // 10 on: a tab and the 3 blanks after the stop
     put(cells, 41, 3, "D", attr);   // 12 on: two tabs to column 41
-    EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
-              "\033[3;2HA\t\tB\033[10CC\t\tD");
+    put(cells, 1, 4, "E", attr);
+    put(cells, 16, 4, "F", attr);   // 14 on: two tabs to column 17 and one back
+    const std::string bytes = writer.frame(cells.data(), 1, 1, cursor_shape::hidden);
+    EXPECT_EQ(bytes, "\033[3;2HA\t\tB\t   C\t\tD\r\nE\t\t\bF");
+    terminal.feed(bytes);
+    expect_shows(terminal, cells.data(), 16);
 }
 
 TEST(frame_writer, sends_nothing_when_nothing_changed_and_a_clock_tick_in_a_few_bytes)
@@ -135,9 +142,9 @@ TEST(frame_writer, moves_the_shortest_way)
     put(cells, 13, 5, "B", 0x17);   // over two unchanged blanks in the same colours
     put(cells, 30, 5, "C", 0x17);   // a counted move along the row
     put(cells, 30, 6, "D", 0x17);   // from the cell after C: down one and back one
-    put(cells, 2, 7, "E", 0x17);    // a return, a line feed and one step right
+    put(cells, 2, 7, "E", 0x17);    // a return, a line feed and the blank before E again
     EXPECT_EQ(writer.frame(cells.data(), 1, 1, cursor_shape::hidden),
-              "\033[5;10HA  B\033[16CC\033[1B\bD\r\n\033[CE");
+              "\033[5;10HA  B\033[16CC\033[1B\bD\r\n E");
 }
 
 TEST(frame_writer, bright_colours_on_eight_colour_terminals_go_through_bold)
@@ -241,33 +248,52 @@ std::vector<screen_cell> list_from(int first)
 
 }   // namespace
 
+// The terminal has a scroll region and lines to insert and delete (the
+// shorter is taken), only the one or only the other.
+terminal_caps scrolling_caps(int way)
+{
+    terminal_caps caps = xterm_caps(16, true);
+    if (way == 1)
+        caps.il1.clear(), caps.dl1.clear();
+    if (way == 2)
+        caps.csr.clear();
+    return caps;
+}
+
 TEST(frame_writer, a_list_scrolled_by_one_row_moves_in_the_terminal_and_sends_one_row)
 {
-    for (auto [width, height] : {std::pair{80, 25}, std::pair{100, 31}}) {
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
-        frame_writer writer(xterm_caps(16, true));
-        writer.resize(width, height);
-        model_terminal terminal(width, height);
-        const int x0 = (width - 80) / 2, y0 = (height - 25) / 2;
-        terminal.feed(writer.frame(list_from(0).data(), 2, 10, cursor_shape::underline));
-        size_t most = 0;
-        for (int first : {1, 2, 3, 2, 1, 0, 5, 4}) {
-            const std::vector<screen_cell> cells = list_from(first);
-            const std::string bytes = writer.frame(cells.data(), 2, 10, cursor_shape::underline);
-            terminal.feed(bytes);
-            expect_shows(terminal, cells.data(), 16, x0, y0);
-            if (first != 5 && first != 4)
-                most = std::max(most, bytes.size());
-            for (int y = 0; y < height; ++y) {   // beside and around the screen, the terminal's own
-                for (int x = 0; x < width; ++x) {
-                    if (x < x0 || x >= x0 + 80 || y < y0 || y >= y0 + 25) {
-                        ASSERT_EQ(terminal.at(x, y).background, -1) << x << ", " << y;
+    size_t total[3] = {};   // the bytes of the scrolls by each way
+    for (int way : {0, 1, 2}) {
+        for (auto [width, height] : {std::pair{80, 25}, std::pair{100, 31}}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << ", " << width << " x " << height);
+            frame_writer writer(scrolling_caps(way));
+            writer.resize(width, height);
+            model_terminal terminal(width, height);
+            const int x0 = (width - 80) / 2, y0 = (height - 25) / 2;
+            terminal.feed(writer.frame(list_from(0).data(), 2, 10, cursor_shape::underline));
+            size_t most = 0;
+            for (int first : {1, 2, 3, 2, 1, 0, 5, 4}) {
+                const std::vector<screen_cell> cells = list_from(first);
+                const std::string bytes =
+                    writer.frame(cells.data(), 2, 10, cursor_shape::underline);
+                terminal.feed(bytes);
+                expect_shows(terminal, cells.data(), 16, x0, y0);
+                if (first != 5 && first != 4)
+                    most = std::max(most, bytes.size());
+                total[way] += bytes.size();
+                // Beside and around the screen, the terminal's own colours.
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        if (x < x0 || x >= x0 + 80 || y < y0 || y >= y0 + 25) {
+                            ASSERT_EQ(terminal.at(x, y).background, -1) << x << ", " << y;
+                        }
                     }
                 }
             }
+            EXPECT_LT(most, 200u);   // the moves and the row that came in, not twenty rows
         }
-        EXPECT_LT(most, 200u);   // the moves and the row that came in, not twenty rows
     }
+    EXPECT_LE(total[0], std::min(total[1], total[2]));
 }
 
 // A terminal whose sgr0 leaves the character set alone: a row that comes in
@@ -275,24 +301,27 @@ TEST(frame_writer, a_list_scrolled_by_one_row_moves_in_the_terminal_and_sends_on
 // ended in (lower-case letters read as line pieces in the line-drawing set).
 TEST(frame_writer, a_scrolled_row_is_written_in_the_right_character_set)
 {
-    terminal_caps caps = xterm_caps(16, false);
-    caps.sgr0 = "\033[m";
-    frame_writer writer(caps);
-    writer.resize(100, 31);
-    model_terminal terminal(100, 31);
-    const auto list = [](int first) {
-        std::vector<screen_cell> cells = list_from(first);
-        for (int row = 4; row <= 23; ++row) {
-            put(cells, 2, row, "round " + std::to_string(first + row), 0x1f);
-            put(cells, 80, row, "\xb3", 0x1f);
+    for (int way : {1, 2}) {
+        terminal_caps caps = scrolling_caps(way);
+        caps.utf8 = false;
+        caps.sgr0 = "\033[m";
+        frame_writer writer(caps);
+        writer.resize(100, 31);
+        model_terminal terminal(100, 31);
+        const auto list = [](int first) {
+            std::vector<screen_cell> cells = list_from(first);
+            for (int row = 4; row <= 23; ++row) {
+                put(cells, 2, row, "round " + std::to_string(first + row), 0x1f);
+                put(cells, 80, row, "\xb3", 0x1f);
+            }
+            return cells;
+        };
+        terminal.feed(writer.frame(list(0).data(), 80, 23, cursor_shape::underline));
+        for (int first : {1, 2, 1, 0}) {
+            SCOPED_TRACE(testing::Message() << "first " << first);
+            const std::vector<screen_cell> cells = list(first);
+            terminal.feed(writer.frame(cells.data(), 80, 23, cursor_shape::underline));
+            expect_shows(terminal, cells.data(), 16, 10, 3);
         }
-        return cells;
-    };
-    terminal.feed(writer.frame(list(0).data(), 80, 23, cursor_shape::underline));
-    for (int first : {1, 2, 1, 0}) {
-        SCOPED_TRACE(testing::Message() << "first " << first);
-        const std::vector<screen_cell> cells = list(first);
-        terminal.feed(writer.frame(cells.data(), 80, 23, cursor_shape::underline));
-        expect_shows(terminal, cells.data(), 16, 10, 3);
     }
 }

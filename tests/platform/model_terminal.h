@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ inline terminal_caps xterm_caps(int colours, bool utf8)
     caps.csr = "\033[%i%p1%d;%p2%dr";
     caps.ind = "\n";
     caps.ri = "\033M";
+    caps.il1 = "\033[L";
+    caps.dl1 = "\033[M";
     caps.sgr0 = "\033(B\033[m";
     caps.bold = "\033[1m";
     caps.setaf = colours >= 16 ? "\033[%?%p1%{8}%<%t3%p1%d%e9%p1%{8}%-%d%;m" : "\033[3%p1%dm";
@@ -168,6 +171,8 @@ private:
             x = y = 0;
             break;
         case 'm': sgr(p); break;
+        case 'L': lines_at_cursor(-n); break;
+        case 'M': lines_at_cursor(n); break;
         default: ADD_FAILURE() << "unexpected sequence ending in " << final;
         }
         x = std::clamp(x, 0, columns - 1);
@@ -224,6 +229,21 @@ private:
             scroll(1);
         else
             y = std::min(lines - 1, y + 1);
+    }
+
+    // Lines deleted at the cursor's row (n > 0; the rows below move up) or
+    // inserted there (n < 0), within the scroll region; the cursor goes to
+    // the first column.
+    void lines_at_cursor(int n)
+    {
+        if (y < top || y > bottom)
+            return;
+        const int saved_top = top;
+        top = y;
+        for (int k = 0; k < std::abs(n); ++k)
+            scroll(n > 0 ? 1 : -1);
+        top = saved_top;
+        x = 0;
     }
 
     // The rows of the scroll region move up (1) or down (-1); the row that

@@ -15,6 +15,7 @@
 #include "records/program_state.h"
 #include "records/tee_file.h"
 #include "records/tee_import.h"
+#include "records/tee_lookup.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ tee_search search_of(const command_line& line, char golfer_sex)
 bool matches(const tee_search& search, const tee_record& tee)
 {
     return search.typed_as_stored &&
-           compared_form(std::string(tee.course, course_name_length)) == search.course &&
-           (search.tee.empty() || compared_form(tee.tee) == search.tee) &&
+           same_name(std::string_view(tee.course, course_name_length), search.course) &&
+           (search.tee.empty() || same_name(tee.tee, search.tee)) &&
            (search.gender == ' ' || tee.gender == search.gender);
 }
 

@@ -99,11 +99,6 @@ private:
 
 }   // namespace
 
-std::string course_as_utf8(const round_record& round)
-{
-    return course_name_utf8(round.course);
-}
-
 std::vector<std::string> round_csv_header()
 {
     std::vector<std::string> names;
@@ -140,7 +135,7 @@ std::vector<std::string> round_csv_fields(const round_record& round)
 {
     const auto number_or_empty = [](int value) { return value == 0 ? "" : std::to_string(value); };
     return {csv_date_text(round.date),
-            guarded_name(course_as_utf8(round)),
+            guarded_name(course_name_utf8(round.course)),
             number_or_empty(round.yardage),
             number_or_empty(round.raw_score),
             std::to_string(round.adjusted_score),

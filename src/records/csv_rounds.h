@@ -35,9 +35,6 @@ struct csv_rounds {
 // empty. Dates are taken up to `today`.
 csv_rounds read_csv_rounds(std::string_view text, uint16_t today);
 
-// A course name as the text of a CSV file holds it: UTF-8, each byte as the
-// character the screens show, without the trailing blanks.
-std::string course_as_utf8(const round_record& round);
 // A date as a CSV file writes it, YYYY-MM-DD; empty for none.
 std::string csv_date_text(uint16_t date);
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "records/csv_round_fields.h"
 #include "records/csv_rounds.h"
 #include "records/golfer_file.h"
 #include "records/golfer_save.h"
@@ -31,7 +32,7 @@ std::string date_and_course(const round_record& round)
 
 std::string other_figures_warning(const round_record& round, const std::string& path)
 {
-    return path + " already holds a round at " + course_as_utf8(round) + " on " +
+    return path + " already holds a round at " + course_name_utf8(round.course) + " on " +
            csv_date_text(round.date) + " with other figures; imported as another round";
 }
 
@@ -104,16 +105,6 @@ void put_in_place(std::vector<round_record>& rounds, const std::vector<round_rec
                                   changed};
     for (const round_record& round : added)
         place_new_round(places, round);
-}
-
-// " (2 were already on file; the earlier file is SMITH.TVQ)", or nothing
-// when neither applies.
-std::string in_brackets(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? " (" : "; ") + part;
-    return text.empty() ? text : text + ")";
 }
 
 // "1 has the date and course of a round on file", or nothing.

@@ -36,6 +36,14 @@ std::string first_leftover_refusal(const std::string& golfer_path)
 
 }   // namespace
 
+std::string in_brackets(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? " (" : "; ") + part;
+    return text.empty() ? text : text + ")";
+}
+
 void add_message_lines(std::vector<std::string>& lines,
                        const std::vector<csv_line_message>& messages, const std::string& csv_name,
                        const char* kind)

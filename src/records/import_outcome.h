@@ -23,6 +23,10 @@ struct import_outcome {
     std::string summary;   // for standard output, when it worked
 };
 
+// The parts of a summary line in brackets: " (2 were already on file; the
+// earlier file is SMITH.TVQ)", or nothing when there are no parts.
+std::string in_brackets(const std::vector<std::string>& parts);
+
 // "NAME:LINE: KIND text" for each message (a message of line 0 names the
 // text alone), the first `most_lines_said` of them, then how many more
 // there are.

@@ -23,15 +23,26 @@ std::string course_name_text(const char (&course)[course_name_length])
     return text;
 }
 
-bool same_course(const char (&a)[course_name_length], const char (&b)[course_name_length])
+bool same_name(std::string_view a, std::string_view b)
 {
-    const std::string first = course_name_text(a), second = course_name_text(b);
-    if (first.size() != second.size())
+    const auto without_trailing_blanks = [](std::string_view name) {
+        const size_t end = name.find_last_not_of(std::string_view(" \0", 2));
+        return name.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    };
+    a = without_trailing_blanks(a);
+    b = without_trailing_blanks(b);
+    if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < first.size(); ++i)
-        if (ascii_upper(first[i]) != ascii_upper(second[i]))
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ascii_upper(a[i]) != ascii_upper(b[i]))
             return false;
     return true;
+}
+
+bool same_course(const char (&a)[course_name_length], const char (&b)[course_name_length])
+{
+    return same_name(std::string_view(a, course_name_length),
+                     std::string_view(b, course_name_length));
 }
 
 std::vector<int> tees_of_course(const tee_table& table, const char (&course)[course_name_length],

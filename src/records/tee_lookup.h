@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/round_record.h"
@@ -12,8 +13,9 @@
 // A course field's characters without its trailing blanks: "PINE VALLEY".
 std::string course_name_text(const char (&course)[course_name_length]);
 
-// Whether two course fields name one course: equal after their trailing
-// blanks, ASCII letters of either case alike.
+// Whether two names (of courses or tees) are one: equal after their
+// trailing blanks, ASCII letters of either case alike.
+bool same_name(std::string_view a, std::string_view b);
 bool same_course(const char (&a)[course_name_length], const char (&b)[course_name_length]);
 
 // The places in the table of the tees of `course` rated for `gender` ('M' or

@@ -6,17 +6,9 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
+#include "records/import_outcome.h"
 
-// " (1 replaces a tee; 2 were already on file)", or nothing when there are
-// no parts.
-std::string in_brackets(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? " (" : "; ") + part;
-    return text.empty() ? "" : text + ")";
-}
+namespace {
 
 std::string counted(int count, const char* one, const char* more)
 {

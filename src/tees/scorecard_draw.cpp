@@ -11,6 +11,7 @@
 #include "screen/palette.h"
 #include "screen/screen.h"
 #include "tees/scorecard_internal.h"
+#include "tees/tees_internal.h"
 
 namespace tees {
 
@@ -41,18 +42,6 @@ void put_value(int col, int row, std::optional<int> value, int width)
     if (text.size() < static_cast<size_t>(width))
         text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
     put_text(col, row, text.c_str(), width, 0);
-}
-
-// "PINE VALLEY  BLUE  M    par 72   rating 71.1   slope 129   6,820 yards"
-std::string tee_heading(const tee_record& tee)
-{
-    std::string text = course_name_text(tee.course) + "  " + tee.tee + "  " + tee.gender +
-                       "    par " + std::to_string(tee.eighteen.par) + "   rating " +
-                       decimal_text(tee.eighteen.rating, 1) + "   slope " +
-                       std::to_string(tee.eighteen.slope);
-    if (tee.yardage != 0)
-        text += "   " + yardage_text(tee.yardage) + " yards";
-    return text;
 }
 
 // The index in effect on the card's date and the handicaps it gives in the
@@ -185,7 +174,7 @@ void draw_card_frame(const card_state& card)
     paint(1, hole_header_row, 80, palette::highlight);
     paint(1, key_row, 80, palette::legend);
     paint(1, 25, 80, palette::message);
-    put_row(tee_row, tee_heading(*card.tee));
+    put_row(tee_row, tee_line(*card.tee));
     put_text(1, date_row, "Date of the round", 0, 0);
     paint(date_col, date_row, date_width, palette::field);
     put_row(hole_header_row, "Hole");

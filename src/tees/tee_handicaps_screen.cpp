@@ -38,33 +38,6 @@ struct format_choice {
     }
 };
 
-// "PINE VALLEY  BLUE  M    par 72   rating 71.1   slope 129   6,820 yards",
-// with single blanks between its parts when the names are too long for that.
-std::string tee_line(const tee_record& tee)
-{
-    std::string course(tee.course, course_name_length);
-    course.erase(course.find_last_not_of(' ') + 1);
-    std::vector<std::string> parts = {course,
-                                      tee.tee,
-                                      std::string(1, tee.gender),
-                                      "par " + std::to_string(tee.eighteen.par),
-                                      "rating " + decimal_text(tee.eighteen.rating, 1),
-                                      "slope " + std::to_string(tee.eighteen.slope)};
-    if (tee.yardage > 0) {
-        std::string yards = std::to_string(tee.yardage);
-        if (yards.size() > 3)
-            yards.insert(yards.size() - 3, ",");
-        parts.push_back(yards + " yards");
-    }
-    const int gaps[] = {2, 2, 4, 3, 3, 3};
-    std::string wide = parts[0], narrow = parts[0];
-    for (size_t i = 1; i < parts.size(); ++i) {
-        wide += std::string(static_cast<size_t>(gaps[i - 1]), ' ') + parts[i];
-        narrow += " " + parts[i];
-    }
-    return wide.size() <= line_width ? wide : narrow;
-}
-
 // "WHS index 27.7, after the round of 05/19/26"; empty without an index.
 std::string index_line(const golfer_rounds& rounds, const present_indexes& indexes)
 {

@@ -19,6 +19,11 @@ void refuse_read_only();
 // Asks on the message line with a beep; true for Y, false for N or Esc.
 bool ask_yes_no(const std::string& question);
 
+// The tee as its screens head it: "PINE VALLEY  BLUE  M    par 72   rating
+// 71.1   slope 129   6,820 yards", its parts one blank apart where the
+// names are too long for 80 columns.
+std::string tee_line(const tee_record& tee);
+
 // A rounded handicap as the WHS writes it: "31", "0", "+4" for -4.
 std::string whs_handicap_text(int32_t handicap);
 

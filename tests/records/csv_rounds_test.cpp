@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "records/csv.h"
+#include "records/csv_round_fields.h"
 #include "records/csv_rounds.h"
 
 namespace {
@@ -324,7 +325,7 @@ TEST(csv_rounds, a_guarded_course_name_comes_back_as_it_was_written)
     ASSERT_EQ(read.errors.size(), 0u);
     ASSERT_EQ(read.rounds.size(), std::size(names));
     for (size_t i = 0; i < read.rounds.size(); ++i)
-        EXPECT_EQ(course_as_utf8(read.rounds[i]), names[i]);
+        EXPECT_EQ(course_name_utf8(read.rounds[i].course), names[i]);
     // A file typed by hand may hold a guard before a name of its own.
     EXPECT_EQ(read_back("date,course,ags,rating\n2024-05-01,'=a,88,70\n2024-05-01,'a,88,70\n"),
               "05/01/24|=A|0|0|88|700|0| \n05/01/24|'A|0|0|88|700|0| \n");

@@ -9,6 +9,7 @@
 #include "platform/signals.h"
 #include "records/course_search.h"
 #include "records/program_state.h"
+#include "records/tee_lookup.h"
 #include "screen/screen.h"
 #include "tees/tee_form.h"
 #include "tees/tees_internal.h"
@@ -102,7 +103,7 @@ refusal refusal_of(const tee_form_state& form, const form_reading& read)
     }
     const int on_file = find_tee(form.table, read.tee);
     if (on_file >= 0 && on_file != form.index)
-        return {tee_key_text(read.tee) + " is already in the table",
+        return {tee_key_shown(read.tee) + " is already in the table",
                 form_field_of(tee_fields::course)};
     return {};
 }
@@ -152,7 +153,7 @@ void keep_at_hang_up(const tee_form_state& form)
 void open_form(tee_form_state& form)
 {
     const std::string heading =
-        form.new_tee() ? "A new tee" : "Changing " + tee_key_text(form.before);
+        form.new_tee() ? "A new tee" : "Changing " + tee_key_shown(form.before);
     draw_form_frame(form.new_tee() ? "ADD A TEE" : "CHANGE A TEE", heading);
     put_tee_into_form(form.before);
     form.opened = form_text();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "records/tee_lookup.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
 #include "tees/tees.h"
@@ -112,7 +113,7 @@ void show_standing_message(const tee_list& list)
 void delete_selected(tee_list& list)
 {
     const tee_record& tee = list.table.tees[static_cast<size_t>(list.selected)];
-    if (ask_yes_no("Delete " + tee_key_text(tee) + "? (Y/N)"))
+    if (ask_yes_no("Delete " + tee_key_shown(tee) + "? (Y/N)"))
         delete_tee(list.table, list.selected);
 }
 

@@ -192,3 +192,19 @@ TEST_F(tee_list_test, a_table_not_shown_says_why_and_offers_no_ins)
 }
 
 }   // namespace
+
+namespace {
+
+// A course name with a letter of the code page ("CAFÉ", É the byte 0x90) is
+// asked about on the message line in the code page's byte, as the list shows
+// it, not in the bytes of its UTF-8 spelling.
+TEST_F(tee_list_test, the_delete_question_names_a_code_page_letter_as_the_list_shows_it)
+{
+    put_all({tee_of("CAF\x90", "BLUE", 'M')});
+    press(key::del);
+    EXPECT_FALSE(run_list());
+    EXPECT_EQ(row_text(4, 1, 4), "CAF\x90");
+    EXPECT_EQ(message(), "Delete CAF\x90 BLUE M? (Y/N)");
+}
+
+}   // namespace

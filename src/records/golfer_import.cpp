@@ -192,12 +192,9 @@ import_outcome import_under_lock(import_outcome outcome, const csv_rounds& read,
     }
     if (!m.added.empty()) {
         put_in_place(rounds, m.added);
-        const save_result save = save_golfer_file(path, golfer.contents.golfer, rounds);
-        if (!save.written)
-            return refused_import(outcome, save.failure + ".");
+        if (!save_said(outcome, save_golfer_file(path, golfer.contents.golfer, rounds), path))
+            return outcome;
         saved = true;
-        if (!save.not_synced.empty())
-            outcome.complaints.push_back(not_synced_line(save, path));
     }
     outcome.summary = import_summary(m, missing, path, rounds.size());
     return outcome;

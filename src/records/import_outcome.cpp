@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "records/golfer_file.h"
 #include "records/tee_file.h"
@@ -83,6 +84,17 @@ import_outcome refused_import(import_outcome outcome, const std::string& why)
     outcome.exit_code = 1;
     outcome.complaints.push_back(why);
     return outcome;
+}
+
+bool save_said(import_outcome& outcome, const save_result& save, const std::string& path)
+{
+    if (!save.written) {
+        outcome = refused_import(std::move(outcome), save.failure + ".");
+        return false;
+    }
+    if (!save.not_synced.empty())
+        outcome.complaints.push_back(not_synced_line(save, path));
+    return true;
 }
 
 import_outcome import_with_golfer_locked(import_outcome outcome, const std::string& golfer_path,

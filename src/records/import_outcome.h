@@ -10,6 +10,7 @@
 
 #include "records/csv_columns.h"
 #include "records/golfer_lock.h"
+#include "records/safe_save.h"
 
 // The most error or warning lines said of one text; the rest are counted.
 constexpr size_t most_lines_said = 20;
@@ -48,6 +49,10 @@ std::vector<csv_line_message> in_line_order(const std::vector<csv_line_message>&
 
 // The outcome with `why` said last and exit code 1.
 import_outcome refused_import(import_outcome outcome, const std::string& why);
+// What the save of an import's file at `path` comes to: false with the
+// outcome refused when it failed; a folder not synced after it is said with
+// the complaints.
+bool save_said(import_outcome& outcome, const save_result& save, const std::string& path);
 
 // The merge of an import, run under the golfer's lock: it sets `saved` once
 // it wrote a file.

@@ -36,12 +36,9 @@ import_outcome import_under_lock(import_outcome outcome, const tee_csv_reading& 
     // A table of no tees is not worth naming as the earlier file.
     std::string earlier_file;
     if (merge.added + merge.replaced > 0) {
-        const save_result save = save_tee_file(tee_path, merge.tees);
-        if (!save.written)
-            return refused_import(outcome, save.failure + ".");
+        if (!save_said(outcome, save_tee_file(tee_path, merge.tees), tee_path))
+            return outcome;
         saved = true;
-        if (!save.not_synced.empty())
-            outcome.complaints.push_back(not_synced_line(save, tee_path));
         if (!table.tees.empty())
             earlier_file = tee_save_names(tee_path).backup;
     }
